@@ -1,0 +1,18 @@
+#pragma once
+// What every window is handed by the application: the program-wide state, the program
+// folder and the one report control.
+
+#include "store/programfolder.h"
+#include "taxyear/module1.h"
+
+namespace gravon {
+
+class ReportControl;
+
+struct AppContext {
+    Module1& state;
+    ProgramFolder folder;
+    ReportControl& rptMainPrint;
+};
+
+}  // namespace gravon

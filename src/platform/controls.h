@@ -1,0 +1,197 @@
+#pragma once
+// The edit controls the windows are built from: number, date and text boxes, labels,
+// buttons, spinners, option buttons, check boxes and frames. Each takes its objectName
+// (the control's name in the window, "numAge", "Label1_2") and its place in twips.
+//
+// Common rules:
+// - A box's change signal fires on every keystroke and on every code write that changes
+//   its value or its shown text, so what a box shows is what its handler last stored.
+// - lostFocus fires when the focus moves to another control of the same window; not when
+//   a menu, a message box or another window takes it.
+// - Result boxes (setResult) are yellow and read-only; input boxes have the window colour.
+// - Mnemonics ("&OK") act only while the focus is inside the control's own window.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <optional>
+
+namespace gravon {
+
+// Place a control by twips (left, top, width, height) inside its parent.
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
+
+// The bold 8.25-point sans font of the windows' labels and buttons.
+QFont BoldFont(double points = 8.25);
+
+class NumBox : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Kind { Double, Whole };
+
+    NumBox(QWidget* parent, const QString& name, Kind kind = Kind::Double);
+
+    // Display format: decimals shown when the code writes a value (" 0" is 0, " 0.00" 2).
+    void setDecimals(int decimals);
+    int decimals() const { return decimals_; }
+    // Digits the user may type before and after the point; keystrokes beyond are refused.
+    void setDigits(int wholeDigits, int fractionDigits);
+    // Bounds: typing cannot go above the upper bound (the keystroke is refused) nor type a
+    // minus sign when the lower bound is 0 or more; a typed value below the lower bound
+    // fires `rejected` when the user leaves the box. Code writes are never limited.
+    void setBounds(double minimum, double maximum);
+    void clearBounds();
+    std::optional<double> minimum() const { return min_; }
+    std::optional<double> maximum() const { return max_; }
+
+    // A result box: yellow, read-only, no tab stop.
+    void setResult(bool result);
+
+    // The value: the exact value last written by code, or the typed text read as a number
+    // (ReadNumber), whole for a Whole box. Empty text is 0.
+    double value() const { return value_; }
+    int wholeValue() const { return static_cast<int>(value_); }
+    // Write a value: stored exactly (a Whole box truncates toward zero), shown in the
+    // display format, also outside the bounds.
+    void setValue(double value);
+    // Show the box empty; the value becomes 0.
+    void setEmpty();
+    bool isEmpty() const { return text().isEmpty(); }
+
+signals:
+    // The value or the shown text changed (typing or code).
+    void valueChanged();
+    void lostFocus();
+    // The user left the box with a value outside its bounds.
+    void rejected();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void onTextEdited(const QString& text);
+    bool acceptsText(const QString& text) const;
+    friend class NumBoxValidator;
+
+    Kind kind_;
+    int decimals_ = 2;
+    int wholeDigits_ = 15;
+    int fractionDigits_ = 6;
+    std::optional<double> min_;
+    std::optional<double> max_;
+    double value_ = 0;
+    bool inLostFocus_ = false;
+};
+
+// A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
+// and the date is checked when the user leaves the box (or presses Enter).
+class DateBox : public QLineEdit {
+    Q_OBJECT
+public:
+    DateBox(QWidget* parent, const QString& name);
+
+    // Day serial of the last accepted date.
+    int value() const { return value_; }
+    // Write a date: shown and stored, also outside the bounds.
+    void setValue(int serial);
+    void setBounds(int minimumSerial, int maximumSerial);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    // The text as shown ("01/03/2013"; "__/__/____" parts while incomplete).
+    QString currentText() const { return text(); }
+
+signals:
+    // A complete, real date within the bounds was typed or written.
+    void valueChanged();
+    void lostFocus();
+    // The user left the box (or pressed Enter) with text that is no real date.
+    void rejectedInvalid();
+    // ... or with a real date outside the bounds.
+    void rejectedOutOfRange();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onTextEdited(const QString& text);
+    void check();
+
+    int value_ = 0;
+    int min_ = -657434;   // 01/01/100
+    int max_ = 2958465;   // 31/12/9999
+    bool inCheck_ = false;
+};
+
+// A one-line text box with a maximum length (the character beyond it is refused).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, int maxLength = 32767);
+signals:
+    // Every change of the text: keystroke, paste, deletion, code write.
+    void changed();
+    void lostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption);
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, const QString& caption);
+};
+
+// Two arrows, up and down.
+class Spinner : public QWidget {
+    Q_OBJECT
+public:
+    Spinner(QWidget* parent, const QString& name);
+signals:
+    void up();
+    void down();
+};
+
+// An option button; those with the same parent frame form one group. `clicked` fires on
+// a user's click and on a code write that selects it when it was not selected.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, const QString& caption);
+    // Select it (a real change runs the click handlers).
+    void select();
+signals:
+    void selected();
+};
+
+// A check box whose code writes run its handler only on a real change.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption);
+};
+
+// A frame, with or without a caption, in a background colour. Panels are frames that the
+// window hides and brings to the front.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, const QString& caption, const QColor& background);
+    // Show it in front of the window's other controls.
+    void showInFront();
+};
+
+}  // namespace gravon

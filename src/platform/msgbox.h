@@ -1,0 +1,18 @@
+#pragma once
+// Message boxes as the original showed them: a text, an icon, OK only, and a title; a
+// box with no title of its own carries the application's title "Gravon 2014".
+
+#include <QString>
+
+class QWidget;
+
+namespace gravon {
+
+inline const QString kAppTitle = QStringLiteral("Gravon 2014");
+
+enum class MsgIcon { None, Critical, Exclamation, Information, Question };
+
+// Modal; returns when the user closes it.
+void MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
+
+}  // namespace gravon

@@ -1,0 +1,64 @@
+#pragma once
+// The one report runner of the program. Callers set four properties in this order:
+// report file, window title (preview only), destination, action; the control keeps each
+// until it is set again, by any window. Setting the action to 1 runs the report: the
+// template names its print table, the control reads it from the print database and lays
+// it out, then shows it in a preview window (destination 0) or prints it (1).
+// Template format: see data/templates/README.md.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace gravon {
+
+class ReportPreview;
+
+class ReportControl : public QObject {
+    Q_OBJECT
+public:
+    // `crysprinPath`: the print database the templates read.
+    explicit ReportControl(QString crysprinPath, QObject* parent = nullptr);
+    ~ReportControl() override;
+
+    void setReportFileName(const QString& path) { reportFileName_ = path; }
+    const QString& reportFileName() const { return reportFileName_; }
+    void setWindowTitle(const QString& title) { windowTitle_ = title; }
+    const QString& windowTitle() const { return windowTitle_; }
+    void setDestination(int destination) { destination_ = destination; }
+    int destination() const { return destination_; }
+
+    // 1 runs the report now with the properties as they stand; other values do nothing.
+    // Returns false when the report could not be made or printed; the control has then
+    // shown a critical message naming the file (or saying that no printer is available).
+    bool setAction(int action);
+
+    // Lay out the current report file over the print database, without showing it.
+    // Empty on failure, with the reason in `error`.
+    std::unique_ptr<QTextDocument> render(QString* error = nullptr) const;
+
+    // The printer chosen in Printer Setup; direct prints go to a fresh QPrinter set up
+    // like it.
+    QPrinter& printer();
+
+    // The preview window of the last preview run, while it is open.
+    ReportPreview* lastPreview() const { return lastPreview_; }
+
+signals:
+    void previewShown(gravon::ReportPreview* preview);
+
+private:
+    QString crysprinPath_;
+    QString reportFileName_;
+    QString windowTitle_;
+    int destination_ = 0;
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<ReportPreview> lastPreview_;
+};
+
+}  // namespace gravon

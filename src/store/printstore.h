@@ -1,0 +1,26 @@
+#pragma once
+// The print store: one table per printout in the print database, written before each
+// print and read only by the report engine.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include "store/storeresult.h"
+
+namespace gravon {
+
+// Field values in the order a writer sets them: (field name, value). Text as QString,
+// numbers as double, whole numbers as int.
+using PrintRecord = QList<QPair<QString, QVariant>>;
+
+// Overwrite the table's single row with the given fields, in one transaction; fields not
+// given keep their old values. Identifiers are quoted, values bound. A missing file,
+// table, field or row is reported and nothing is changed.
+StoreResult WritePrintRow(const QString& crysprinPath, const QString& table, const PrintRecord& fields);
+
+// Empty the table and insert each record as a new row, all in one transaction.
+StoreResult WritePrintRows(const QString& crysprinPath, const QString& table, const QList<PrintRecord>& rows);
+
+}  // namespace gravon
