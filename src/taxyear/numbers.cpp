@@ -36,13 +36,13 @@ Digits RoundedDigits(double value, int decimals) {
     if (roundUp) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) kept.insert(kept.begin(), '1');
+        if (i < 0) kept = std::string(1, '1').append(kept);
         else ++kept[static_cast<std::size_t>(i)];
     }
-    d.whole = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
-    d.fraction = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
-    d.whole.erase(0, std::min(d.whole.find_first_not_of('0'), d.whole.size() - 1));
-    if (d.whole.empty()) d.whole = "0";
+    const std::size_t wholeLength = kept.size() - static_cast<std::size_t>(decimals);
+    const std::size_t firstDigit = std::min(kept.find_first_not_of('0'), wholeLength - 1);
+    d.whole.assign(kept, firstDigit, wholeLength - firstDigit);
+    d.fraction.assign(kept, wholeLength, std::string::npos);
     const bool allZero = d.whole == "0" && d.fraction.find_first_not_of('0') == std::string::npos;
     d.negative = value < 0 && !allZero;
     return d;
