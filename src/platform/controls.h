@@ -26,8 +26,17 @@ namespace gravon {
 // Place a control by twips (left, top, width, height) inside its parent.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 
-// The bold 8.25-point sans font of the windows' labels and buttons.
+// The bold 8.25-point sans font of the windows' labels and buttons, and the plain one of
+// the boxes.
 QFont BoldFont(double points = 8.25);
+QFont PlainFont(double points = 8.25);
+
+// True when a focus change takes the focus from `widget` to another control of the same
+// window (not to a menu, a message box or another window).
+bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event);
+
+// The child window (or top-level window) a control belongs to.
+QWidget* ContainingWindow(const QWidget* widget);
 
 class NumBox : public QLineEdit {
     Q_OBJECT
@@ -56,8 +65,8 @@ public:
     // (ReadNumber), whole for a Whole box. Empty text is 0.
     double value() const { return value_; }
     int wholeValue() const { return static_cast<int>(value_); }
-    // Write a value: stored exactly (a Whole box truncates toward zero), shown in the
-    // display format, also outside the bounds.
+    // Write a value: stored exactly (a Whole box holds it rounded half to even), shown in
+    // the display format, also outside the bounds. NaN and infinities are written as 0.
     void setValue(double value);
     // Show the box empty; the value becomes 0.
     void setEmpty();
@@ -72,7 +81,6 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
@@ -153,6 +161,7 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, const QString& caption);
+    void setCaption(const QString& caption);
 };
 
 // Two arrows, up and down.
@@ -171,6 +180,7 @@ class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption);
+    void setCaption(const QString& caption);
     // Select it (a real change runs the click handlers).
     void select();
 signals:
@@ -182,6 +192,7 @@ class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
+    void setCaption(const QString& caption);
 };
 
 // A frame, with or without a caption, in a background colour. Panels are frames that the

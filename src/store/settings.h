@@ -4,26 +4,9 @@
 #include <QString>
 
 #include "store/storeresult.h"
+#include "taxyear/setupvalues.h"
 
 namespace gravon {
-
-// A window's own copy of the Setup fields, named as the fields. Percentages are percent
-// numbers, UIFLimit rand a month, the two rates fractions (0.8 or 0.2).
-struct SetupValues {
-    double PensionCont = 0;
-    double EmployerPenCont = 0;
-    double EmployeeUIF = 0;
-    double EmployerUIF = 0;
-    double SkillLevy = 0;
-    double ProvCont = 0;
-    double EmployerProvCont = 0;
-    double UIFLimit = 0;
-    double TAIncRate8020 = 0;
-    double CompCarFBRate8020 = 0;
-    bool CompCarMPYesNo = false;
-
-    bool operator==(const SetupValues&) const = default;
-};
 
 // Which fields a window uses: the package windows all eleven, the periodic tax windows
 // EmployeeUIF, EmployerUIF, SkillLevy, UIFLimit and TAIncRate8020.

@@ -1,0 +1,174 @@
+#include "platform/childwindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/twips.h"
+
+namespace gravon {
+
+ChildWindow::ChildWindow(AppContext& app, const QString& className, const QString& caption,
+                         int widthTwips, int heightTwips, bool minimiseButton)
+    : app_(app), className_(className), minimiseButton_(minimiseButton) {
+    setObjectName(className);
+    setWindowTitle(caption);
+    setFixedSize(Twips(widthTwips), Twips(heightTwips));
+}
+
+ChildWindow::~ChildWindow() = default;
+
+Qt::WindowFlags ChildWindow::frameFlags() const {
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimiseButton_) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+QMdiSubWindow* ChildWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void ChildWindow::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+bool ChildWindow::Unload() {
+    if (unloaded_) return true;
+    if (closing_) return false;
+    if (auto* sub = subWindow()) {
+        sub->close();
+    } else {
+        close();
+    }
+    return unloaded_;
+}
+
+void ChildWindow::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    // A hook that shows a message box lets events run; a second close meanwhile (a click
+    // on the close box, a key) must not run the hooks again.
+    if (unloaded_ || closing_) {
+        event->setAccepted(unloaded_);
+        return;
+    }
+    closing_ = true;
+    const bool asked = queryAnswered_;
+    queryAnswered_ = false;
+    if (!asked && !Form_QueryUnload()) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    unloaded_ = true;
+    closing_ = false;
+    event->accept();
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && defaultButton_ &&
+        defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        event->accept();
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+
+ChildWindowHost::ChildWindowHost(QMdiArea* area) : QObject(area), area_(area) {
+    connect(area_, &QMdiArea::subWindowActivated, this, &ChildWindowHost::onActivated);
+}
+
+ChildWindow* ChildWindowHost::Show(const QString& className, const Factory& make) {
+    ChildWindow* window = Find(className);
+    if (!window) {
+        window = make ? make() : nullptr;
+        if (!window) return nullptr;
+        // Make sure a factory's window answers to the name it is shown by.
+        if (window->objectName().isEmpty()) window->setObjectName(className);
+        window->Load();
+        auto* sub = area_->addSubWindow(window, window->frameFlags());
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(QIcon());
+        windows_.append(window);
+        sub->adjustSize();
+        sub->setFixedSize(sub->size());
+        sub->show();
+    } else if (auto* sub = window->subWindow(); sub && sub->isMinimized()) {
+        sub->showNormal();
+    }
+    if (auto* sub = window->subWindow()) {
+        sub->raise();
+        area_->setActiveSubWindow(sub);
+    }
+    return window;
+}
+
+ChildWindow* ChildWindowHost::Find(const QString& className) const {
+    for (const auto& w : windows_) {
+        if (w && !w->isUnloaded() && w->className() == className) return w;
+    }
+    return nullptr;
+}
+
+QList<ChildWindow*> ChildWindowHost::Windows() const {
+    QList<ChildWindow*> open;
+    for (const auto& w : windows_) {
+        if (w && !w->isUnloaded()) open.append(w);
+    }
+    return open;
+}
+
+bool ChildWindowHost::Close(const QString& className) {
+    ChildWindow* window = Find(className);
+    if (!window) return true;
+    return window->Unload();
+}
+
+bool ChildWindowHost::QueryCloseAll() {
+    bool all = true;
+    for (ChildWindow* w : Windows()) {
+        if (w->closing_) {
+            all = false;
+            continue;
+        }
+        w->closing_ = true;
+        const bool mayClose = w->Form_QueryUnload();
+        w->closing_ = false;
+        if (!mayClose) all = false;
+    }
+    return all;
+}
+
+bool ChildWindowHost::CloseAll(bool alreadyAsked) {
+    bool all = true;
+    for (ChildWindow* w : Windows()) {
+        if (w->isUnloaded()) continue;  // a hook of an earlier window closed it
+        w->queryAnswered_ = alreadyAsked;
+        if (!w->Unload()) all = false;
+        w->queryAnswered_ = false;
+    }
+    return all;
+}
+
+void ChildWindowHost::Cascade() { area_->cascadeSubWindows(); }
+
+void ChildWindowHost::onActivated(QMdiSubWindow* sub) {
+    // Only a change of the active child counts: the main window losing and regaining the
+    // focus, or a message box coming and going, does not activate the child again.
+    if (!sub) return;
+    auto* window = qobject_cast<ChildWindow*>(sub->widget());
+    if (!window || window->isUnloaded() || window == lastActive_) return;
+    lastActive_ = window;
+    window->Form_Activate();
+}
+
+}  // namespace gravon

@@ -1,0 +1,11 @@
+#include "store/programfolder.h"
+
+#include <QCoreApplication>
+
+namespace gravon {
+
+ProgramFolder ProgramFolder::OfApplication() {
+    return ProgramFolder(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace gravon

@@ -1,0 +1,130 @@
+#include "store/settings.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <cmath>
+#include <vector>
+
+#include "store/sqlitefile.h"
+
+namespace gravon {
+
+namespace {
+
+const QString kTable = QStringLiteral("Setup");
+
+// One field of the record: its name, and where it lives in SetupValues (a double member,
+// or the maintenance plan flag).
+struct SetupField {
+    const char* name;
+    double SetupValues::*number;  // null for CompCarMPYesNo
+    bool periodic;                // used by the periodic tax windows too
+};
+
+// In the order of the record.
+const SetupField kFields[] = {
+    {"PensionCont", &SetupValues::PensionCont, false},
+    {"EmployerPenCont", &SetupValues::EmployerPenCont, false},
+    {"EmployeeUIF", &SetupValues::EmployeeUIF, true},
+    {"EmployerUIF", &SetupValues::EmployerUIF, true},
+    {"SkillLevy", &SetupValues::SkillLevy, true},
+    {"ProvCont", &SetupValues::ProvCont, false},
+    {"EmployerProvCont", &SetupValues::EmployerProvCont, false},
+    {"UIFLimit", &SetupValues::UIFLimit, true},
+    {"TAIncRate8020", &SetupValues::TAIncRate8020, true},
+    {"CompCarFBRate8020", &SetupValues::CompCarFBRate8020, false},
+    {"CompCarMPYesNo", nullptr, false},
+};
+
+std::vector<const SetupField*> FieldsOf(SetupFields which) {
+    std::vector<const SetupField*> list;
+    for (const SetupField& f : kFields)
+        if (which == SetupFields::All || f.periodic) list.push_back(&f);
+    return list;
+}
+
+StoreResult Failed(const QString& path, const char* verb, const QString& reason) {
+    return StoreResult::Failure(
+        path, QStringLiteral("The settings database \"%1\" could not be %2: %3").arg(path, QLatin1String(verb), reason));
+}
+
+// The first row of the table, for files that (against the rule) hold more than one.
+const QString kFirstRow = QStringLiteral("(SELECT min(rowid) FROM %1)").arg(QuoteIdentifier(kTable));
+
+}  // namespace
+
+StoreResult ReadSetup(const QString& settingsPath, SetupFields which, SetupValues& values) {
+    const auto fields = FieldsOf(which);
+    SetupValues read = values;
+    {
+        SqliteFile file(settingsPath, SqliteFile::Mode::Read);
+        if (!file.ok()) return Failed(settingsPath, "read", file.error());
+        QStringList names;
+        for (const SetupField* f : fields) names << QuoteIdentifier(QString::fromLatin1(f->name));
+        QSqlQuery query(file.db());
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
+                                .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(kTable), kFirstRow);
+        if (!query.exec(sql)) return Failed(settingsPath, "read", query.lastError().text());
+        if (!query.next())
+            return Failed(settingsPath, "read", QStringLiteral("the table \"%1\" holds no row.").arg(kTable));
+        for (int i = 0; i < int(fields.size()); ++i) {
+            const SetupField& f = *fields[i];
+            const QVariant v = query.value(i);
+            bool ok = false;
+            const double number = v.isNull() ? 0.0 : v.toDouble(&ok);
+            if (!ok || !std::isfinite(number))
+                return Failed(settingsPath, "read",
+                              QStringLiteral("the field \"%1\" holds no number.").arg(QLatin1String(f.name)));
+            if (f.number)
+                read.*(f.number) = number;
+            else
+                read.CompCarMPYesNo = number != 0;
+        }
+    }
+    values = read;
+    return StoreResult::Success();
+}
+
+StoreResult SaveSetup(const QString& settingsPath, SetupFields which, const SetupValues& values) {
+    const auto fields = FieldsOf(which);
+    SqliteFile file(settingsPath, SqliteFile::Mode::Write);
+    if (!file.ok()) return Failed(settingsPath, "written", file.error());
+    QSqlDatabase& db = file.db();
+    QStringList assignments;
+    for (const SetupField* f : fields) assignments << QuoteIdentifier(QString::fromLatin1(f->name)) + QStringLiteral(" = ?");
+    if (!db.transaction()) return Failed(settingsPath, "written", db.lastError().text());
+    QString problem;
+    {
+        QSqlQuery query(db);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                                .arg(QuoteIdentifier(kTable), assignments.join(QStringLiteral(", ")), kFirstRow);
+        if (!query.prepare(sql)) {
+            problem = query.lastError().text();
+        } else {
+            for (const SetupField* f : fields) {
+                if (f->number)
+                    query.addBindValue(values.*(f->number));
+                else
+                    query.addBindValue(values.CompCarMPYesNo ? 1 : 0);
+            }
+            if (!query.exec())
+                problem = query.lastError().text();
+            else if (query.numRowsAffected() < 1)
+                problem = QStringLiteral("the table \"%1\" holds no row.").arg(kTable);
+        }
+    }
+    if (!problem.isEmpty()) {
+        db.rollback();
+        return Failed(settingsPath, "written", problem);
+    }
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        return Failed(settingsPath, "written", reason);
+    }
+    return StoreResult::Success();
+}
+
+}  // namespace gravon

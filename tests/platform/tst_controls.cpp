@@ -1,0 +1,265 @@
+// The edit controls: what typing and code writes do to a box's value, text and signals.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "platform/controls.h"
+
+using namespace gravon;
+
+namespace {
+
+// A window with two boxes, so the focus can leave the first for the second.
+struct TwoBoxWindow {
+    QWidget window;
+    NumBox* first;
+    NumBox* second;
+    TwoBoxWindow() {
+        first = new NumBox(&window, QStringLiteral("numFirst"));
+        second = new NumBox(&window, QStringLiteral("numSecond"));
+        first->setGeometry(0, 0, 100, 24);
+        second->setGeometry(0, 30, 100, 24);
+        window.resize(200, 100);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::OtherFocusReason);
+    }
+    void type(NumBox* box, const QString& keys) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+};
+
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingRespectsDigitsAndBounds_data();
+    void typingRespectsDigitsAndBounds();
+    void typingStoresTheValueOnEveryKeystroke();
+    void codeWritesKeepTheExactValueAndSignalOnlyOnChange();
+    void deletingIsAllowedBeyondTheDigits();
+    void resultBoxesAreYellowAndReadOnly();
+    void lostFocusOnlyWhenTheFocusStaysInTheWindow();
+    void belowTheLowerBoundIsRejectedOnLeaving();
+    void dateBoxRejectsInvalidAndOutOfRangeDates();
+    void textBoxRefusesBeyondItsLength();
+    void optionCodeWritesSignalOnlyOnRealChange();
+    void mnemonicsActOnlyInTheirOwnWindow();
+};
+
+void ControlsTest::typingRespectsDigitsAndBounds_data() {
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("eight digits before the point") << false << "123456789" << "12345678";
+    QTest::newRow("two after") << false << "1.234" << "1.23";
+    QTest::newRow("no minus when the bound is 0") << false << "-5" << "5";
+    QTest::newRow("no letters") << false << "1a2" << "12";
+    QTest::newRow("one point") << false << "1..2" << "1.2";
+    QTest::newRow("whole box takes no point") << true << "12.5" << "125";
+    QTest::newRow("whole box, three digits") << true << "1000" << "100";
+}
+
+void ControlsTest::typingRespectsDigitsAndBounds() {
+    QFETCH(bool, whole);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    TwoBoxWindow w;
+    NumBox box(&w.window, QStringLiteral("numBox"), whole ? NumBox::Kind::Whole : NumBox::Kind::Double);
+    box.setDigits(whole ? 3 : 8, whole ? 0 : 2);
+    box.setBounds(0, whole ? 999 : 99999999.99);
+    box.show();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, keys);
+    QCOMPARE(box.text(), text);
+}
+
+void ControlsTest::typingStoresTheValueOnEveryKeystroke() {
+    TwoBoxWindow w;
+    QSignalSpy changed(w.first, &NumBox::valueChanged);
+    w.type(w.first, QStringLiteral("1500.5"));
+    QCOMPARE(changed.count(), 6);
+    QCOMPARE(w.first->value(), 1500.5);
+    QTest::keyClick(w.first, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.first, Qt::Key_Backspace);
+    QCOMPARE(w.first->text(), QString());
+    QCOMPARE(w.first->value(), 0.0);
+}
+
+void ControlsTest::codeWritesKeepTheExactValueAndSignalOnlyOnChange() {
+    TwoBoxWindow w;
+    w.first->setBounds(0, 100);
+    QSignalSpy changed(w.first, &NumBox::valueChanged);
+    w.first->setValue(3.14159);
+    QCOMPARE(w.first->text(), QStringLiteral("3.14"));
+    QCOMPARE(w.first->value(), 3.14159);
+    QCOMPARE(changed.count(), 1);
+    w.first->setValue(3.14159);
+    QCOMPARE(changed.count(), 1);
+    w.first->setValue(3.141);  // same text, other value: still a change
+    QCOMPARE(changed.count(), 2);
+    w.first->setValue(-250);  // outside the bounds: stored and shown all the same
+    QCOMPARE(w.first->text(), QStringLiteral("-250.00"));
+    QCOMPARE(w.first->value(), -250.0);
+    w.first->setValue(std::nan(""));
+    QCOMPARE(w.first->text(), QStringLiteral("0.00"));
+    w.first->setEmpty();
+    QCOMPARE(w.first->text(), QString());
+    QCOMPARE(w.first->value(), 0.0);
+
+    NumBox whole(&w.window, QStringLiteral("numWhole"), NumBox::Kind::Whole);
+    whole.setValue(2.5);
+    QCOMPARE(whole.text(), QStringLiteral("2"));
+    QCOMPARE(whole.wholeValue(), 2);
+}
+
+void ControlsTest::deletingIsAllowedBeyondTheDigits() {
+    TwoBoxWindow w;
+    w.first->setDigits(3, 2);
+    w.first->setValue(123456);
+    w.first->setFocus();
+    w.first->end(false);
+    QTest::keyClick(w.first, Qt::Key_Backspace);
+    QCOMPARE(w.first->text(), QStringLiteral("123456.0"));
+    QCOMPARE(w.first->value(), 123456.0);
+}
+
+void ControlsTest::resultBoxesAreYellowAndReadOnly() {
+    TwoBoxWindow w;
+    w.second->setResult(true);
+    QVERIFY(w.second->isReadOnly());
+    QCOMPARE(w.second->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QTest::keyClicks(w.second, QStringLiteral("12"));
+    QCOMPARE(w.second->text(), QStringLiteral("0.00"));
+    QVERIFY(w.first->palette().color(QPalette::Base) != QColor(255, 255, 0));
+}
+
+void ControlsTest::lostFocusOnlyWhenTheFocusStaysInTheWindow() {
+    TwoBoxWindow w;
+    QSignalSpy lost(w.first, &NumBox::lostFocus);
+    w.type(w.first, QStringLiteral("7"));
+    w.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(lost.count(), 1);
+
+    w.first->setFocus(Qt::TabFocusReason);
+    QWidget other;
+    auto* elsewhere = new NumBox(&other, QStringLiteral("numElsewhere"));
+    other.show();
+    QApplication::setActiveWindow(&other);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(lost.count(), 1);
+}
+
+void ControlsTest::belowTheLowerBoundIsRejectedOnLeaving() {
+    TwoBoxWindow w;
+    w.first->setBounds(1, 10);
+    QSignalSpy rejected(w.first, &NumBox::rejected);
+    QSignalSpy lost(w.first, &NumBox::lostFocus);
+    w.type(w.first, QStringLiteral("0"));
+    w.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(lost.count(), 0);
+}
+
+void ControlsTest::dateBoxRejectsInvalidAndOutOfRangeDates() {
+    TwoBoxWindow w;
+    DateBox date(&w.window, QStringLiteral("dtStart"));
+    date.setBounds(41334, 41698);
+    date.show();
+    QCOMPARE(date.currentText(), QStringLiteral("01/03/2013"));
+    QSignalSpy changed(&date, &DateBox::valueChanged);
+    QSignalSpy invalid(&date, &DateBox::rejectedInvalid);
+    QSignalSpy outside(&date, &DateBox::rejectedOutOfRange);
+
+    auto typeAndLeave = [&](const QString& keys) {
+        date.setFocus(Qt::OtherFocusReason);
+        date.home(false);
+        QTest::keyClicks(&date, keys);
+        w.first->setFocus(Qt::TabFocusReason);
+    };
+    typeAndLeave(QStringLiteral("31022014"));
+    QCOMPARE(date.currentText(), QStringLiteral("31/02/2014"));
+    QCOMPARE(invalid.count(), 1);
+    QCOMPARE(date.value(), 41334);
+
+    typeAndLeave(QStringLiteral("01032012"));
+    QCOMPARE(outside.count(), 1);
+    QCOMPARE(date.value(), 41334);
+    QCOMPARE(changed.count(), 0);
+
+    typeAndLeave(QStringLiteral("15032013"));
+    QCOMPARE(date.value(), 41348);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(invalid.count() + outside.count(), 2);
+
+    date.setValue(41000);  // code writes are not limited by the bounds
+    QCOMPARE(date.currentText(), QStringLiteral("01/04/2012"));
+    QCOMPARE(changed.count(), 2);
+}
+
+void ControlsTest::textBoxRefusesBeyondItsLength() {
+    TwoBoxWindow w;
+    TextBox text(&w.window, QStringLiteral("Text1"), 50);
+    text.show();
+    text.setFocus();
+    QSignalSpy changed(&text, &TextBox::changed);
+    QTest::keyClicks(&text, QString(51, QLatin1Char('x')));
+    QCOMPARE(text.text().size(), 50);
+    QCOMPARE(changed.count(), 50);
+}
+
+void ControlsTest::optionCodeWritesSignalOnlyOnRealChange() {
+    QWidget frameA, frameB;
+    OptionButton no(&frameA, QStringLiteral("Option3_1"), QStringLiteral("&No"));
+    OptionButton yes(&frameA, QStringLiteral("Option3_0"), QStringLiteral("&Yes"));
+    OptionButton other(&frameB, QStringLiteral("optOther"), QStringLiteral("Other"));
+    no.select();
+    other.select();
+    QSignalSpy noSelected(&no, &OptionButton::selected);
+    QSignalSpy yesSelected(&yes, &OptionButton::selected);
+    no.select();
+    QCOMPARE(noSelected.count(), 0);
+    yes.select();
+    QCOMPARE(yesSelected.count(), 1);
+    QVERIFY(!no.isChecked());
+    QVERIFY(other.isChecked());  // another frame is another group
+}
+
+void ControlsTest::mnemonicsActOnlyInTheirOwnWindow() {
+    QMdiArea area;
+    auto* a = new QWidget;
+    auto* b = new QWidget;
+    auto* okA = new Button(a, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
+    auto* boxA = new NumBox(a, QStringLiteral("numA"));
+    boxA->move(0, 40);
+    auto* okB = new Button(b, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
+    area.addSubWindow(a)->show();
+    area.addSubWindow(b)->show();
+    area.resize(600, 400);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    boxA->setFocus();
+    QSignalSpy clickedA(okA, &QPushButton::clicked);
+    QSignalSpy clickedB(okB, &QPushButton::clicked);
+    QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(clickedA.count(), 1);
+    QCOMPARE(clickedB.count(), 0);
+    okA->setEnabled(false);
+    boxA->setFocus();
+    QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(clickedA.count(), 1);
+    QCOMPARE(clickedB.count(), 0);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
