@@ -40,12 +40,15 @@ private:
 void ScopeMnemonic(QAbstractButton* button, const QString& caption) {
     button->setText(caption);
     button->setShortcut(QKeySequence());
-    for (auto* old : button->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+    delete button->property("scopedShortcut").value<QObject*>();
+    button->setProperty("scopedShortcut", QVariant());
     const QKeySequence key = QKeySequence::mnemonic(caption);
     if (key.isEmpty()) return;
+    // The shortcut's parent is its scope: it acts while the focus is inside that window.
     QWidget* scope = ContainingWindow(button);
     auto* shortcut = new QShortcut(key, scope ? scope : button, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    shortcut->setParent(button);  // dies with the button
+    button->setProperty("scopedShortcut", QVariant::fromValue<QObject*>(shortcut));
+    QObject::connect(button, &QObject::destroyed, shortcut, &QObject::deleteLater);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (!button->isEnabled() || !button->isVisible()) return;
         button->setFocus(Qt::ShortcutFocusReason);
@@ -218,7 +221,6 @@ DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setFont(PlainFont());
     setInputMask(QStringLiteral("99/99/9999;_"));
     setValue(kTaxYearStart);
-    connect(this, &QLineEdit::textEdited, this, &DateBox::onTextEdited);
 }
 
 void DateBox::setValue(int serial) {
@@ -234,13 +236,6 @@ void DateBox::setBounds(int minimumSerial, int maximumSerial) {
     max_ = maximumSerial;
 }
 
-void DateBox::onTextEdited(const QString&) {
-    const auto serial = ParseDate(displayText().toStdString());
-    if (!serial || *serial < min_ || *serial > max_ || *serial == value_) return;
-    value_ = *serial;
-    emit valueChanged();
-}
-
 void DateBox::check() {
     ReentryGuard guard(inCheck_);
     if (!guard.entered()) return;
@@ -253,6 +248,10 @@ void DateBox::check() {
         emit rejectedOutOfRange();
         return;
     }
+    if (*serial != value_) {
+        value_ = *serial;
+        emit valueChanged();
+    }
     emit lostFocus();
 }
 
@@ -264,9 +263,10 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter takes the date as leaving the box does; a rejected date keeps the key.
+        check();
         const auto serial = ParseDate(displayText().toStdString());
         if (!serial || *serial < min_ || *serial > max_) {
-            check();
             event->accept();
             return;
         }

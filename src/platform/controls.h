@@ -98,7 +98,8 @@ private:
 };
 
 // A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
-// and the date is checked when the user leaves the box (or presses Enter).
+// and the date is checked and taken when the user leaves the box or presses Enter; a
+// rejected date changes no value.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -115,7 +116,7 @@ public:
     QString currentText() const { return text(); }
 
 signals:
-    // A complete, real date within the bounds was typed or written.
+    // A real date within the bounds was taken from the typing, or a date was written.
     void valueChanged();
     void lostFocus();
     // The user left the box (or pressed Enter) with text that is no real date.
@@ -128,7 +129,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void onTextEdited(const QString& text);
     void check();
 
     int value_ = 0;
