@@ -1,6 +1,21 @@
 #include <QApplication>
 
+#include "app/mdiform1.h"
+#include "platform/appcontext.h"
+#include "platform/reportcontrol.h"
+#include "store/programfolder.h"
+#include "taxyear/module1.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gravon 2014"));
+
+    gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
+    gravon::Module1 state;
+    gravon::ReportControl report(folder.crysprinPath());
+    gravon::AppContext app{state, folder, report};
+
+    gravon::MDIForm1 window(app);
+    window.StartUp();
+    return application.exec();
 }

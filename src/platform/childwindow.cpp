@@ -47,6 +47,7 @@ bool ChildWindow::Unload() {
 }
 
 void ChildWindow::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+QPushButton* ChildWindow::defaultButton() const { return defaultButton_; }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
     // A hook that shows a message box lets events run; a second close meanwhile (a click
@@ -72,11 +73,16 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
 void ChildWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && defaultButton_ &&
-        defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        event->accept();
-        defaultButton_->click();
-        return;
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // A button that has the focus stands in for the default button, as on the
+        // original platform; otherwise the default button acts while it can be pressed.
+        QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target || !isAncestorOf(target)) target = defaultButton_;
+        if (target && target->isEnabled() && target->isVisible()) {
+            event->accept();
+            target->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -56,9 +56,10 @@ public:
     bool isUnloaded() const { return unloaded_; }
 
     // Enter or Return anywhere in the window clicks this button while it is enabled and
-    // visible. Null: no default button.
+    // visible; on another button that has the focus, Enter clicks that one. Null: no
+    // default button.
     void setDefaultButton(QPushButton* button);
-    QPushButton* defaultButton() const { return defaultButton_; }
+    QPushButton* defaultButton() const;
 
     // The hooks of the window; the defaults do nothing (and allow closing).
     virtual void Form_Load() {}

@@ -33,9 +33,10 @@ public:
     void setDestination(int destination) { destination_ = destination; }
     int destination() const { return destination_; }
 
-    // 1 runs the report now with the properties as they stand; other values do nothing.
-    // Returns false when the report could not be made or printed; the control has then
-    // shown a critical message naming the file (or saying that no printer is available).
+    // 1 runs the report now with the properties as they stand; other values do nothing
+    // (and return false). Returns false when the report could not be made or printed; the
+    // control has then shown a critical message naming the file (or saying that no printer
+    // is available, or that the destination is neither 0 nor 1).
     bool setAction(int action);
 
     // Lay out the current report file over the print database, without showing it.
@@ -43,16 +44,23 @@ public:
     std::unique_ptr<QTextDocument> render(QString* error = nullptr) const;
 
     // The printer chosen in Printer Setup; direct prints go to a fresh QPrinter set up
-    // like it.
+    // like it (printer name or output file, page layout, copies, colour, duplex). With no
+    // printer installed and no output file chosen, a direct print says so and fails.
     QPrinter& printer();
 
     // The preview window of the last preview run, while it is open.
-    ReportPreview* lastPreview() const { return lastPreview_; }
+    ReportPreview* lastPreview() const;
+
+    // The print database the templates read.
+    const QString& crysprinPath() const { return crysprinPath_; }
 
 signals:
     void previewShown(gravon::ReportPreview* preview);
 
 private:
+    bool showPreview(std::unique_ptr<QTextDocument> document);
+    bool printDirect(QTextDocument& document);
+
     QString crysprinPath_;
     QString reportFileName_;
     QString windowTitle_;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "store/storeresult.h"
@@ -20,7 +21,18 @@ using PrintRecord = QList<QPair<QString, QVariant>>;
 // table, field or row is reported and nothing is changed.
 StoreResult WritePrintRow(const QString& crysprinPath, const QString& table, const PrintRecord& fields);
 
-// Empty the table and insert each record as a new row, all in one transaction.
+// Empty the table and insert each record as a new row, all in one transaction. A missing
+// file, table or field is reported and the table keeps its old rows.
 StoreResult WritePrintRows(const QString& crysprinPath, const QString& table, const QList<PrintRecord>& rows);
+
+// A print table as the report engine reads it: the column names in their declared order
+// and every row (values in column order), in the order the rows were stored.
+struct PrintTable {
+    QStringList fields;
+    QList<QVariantList> rows;
+};
+
+// Read the whole table. A missing or damaged file or a missing table is reported.
+StoreResult ReadPrintTable(const QString& crysprinPath, const QString& table, PrintTable& out);
 
 }  // namespace gravon

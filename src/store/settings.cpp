@@ -66,15 +66,15 @@ StoreResult ReadSetup(const QString& settingsPath, SetupFields which, SetupValue
         QSqlQuery query(file.db());
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
                                 .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(kTable), kFirstRow);
-        if (!query.exec(sql)) return Failed(settingsPath, "read", query.lastError().text());
+        if (!query.exec(sql)) return Failed(settingsPath, "read", Reason(query.lastError()));
         if (!query.next())
             return Failed(settingsPath, "read", QStringLiteral("the table \"%1\" holds no row.").arg(kTable));
         for (int i = 0; i < int(fields.size()); ++i) {
             const SetupField& f = *fields[i];
             const QVariant v = query.value(i);
             bool ok = false;
-            const double number = v.isNull() ? 0.0 : v.toDouble(&ok);
-            if (!ok || !std::isfinite(number))
+            const double number = v.toDouble(&ok);
+            if (v.isNull() || !ok || !std::isfinite(number))
                 return Failed(settingsPath, "read",
                               QStringLiteral("the field \"%1\" holds no number.").arg(QLatin1String(f.name)));
             if (f.number)
@@ -94,14 +94,14 @@ StoreResult SaveSetup(const QString& settingsPath, SetupFields which, const Setu
     QSqlDatabase& db = file.db();
     QStringList assignments;
     for (const SetupField* f : fields) assignments << QuoteIdentifier(QString::fromLatin1(f->name)) + QStringLiteral(" = ?");
-    if (!db.transaction()) return Failed(settingsPath, "written", db.lastError().text());
+    if (!db.transaction()) return Failed(settingsPath, "written", Reason(db.lastError()));
     QString problem;
     {
         QSqlQuery query(db);
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
                                 .arg(QuoteIdentifier(kTable), assignments.join(QStringLiteral(", ")), kFirstRow);
         if (!query.prepare(sql)) {
-            problem = query.lastError().text();
+            problem = Reason(query.lastError());
         } else {
             for (const SetupField* f : fields) {
                 if (f->number)
@@ -110,7 +110,7 @@ StoreResult SaveSetup(const QString& settingsPath, SetupFields which, const Setu
                     query.addBindValue(values.CompCarMPYesNo ? 1 : 0);
             }
             if (!query.exec())
-                problem = query.lastError().text();
+                problem = Reason(query.lastError());
             else if (query.numRowsAffected() < 1)
                 problem = QStringLiteral("the table \"%1\" holds no row.").arg(kTable);
         }
@@ -120,7 +120,7 @@ StoreResult SaveSetup(const QString& settingsPath, SetupFields which, const Setu
         return Failed(settingsPath, "written", problem);
     }
     if (!db.commit()) {
-        const QString reason = db.lastError().text();
+        const QString reason = Reason(db.lastError());
         db.rollback();
         return Failed(settingsPath, "written", reason);
     }

@@ -39,8 +39,7 @@ SqliteFile::SqliteFile(const QString& path, Mode mode) : connection_(NextConnect
                         + (mode == Mode::Read ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     db_.setDatabaseName(uri);
     if (!db_.open()) {
-        error_ = db_.lastError().text();
-        if (error_.isEmpty()) error_ = QStringLiteral("it could not be opened.");
+        error_ = Reason(db_.lastError());
     }
 }
 
@@ -54,12 +53,20 @@ QStringList SqliteFile::columns(const QString& table, QString& error) {
     QStringList names;
     QSqlQuery query(db_);
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)))) {
-        error = query.lastError().text();
+        error = Reason(query.lastError());
         return {};
     }
     while (query.next()) names << query.value(1).toString();
     if (names.isEmpty()) error = QStringLiteral("it has no table \"%1\".").arg(table);
     return names;
+}
+
+QString Reason(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) text = error.driverText().trimmed();
+    if (text.isEmpty()) text = QStringLiteral("unknown database error");
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text;
 }
 
 QString QuoteIdentifier(const QString& name) {

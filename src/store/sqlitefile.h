@@ -4,6 +4,7 @@
 // when the call ends.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ private:
     QSqlDatabase db_;
     QString error_;
 };
+
+// The reason of a database error as a sentence ("file is not a database.").
+QString Reason(const QSqlError& error);
 
 // An SQL identifier in double quotes, with any double quote in it doubled.
 QString QuoteIdentifier(const QString& name);

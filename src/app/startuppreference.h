@@ -1,0 +1,19 @@
+#pragma once
+// The start-up preference ViewAbout (show the about box at start-up): a small INI file in
+// the program folder. It is true on the first run, and whenever the file cannot be read.
+
+#include <QString>
+
+#include "store/programfolder.h"
+
+namespace gravon {
+
+// Program folder + "/Gravon2014.ini".
+QString ViewAboutStorePath(const ProgramFolder& folder);
+
+bool ReadViewAbout(const ProgramFolder& folder);
+
+// Errors (a read-only folder, a full disk) are ignored: the choice is kept for this run only.
+void WriteViewAbout(const ProgramFolder& folder, bool viewAbout);
+
+}  // namespace gravon

@@ -1,0 +1,194 @@
+#include "platform/reportpreview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/msgbox.h"
+#include "platform/reportcontrol.h"
+
+namespace gravon {
+
+namespace {
+
+void SetError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+// Copy the page set-up of `from` onto `to`.
+void CopyPageSetup(const QPrinter& from, QPrinter& to) {
+    to.setPageLayout(from.pageLayout());
+}
+
+}  // namespace
+
+QIcon ReportPreview::suitcaseIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor leather(0x8b, 0x5a, 0x2b);
+    const QColor dark(0x5a, 0x38, 0x18);
+    // Handle.
+    p.setPen(QPen(dark, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(11, 4, 10, 8), 2.5, 2.5);
+    // Body.
+    p.setPen(QPen(dark, 1.5));
+    p.setBrush(leather);
+    p.drawRoundedRect(QRectF(3, 10, 26, 18), 3, 3);
+    // Straps and lock.
+    p.setPen(QPen(dark, 1.5));
+    p.drawLine(QPointF(9, 10), QPointF(9, 28));
+    p.drawLine(QPointF(23, 10), QPointF(23, 28));
+    p.setBrush(QColor(0xe0, 0xc0, 0x40));
+    p.drawRect(QRectF(14, 16, 4, 4));
+    p.end();
+    return QIcon(pixmap);
+}
+
+QString ReportPreview::exportFilters() {
+    return QStringLiteral("PDF document (*.pdf);;ODF text document (*.odt);;HTML page (*.html *.htm);;Plain text (*.txt)");
+}
+
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
+                             const QString& exportName)
+    : QWidget(nullptr, Qt::Window),
+      document_(std::move(document)),
+      control_(control),
+      exportName_(exportName),
+      pagePrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("ReportPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    if (control_) CopyPageSetup(control_->printer(), *pagePrinter_);
+
+    auto* bar = new QHBoxLayout;
+    auto* cmdZoomIn = MakeButton(this, "cmdZoomIn", tr("Zoom &in"), tr("Zoom in"));
+    auto* cmdZoomOut = MakeButton(this, "cmdZoomOut", tr("Zoom &out"), tr("Zoom out"));
+    auto* cmdFit = MakeButton(this, "cmdFitPage", tr("&Fit page"), tr("Show the whole page"));
+    auto* cmdPrint = MakeButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
+    auto* cmdExport = MakeButton(this, "cmdExport", tr("&Export..."),
+                                 tr("Export the report as PDF, ODF text, HTML or plain text"));
+    cmdExport->setIcon(suitcaseIcon());
+    cmdExport->setIconSize(QSize(32, 32));
+    cmdExport->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QToolButton* b : {cmdZoomIn, cmdZoomOut, cmdFit, cmdPrint, cmdExport}) bar->addWidget(b);
+    bar->addStretch();
+
+    view_ = new QPrintPreviewWidget(pagePrinter_.get(), this);
+    view_->setObjectName(QStringLiteral("previewView"));
+    connect(view_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { document_->print(printer); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(view_, 1);
+
+    connect(cmdZoomIn, &QToolButton::clicked, this, &ReportPreview::zoomIn);
+    connect(cmdZoomOut, &QToolButton::clicked, this, &ReportPreview::zoomOut);
+    connect(cmdFit, &QToolButton::clicked, this, &ReportPreview::fitPage);
+    connect(cmdPrint, &QToolButton::clicked, this, &ReportPreview::printReport);
+    connect(cmdExport, &QToolButton::clicked, this, &ReportPreview::exportReport);
+    resize(800, 900);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::zoomIn() { view_->zoomIn(); }
+void ReportPreview::zoomOut() { view_->zoomOut(); }
+void ReportPreview::fitPage() { view_->fitInView(); }
+
+void ReportPreview::printReport() {
+    if (!control_) return;
+    QPrinter& printer = control_->printer();
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    document_->print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        MsgBox(this, tr("The report could not be printed."), MsgIcon::Critical);
+}
+
+void ReportPreview::exportReport() {
+    QString filter;
+    const QString proposed = QDir::home().filePath(exportName_.isEmpty() ? QStringLiteral("Report.pdf")
+                                                                          : exportName_ + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export report"), proposed, exportFilters(), &filter);
+    if (path.isEmpty()) return;
+    static const QStringList known = {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html"),
+                                      QStringLiteral("htm"), QStringLiteral("txt")};
+    if (!known.contains(QFileInfo(path).suffix().toLower())) {
+        // No suffix of ours: take the one of the chosen filter ("... (*.odt)").
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        const QString suffix = star < 0 ? QStringLiteral("pdf") : filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0);
+        path += QLatin1Char('.') + suffix;
+    }
+    QString error;
+    if (!exportTo(path, &error)) MsgBox(this, error, MsgIcon::Critical);
+}
+
+bool ReportPreview::exportTo(const QString& path, QString* error) const {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const auto failed = [&](const QString& reason) {
+        SetError(error, tr("The report could not be saved as \"%1\": %2").arg(path, reason));
+        return false;
+    };
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("odt") && suffix != QLatin1String("html") &&
+        suffix != QLatin1String("htm") && suffix != QLatin1String("txt"))
+        return failed(tr("choose a name ending in .pdf, .odt, .html or .txt."));
+
+    // Make sure the file can be written before any writer starts on it.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(file.errorString());
+
+    if (suffix == QLatin1String("pdf")) {
+        file.close();
+        {
+            QPdfWriter writer(path);
+            writer.setTitle(windowTitle());
+            writer.setCreator(QStringLiteral("Gravon 2014"));
+            writer.setResolution(300);
+            writer.setPageLayout(pagePrinter_->pageLayout());
+            document_->print(&writer);
+        }
+        if (QFileInfo(path).size() == 0) return failed(tr("the PDF file could not be written."));
+        return true;
+    }
+    if (suffix == QLatin1String("odt")) {
+        QTextDocumentWriter writer(&file, "odf");
+        if (!writer.write(document_.get())) return failed(file.errorString().isEmpty() ? tr("the file could not be written.") : file.errorString());
+        return true;
+    }
+    const QByteArray bytes =
+        suffix == QLatin1String("txt") ? document_->toPlainText().toUtf8() : document_->toHtml().toUtf8();
+    if (file.write(bytes) != bytes.size()) return failed(file.errorString());
+    if (!file.flush()) return failed(file.errorString());
+    return true;
+}
+
+}  // namespace gravon

@@ -1,0 +1,48 @@
+#pragma once
+// The real main window over a temporary program folder, as the program starts it.
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <memory>
+
+#include "app/mdiform1.h"
+#include "platform/appcontext.h"
+#include "platform/reportcontrol.h"
+#include "platform/standinwindow.h"
+#include "support/programfolderfixture.h"
+#include "taxyear/module1.h"
+
+namespace gravon::test {
+
+// One run of the program over `folder`: its own state, report control and main window.
+struct Shell {
+    explicit Shell(const ProgramFolder& folder)
+        : report(folder.crysprinPath()), app{state, folder, report}, main(std::make_unique<MDIForm1>(app)) {}
+
+    // The menu command's action, found by its name.
+    QAction* action(const QString& name) const {
+        for (QAction* a : main->findChildren<QAction*>(name)) {
+            if (!a->menu()) return a;
+        }
+        return main->findChild<QAction*>(name);
+    }
+    void choose(const QString& name) const { action(name)->trigger(); }
+
+    ChildWindow* window(const QString& className) const { return main->host().Find(className); }
+    QStringList openWindows() const {
+        QStringList names;
+        for (ChildWindow* w : main->host().Windows()) names << w->objectName();
+        names.sort();
+        return names;
+    }
+
+    Module1 state;
+    ReportControl report;
+    AppContext app;
+    std::unique_ptr<MDIForm1> main;
+};
+
+}  // namespace gravon::test

@@ -1,0 +1,173 @@
+// The about box with its start-up preference across program starts, and the help viewer.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/frmbrowser.h"
+#include "app/startuppreference.h"
+#include "app/shellfixture.h"
+#include "platform/twips.h"
+#include "support/modalcatcher.h"
+
+using namespace gravon;
+using namespace gravon::test;
+
+class TestAboutAndHelp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> dir_;
+
+    std::unique_ptr<Shell> start() {
+        auto shell = std::make_unique<Shell>(dir_->folder());
+        shell->main->StartUp();
+        return shell;
+    }
+    static QCheckBox* check1(ChildWindow* about) { return about->findChild<QCheckBox*>("Check1"); }
+    static QPoint placed(Shell& s, QMdiSubWindow* sub) {
+        const QSize outer = s.main->frameGeometry().size();
+        return QPoint((outer.width() - sub->width()) / 2, (outer.height() - sub->height()) / 4);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir_ = std::make_unique<TempProgramFolder>();
+        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
+    }
+    void cleanup() { dir_.reset(); }
+
+    void viewAboutAcrossStarts() {
+        // First run: no store yet, so the box shows, its check box clear.
+        QVERIFY(!QFile::exists(ViewAboutStorePath(dir_->folder())));
+        {
+            auto s = start();
+            ChildWindow* about = s->window("frmAbout");
+            QVERIFY(about);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(about->windowTitle(), QString("About Gravon 2014..."));
+            QCOMPARE(about->findChild<QLabel*>("Label1_3")->text(), QString("Version: 1.05.000"));
+            const Qt::WindowFlags flags = about->subWindow()->windowFlags();
+            QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(about->subWindow()->pos(), placed(*s, about->subWindow()));
+            QVERIFY(!check1(about)->isChecked());
+            QTest::mouseClick(check1(about), Qt::LeftButton);
+            QVERIFY(!s->state.ViewAbout);
+            about->findChild<QPushButton*>("Command1")->click();
+            QVERIFY(s->openWindows().isEmpty());
+            QVERIFY(!ReadViewAbout(dir_->folder()));
+        }
+        // Second start: no box; chosen from the menu it shows ticked; cleared, then the
+        // program's exit writes the choice.
+        {
+            auto s = start();
+            QVERIFY(s->openWindows().isEmpty());
+            s->choose("mnuAbout");
+            ChildWindow* about = s->window("frmAbout");
+            QVERIFY(check1(about)->isChecked());
+            QTest::mouseClick(check1(about), Qt::LeftButton);
+            QVERIFY(s->main->close());
+            QVERIFY(ReadViewAbout(dir_->folder()));
+        }
+        // Third start: the box is back.
+        auto s = start();
+        QVERIFY(s->window("frmAbout"));
+    }
+
+    void aboutChosenTwiceStaysOneBox() {
+        WriteViewAbout(dir_->folder(), false);
+        auto s = start();
+        s->choose("mnuAbout");
+        ChildWindow* about = s->window("frmAbout");
+        QTest::mouseClick(check1(about), Qt::LeftButton);  // cleared by the user
+        about->subWindow()->move(5, 5);
+        s->choose("mnuMonthly");
+        s->choose("mnuAbout");
+        QCOMPARE(s->window("frmAbout"), about);
+        QCOMPARE(s->openWindows(), QStringList({"frmAbout", "frmMonthly"}));
+        QCOMPARE(about->subWindow()->pos(), placed(*s, about->subWindow()));
+        QCOMPARE(s->main->mdiArea()->activeSubWindow(), about->subWindow());
+        QVERIFY(!check1(about)->isChecked());
+    }
+
+    void unreadableStoreMeansShow_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("viewAbout");
+        QTest::newRow("false") << QByteArray("[General]\nViewAbout=false\n") << false;
+        QTest::newRow("true") << QByteArray("[General]\nViewAbout=true\n") << true;
+        QTest::newRow("no key") << QByteArray("[General]\nOther=1\n") << true;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not an ini \xff") << true;
+    }
+    void unreadableStoreMeansShow() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, viewAbout);
+        QFile file(ViewAboutStorePath(dir_->folder()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(ReadViewAbout(dir_->folder()), viewAbout);
+    }
+
+    void helpViewer() {
+        WriteViewAbout(dir_->folder(), false);
+        auto s = start();
+        s->choose("mnuContents");
+        frmBrowser* viewer = s->main->helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isWindow());
+        QCOMPARE(viewer->windowTitle(), QString("Gravon Help"));
+        QCOMPARE(viewer->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // not in the task bar
+        QVERIFY(!(viewer->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
+        QVERIFY(s->openWindows().isEmpty());  // not a child of the main window
+
+        // The view keeps a 100-twip margin on the right and bottom as the window resizes.
+        viewer->resize(500, 400);
+        QCOMPARE(viewer->brwWebBrowser->geometry(),
+                 QRect(Twips(45), Twips(15), 500 - Twips(100), 400 - Twips(100)));
+
+        // Chosen again: the same viewer; after it closes, a fresh one.
+        s->choose("mnuContents");
+        QCOMPARE(s->main->helpViewer(), viewer);
+        viewer->close();
+        QVERIFY(!s->main->helpViewer());
+        s->choose("mnuContents");
+        QVERIFY(s->main->helpViewer());
+        QVERIFY(s->main->helpViewer() != viewer);
+    }
+
+    void resizeRule_data() {
+        QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QSize>("view");
+        const int margin = Twips(100);
+        QTest::newRow("ordinary") << QSize(600, 800) << QSize(600 - margin, 800 - margin);
+        QTest::newRow("exactly the margin") << QSize(margin, margin) << QSize(0, 0);
+        QTest::newRow("smaller than the margin") << QSize(margin / 2, 3) << QSize(0, 0);
+        QTest::newRow("empty") << QSize(0, 0) << QSize(0, 0);
+    }
+    void resizeRule() {
+        QFETCH(QSize, inner);
+        QFETCH(QSize, view);
+        const QRect r = frmBrowser::BrowserGeometry(inner);
+        QCOMPARE(r.topLeft(), QPoint(Twips(45), Twips(15)));
+        QCOMPARE(r.size(), view);
+    }
+
+    void missingHelpDocumentIsSilent() {
+        WriteViewAbout(dir_->folder(), false);
+        QVERIFY(QFile::remove(dir_->folder().file("GV2014Help.pdf")));
+        ModalCatcher catcher;
+        auto s = start();
+        s->choose("mnuContents");
+        QVERIFY(s->main->helpViewer());
+        QTest::qWait(30);
+        QCOMPARE(catcher.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestAboutAndHelp)
+#include "tst_aboutandhelp.moc"

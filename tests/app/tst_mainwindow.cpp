@@ -1,0 +1,410 @@
+// The main window driven as a user drives it: the menu tree, opening calculators, the
+// cascade and company car rules, "&Initialise All", the exit, the system calculator and
+// the printer dialog.
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/frmbrowser.h"
+#include "app/startuppreference.h"
+#include "app/version.h"
+#include "support/modalcatcher.h"
+#include "platform/twips.h"
+#include "app/shellfixture.h"
+
+using namespace gravon;
+using namespace gravon::test;
+
+namespace {
+
+const QString kCompCarMessage =
+    "The dates entered are not correct please enter a dates between 01/03/2013 and 28/02/2014";
+
+// The menu bar as lines "name|caption", items indented, separators captioned "-".
+QStringList MenuTree(QMenuBar* bar) {
+    QStringList lines;
+    for (QAction* top : bar->actions()) {
+        lines << top->objectName() + "|" + top->text();
+        if (!top->isVisible() || !top->isEnabled()) lines << "  (hidden or disabled)";
+        if (QMenu* menu = top->menu()) {
+            for (QAction* item : menu->actions()) {
+                lines << "  " + item->objectName() + "|" + (item->isSeparator() ? QString("-") : item->text());
+                if (!item->isVisible() || !item->isEnabled()) lines << "  (hidden or disabled)";
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> dir_;
+    std::unique_ptr<Shell> shell_;
+
+    // A started program whose about box stays closed.
+    Shell& start() {
+        WriteViewAbout(dir_->folder(), false);
+        shell_ = std::make_unique<Shell>(dir_->folder());
+        shell_->main->StartUp();
+        return *shell_;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir_ = std::make_unique<TempProgramFolder>();
+        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
+    }
+    void cleanup() {
+        shell_.reset();
+        dir_.reset();
+    }
+
+    void versionText_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this release") << 1 << 5 << 0 << "1.05.000";
+        QTest::newRow("no padding needed") << 12 << 34 << 567 << "12.34.567";
+        QTest::newRow("wider than the minimum") << 2 << 123 << 4567 << "2.123.4567";
+        QTest::newRow("all zero") << 0 << 0 << 0 << "0.00.000";
+    }
+    void versionText() {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, text);
+        QCOMPARE(VersionText(major, minor, revision), text);
+    }
+
+    void startUpState() {
+        Shell& s = start();
+        s.state.CrysprinPath.clear();
+        QCOMPARE(s.main->windowTitle(), QString("Gravon 2014 Ver: 1.05.000"));
+        QCOMPARE(MainCaption(), s.main->windowTitle());
+        QVERIFY(s.main->isVisible());
+        QVERIFY(s.main->isMaximized());
+        QVERIFY(!s.main->backgroundPicture().isNull());
+        QVERIFY(s.openWindows().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(QString::fromStdString(s.state.SettingsPath), dir_->folder().settingsPath());
+        QCOMPARE(s.state.LoanCalcMode, std::string("Monthly repayment"));  // the reset ran
+        // Restored, it takes its normal size.
+        s.main->showNormal();
+        QTRY_COMPARE(s.main->size(), QSize(Twips(9870), Twips(7950)));
+    }
+
+    void missingPictureLeavesGrey() {
+        QVERIFY(QFile::remove(dir_->folder().file("Gravon.jpg")));
+        ModalCatcher catcher;
+        Shell& s = start();
+        QVERIFY(s.main->backgroundPicture().isNull());
+        QTest::qWait(30);
+        QCOMPARE(catcher.count(), 0);
+    }
+
+    void menuTree() {
+        Shell& s = start();
+        const QStringList expected = {
+            "mnuFile|&File",
+            "  mnuNew|&Initialise All",
+            "  Space1|-",
+            "  mnuPrinterSet|&Printer Setup",
+            "  Space2|-",
+            "  mnuExit|E&xit",
+            "mnuGravon|&Gravon",
+            "  mnuGravonMon|&Monthly",
+            "  mnuGravonAnn|&Annual",
+            "mnuMaplor|M&aplor",
+            "  mnuMaplorMon|&Monthly",
+            "  mnuMaplorAnn|&Annual",
+            "mnuNumora|&Numoras",
+            "  mnuAnnual|&Annual",
+            "  mnuMonthly|&Monthly",
+            "  mnuFortNight|&FortNightly",
+            "  mnuWeekly|&Weekly",
+            "  mnuDaily|&Daily",
+            "Spryla|Spryla",
+            "mnuCarCalcs|&Car Calculations",
+            "  mnuCompCar|&Company car",
+            "  mnuCarAll1|Car Allowance",
+            "mnuBusinessCalcs|Bu&siness Calculations",
+            "  mnuInflationProject|Inflation Projections",
+            "  mnuLoans|Loans",
+            "  mnuLoansBuster|Loan buster",
+            "  mnuLoansComparison|Loan comparison",
+            "  mnuDailyBalance|Daily balance",
+            "mnuMSCalculator|&MS-Calculator",
+            "mnuHelp|&Help",
+            "  mnuContents|Gravon 2014 Help",
+            "  Space3|-",
+            "  mnuAbout|&About Gravon2014...",
+        };
+        QCOMPARE(MenuTree(s.main->menuBar()), expected);
+        // The two commands on the bar itself act there: no menu drops down.
+        QVERIFY(!s.action("Spryla")->menu());
+        QVERIFY(!s.action("mnuMSCalculator")->menu());
+    }
+
+    void eachCommandOpensItsWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("mnuGravonMon") << "mnuGravonMon" << "frmGravonMon" << "Gravon : Monthly Calculation" << false;
+        QTest::newRow("mnuGravonAnn") << "mnuGravonAnn" << "frmGravonAnn" << "Gravon : Annual Calculation" << true;
+        QTest::newRow("mnuMaplorMon") << "mnuMaplorMon" << "frmMaplorMon" << "Maplor : Monthly Calculation" << true;
+        QTest::newRow("mnuMaplorAnn") << "mnuMaplorAnn" << "frmMaplorAnn" << "Maplor : Annual Calculation" << true;
+        QTest::newRow("mnuAnnual") << "mnuAnnual" << "frmAnnual" << "Annual" << true;
+        QTest::newRow("mnuMonthly") << "mnuMonthly" << "frmMonthly" << "Monthly" << true;
+        QTest::newRow("mnuFortNight") << "mnuFortNight" << "frmFortNight" << "Fortnightly" << true;
+        QTest::newRow("mnuWeekly") << "mnuWeekly" << "frmWeekly" << "Weekly" << true;
+        QTest::newRow("mnuDaily") << "mnuDaily" << "frmDaily" << "Daily" << true;
+        QTest::newRow("Spryla") << "Spryla" << "frmSpryla" << "Spryla" << true;
+        QTest::newRow("mnuCompCar") << "mnuCompCar" << "frm2012CompCar" << "Full use of Company Car" << false;
+        QTest::newRow("mnuCarAll1") << "mnuCarAll1" << "frmCarAll1" << "Travel Allowance" << true;
+        QTest::newRow("mnuInflationProject") << "mnuInflationProject" << "frmInflation" << "Inflation" << true;
+        QTest::newRow("mnuLoans") << "mnuLoans" << "frmLoans" << "Loans" << true;
+        QTest::newRow("mnuLoansBuster") << "mnuLoansBuster" << "frmLoanBuster" << "Loan Buster" << true;
+        QTest::newRow("mnuLoansComparison") << "mnuLoansComparison" << "frmLoanComp" << "Loan Comparison" << true;
+        QTest::newRow("mnuDailyBalance") << "mnuDailyBalance" << "frmDayBal" << "Daily Balance" << true;
+    }
+    void eachCommandOpensItsWindow() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(bool, minimise);
+        Shell& s = start();
+        s.choose(command);
+        ChildWindow* w = s.window(window);
+        QVERIFY(w);
+        QCOMPARE(s.openWindows(), QStringList{window});
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->isVisible());
+        const Qt::WindowFlags flags = w->subWindow()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
+        QCOMPARE(s.main->cursor().shape(), Qt::ArrowCursor);  // the hourglass is gone again
+        // Its "&OK" closes it.
+        auto* ok = w->findChild<QPushButton*>("cmdOk");
+        QVERIFY(ok);
+        ok->click();
+        QVERIFY(!s.window(window));
+    }
+
+    void secondChoiceBringsTheOpenWindowForward() {
+        Shell& s = start();
+        s.choose("mnuMonthly");
+        auto* monthly = static_cast<StandInWindow*>(s.window("frmMonthly"));
+        s.choose("mnuWeekly");
+        QCOMPARE(s.main->mdiArea()->activeSubWindow(), s.window("frmWeekly")->subWindow());
+        s.choose("mnuMonthly");
+        QCOMPARE(s.window("frmMonthly"), monthly);
+        QCOMPARE(s.openWindows(), QStringList({"frmMonthly", "frmWeekly"}));
+        QCOMPARE(s.main->mdiArea()->activeSubWindow(), monthly->subWindow());
+        QCOMPARE(monthly->activations(), 2);  // its first show and its return to the front
+    }
+
+    // Windows are set apart by hand; a command that cascades lines them all up, one
+    // that does not leaves them where they are.
+    void cascadeOrNot_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("cascades");
+        QTest::newRow("Gravon monthly") << "mnuGravonMon" << true;
+        QTest::newRow("Maplor annual") << "mnuMaplorAnn" << true;
+        QTest::newRow("car allowance") << "mnuCarAll1" << true;
+        QTest::newRow("monthly tax") << "mnuMonthly" << false;
+        QTest::newRow("loans") << "mnuLoans" << false;
+        QTest::newRow("Spryla") << "Spryla" << false;
+    }
+    void cascadeOrNot() {
+        QFETCH(QString, command);
+        QFETCH(bool, cascades);
+        Shell& s = start();
+        s.choose("mnuAnnual");
+        s.choose("mnuDaily");
+        QMdiSubWindow* annual = s.window("frmAnnual")->subWindow();
+        QMdiSubWindow* daily = s.window("frmDaily")->subWindow();
+        annual->move(200, 150);
+        daily->move(150, 200);
+        s.choose(command);
+        const bool moved = annual->pos() != QPoint(200, 150) && daily->pos() != QPoint(150, 200);
+        QCOMPARE(moved, cascades);
+        if (cascades) QCOMPARE(annual->pos(), QPoint(0, 0));
+    }
+
+    void companyCarWidthRule_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("normal") << int(Qt::WindowNoState) << true;
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << false;
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << false;
+    }
+    void companyCarWidthRule() {
+        QFETCH(int, state);
+        QFETCH(bool, widened);
+        Shell& s = start();
+        s.main->setWindowState(Qt::WindowState(state));
+        QTest::qWait(20);
+        s.choose("mnuAnnual");
+        QMdiSubWindow* annual = s.window("frmAnnual")->subWindow();
+        annual->move(200, 150);
+        const int widthBefore = s.main->width();
+        for (int round = 0; round < 2; ++round) {  // also when the window is already open
+            s.choose("mnuCompCar");
+            QCOMPARE(s.main->width(), widened ? Twips(13405) : widthBefore);
+            QCOMPARE(annual->pos() != QPoint(200, 150), widened);
+            annual->move(200, 150);
+        }
+        QCOMPARE(s.openWindows(), QStringList({"frm2012CompCar", "frmAnnual"}));
+    }
+
+    void initialiseAllWithNothingOpen() {
+        Shell& s = start();
+        s.state.LoanCalcMode = "Interest rate";
+        s.state.AnnualTax = 123;
+        s.choose("mnuNew");
+        QCOMPARE(s.state.LoanCalcMode, std::string("Monthly repayment"));
+        QCOMPARE(s.state.AnnualTax, 0.0);
+        QVERIFY(s.openWindows().isEmpty());  // nothing created to be closed
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void initialiseAllKeepsTheUnlistedWindows_data() {
+        QTest::addColumn<QStringList>("open");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("fortnightly") << QStringList({"mnuFortNight", "mnuMonthly"}) << QStringList({"frmFortNight"});
+        QTest::newRow("Spryla") << QStringList({"Spryla", "mnuLoans", "mnuCarAll1"}) << QStringList({"frmSpryla"});
+        QTest::newRow("every listed one")
+            << QStringList({"mnuAnnual", "mnuMonthly", "mnuWeekly", "mnuDaily", "mnuCompCar", "mnuCarAll1",
+                            "mnuInflationProject", "mnuLoans", "mnuLoansBuster", "mnuLoansComparison",
+                            "mnuDailyBalance", "mnuGravonMon", "mnuGravonAnn", "mnuMaplorMon", "mnuMaplorAnn",
+                            "mnuFortNight", "Spryla", "mnuAbout"})
+            << QStringList({"frmAbout", "frmFortNight", "frmSpryla"});
+    }
+    void initialiseAllKeepsTheUnlistedWindows() {
+        QFETCH(QStringList, open);
+        QFETCH(QStringList, left);
+        Shell& s = start();
+        for (const QString& command : open) s.choose(command);
+        s.choose("mnuContents");
+        QVERIFY(s.main->helpViewer());
+        ChildWindow* kept = s.window(left.last());
+        s.choose("mnuNew");
+        QCOMPARE(s.openWindows(), left);
+        QCOMPARE(s.window(left.last()), kept);  // the same window, with its contents
+        QVERIFY(!s.main->helpViewer());
+    }
+
+    void initialiseAllWithRefusingCompanyCar() {
+        Shell& s = start();
+        for (const char* c : {"mnuMonthly", "mnuCompCar", "mnuLoans", "mnuMaplorAnn"}) s.choose(c);
+        s.state.DateErrorPending = 1;
+        ModalCatcher catcher;
+        s.choose("mnuNew");
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().text, kCompCarMessage);
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QCOMPARE(catcher.last().title, QString("Incorrect Date"));
+        QCOMPARE(s.openWindows(), QStringList{"frm2012CompCar"});
+    }
+
+    void exitClosesEverything() {
+        Shell& s = start();
+        for (const char* c : {"mnuMonthly", "mnuCompCar", "mnuFortNight", "mnuAbout"}) s.choose(c);
+        s.choose("mnuContents");
+        QPointer<frmBrowser> viewer = s.main->helpViewer();
+        QVERIFY(viewer);
+        s.state.ViewAbout = false;  // as the about box's check box leaves it
+        s.choose("mnuExit");
+        QVERIFY(!s.main->isVisible());
+        QVERIFY(s.openWindows().isEmpty());
+        QVERIFY(!s.main->helpViewer());
+        QVERIFY(!ReadViewAbout(dir_->folder()));  // the about box wrote its choice as it closed
+    }
+
+    void exitRefusedLeavesEverythingOpen_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("E&xit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void exitRefusedLeavesEverythingOpen() {
+        QFETCH(bool, byCloseBox);
+        Shell& s = start();
+        for (const char* c : {"mnuMonthly", "mnuCompCar", "Spryla"}) s.choose(c);
+        s.choose("mnuContents");
+        s.state.DateErrorPending = 1;
+        ModalCatcher catcher;
+        if (byCloseBox) {
+            QVERIFY(!s.main->close());
+        } else {
+            s.choose("mnuExit");
+        }
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().text, kCompCarMessage);
+        QVERIFY(s.main->isVisible());
+        QCOMPARE(s.openWindows(), QStringList({"frm2012CompCar", "frmMonthly", "frmSpryla"}));
+        QVERIFY(s.main->helpViewer());
+        // Once the date is right, the exit goes through.
+        s.state.DateErrorPending = 0;
+        QVERIFY(s.main->close());
+        QVERIFY(s.openWindows().isEmpty());
+        QCOMPARE(catcher.count(), 1);
+    }
+
+    void noCalculatorProgram() {
+        Shell& s = start();
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", empty.path().toLocal8Bit());
+        ModalCatcher catcher;
+        s.choose("mnuMSCalculator");
+        qputenv("PATH", path);
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().text, QString("The Microsoft Calculator is not installed or in the Windows directory"));
+        QCOMPARE(catcher.last().icon, QMessageBox::NoIcon);
+        QCOMPARE(catcher.last().title, QString("Gravon 2014"));
+        QVERIFY(s.openWindows().isEmpty());
+    }
+
+    void firstCalculatorOnThePathStarts() {
+        Shell& s = start();
+        QTemporaryDir bin;
+        // Two of the listed programs; the earlier one in the list is the one started.
+        for (QString name : {"xcalc", "kcalc"}) {
+            QFile script(bin.filePath(name));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QString("#!/bin/sh\necho started > '%1'\n").arg(bin.filePath(name + ".ran")).toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        ModalCatcher catcher;
+        s.choose("mnuMSCalculator");
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFile::exists(bin.filePath("kcalc.ran")));
+        QVERIFY(!QFile::exists(bin.filePath("xcalc.ran")));
+        QCOMPARE(catcher.count(), 0);
+    }
+
+    void printerSetupCancelIsSilent() {
+        Shell& s = start();
+        ModalCatcher catcher;
+        s.choose("mnuPrinterSet");
+        QCOMPARE(catcher.count(), 1);
+        QVERIFY(!catcher.last().isMessageBox);
+        QVERIFY(catcher.last().className.contains("PrintDialog"));
+        QVERIFY(s.main->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,179 @@
+// The report control and ReportRun: the four properties, the preview window with its
+// export, the direct print, and the messages for what cannot be run.
+
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+
+#include "fixtures/reportfixture.h"
+#include "platform/appcontext.h"
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/reportrun.h"
+#include "support/modalcatcher.h"
+
+using namespace gravon;
+
+namespace {
+const QString kHint = QStringLiteral(" - To export printout click on the suitcase button or goto Help");
+}
+
+class TestReportControl : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder_ = std::make_unique<test::ReportFixtureFolder>(QFINDTESTDATA("fixtures"));
+        QVERIFY2(folder_->isValid(), qPrintable(folder_->error()));
+        control_ = std::make_unique<ReportControl>(folder_->crysprinPath());
+        state_ = std::make_unique<Module1>();
+    }
+    void cleanup() {
+        if (control_ && control_->lastPreview()) delete control_->lastPreview();
+        control_.reset();
+    }
+
+    void previewRunSetsTitleAndShowsTheReport() {
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        state_->PrintDestination = 0;
+        test::ModalCatcher catcher;
+        QVERIFY(ReportRun(app, "sample.rpt", "Monthly"));
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(control_->reportFileName(), folder_->path() + "/sample.rpt");
+        QCOMPARE(control_->windowTitle(), "Monthly" + kHint);
+        QCOMPARE(control_->destination(), 0);
+
+        ReportPreview* preview = control_->lastPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->objectName(), QString("ReportPreview"));
+        QVERIFY(preview->isWindow() && preview->isVisible() && !preview->isModal());
+        QCOMPARE(preview->windowTitle(), "Monthly" + kHint);
+        QVERIFY(preview->document().toPlainText().contains("Name: O'Brien <b>&"));
+        auto* exportButton = preview->findChild<QToolButton*>("cmdExport");
+        QVERIFY(exportButton && !exportButton->icon().isNull());
+        for (const char* name : {"cmdZoomIn", "cmdZoomOut", "cmdFitPage", "cmdPrint"})
+            QVERIFY2(preview->findChild<QToolButton*>(name), name);
+    }
+
+    void printerRunKeepsTheTitle() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here; nothing is printed on it");
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        control_->setWindowTitle("Earlier preview");
+        state_->PrintDestination = 1;
+        test::ModalCatcher catcher;
+        QVERIFY(!ReportRun(app, "sample.rpt", "Monthly"));
+        QCOMPARE(control_->reportFileName(), folder_->path() + "/sample.rpt");
+        QCOMPARE(control_->windowTitle(), QString("Earlier preview"));
+        QCOMPARE(control_->destination(), 1);
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().text,
+                 QString("No printer is available. Use View/Export report to preview the printout and export it."));
+        QCOMPARE(catcher.last().title, QString("Gravon 2014"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QVERIFY(!control_->lastPreview());
+    }
+
+    void otherDestinationStopsAfterTheReportFile() {
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        control_->setWindowTitle("Earlier preview");
+        control_->setDestination(0);
+        state_->PrintDestination = 2;
+        test::ModalCatcher catcher;
+        QVERIFY(!ReportRun(app, "lines.rpt", "Monthly"));
+        QCOMPARE(control_->reportFileName(), folder_->path() + "/lines.rpt");
+        QCOMPARE(control_->windowTitle(), QString("Earlier preview"));
+        QCOMPARE(control_->destination(), 0);
+        QCOMPARE(catcher.count(), 0);
+        QVERIFY(!control_->lastPreview());
+    }
+
+    void directPrintGoesToTheChosenFile() {
+        // Printer Setup may choose printing to a file; the job is a fresh printer set up so.
+        const QString out = folder_->file("printed.pdf");
+        control_->printer().setOutputFileName(out);
+        control_->printer().setPageOrientation(QPageLayout::Landscape);
+        control_->setReportFileName(folder_->file("lines.rpt"));
+        control_->setDestination(1);
+        test::ModalCatcher catcher;
+        QVERIFY(control_->setAction(1));
+        QCOMPARE(catcher.count(), 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4) == "%PDF");
+    }
+
+    void faultsShowACriticalMessageNamingTheFile_data() {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<bool>("removeDatabase");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing template") << "Gone.rpt" << false << "Gone.rpt\" could not be read";
+        QTest::newRow("unknown field") << "unknown.rpt" << false << "\"NoSuchField\"";
+        QTest::newRow("missing print database") << "sample.rpt" << true << "Crysprin.db\" could not be read";
+    }
+    void faultsShowACriticalMessageNamingTheFile() {
+        QFETCH(QString, templateName);
+        QFETCH(bool, removeDatabase);
+        QFETCH(QString, expected);
+        if (removeDatabase) QVERIFY(QFile::remove(folder_->crysprinPath()));
+        control_->setReportFileName(folder_->file(templateName));
+        control_->setDestination(0);
+        test::ModalCatcher catcher;
+        QVERIFY(!control_->setAction(1));
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QVERIFY2(catcher.last().text.contains(expected), qPrintable(catcher.last().text));
+        QVERIFY(!control_->lastPreview());
+        QCOMPARE(QFile::exists(folder_->crysprinPath()), !removeDatabase);
+    }
+
+    void exportWritesEachKind_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");  // the file's start, or a part of it
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("pdf") << "out.pdf" << QByteArray("%PDF") << true;
+        QTest::newRow("odt") << "out.odt" << QByteArray("PK") << true;
+        QTest::newRow("html") << "out.HTML" << QByteArray("O'Brien &lt;b&gt;&amp;") << false;
+        QTest::newRow("txt") << "out.txt" << QByteArray("Name: O'Brien <b>&") << false;
+    }
+    void exportWritesEachKind() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, atStart);
+        ReportPreview* preview = openPreview();
+        QVERIFY(preview);
+        QString error;
+        QVERIFY2(preview->exportTo(folder_->file(name), &error), qPrintable(error));
+        QFile f(folder_->file(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(atStart ? bytes.startsWith(expected) : bytes.contains(expected));
+    }
+
+    void exportRefusesWhatItCannotWrite() {
+        ReportPreview* preview = openPreview();
+        QVERIFY(preview);
+        QString error;
+        QVERIFY(!preview->exportTo(folder_->file("out.doc"), &error));
+        QVERIFY(error.contains("out.doc"));
+        const QString nowhere = folder_->file("no/such/folder/out.pdf");
+        QVERIFY(!preview->exportTo(nowhere, &error));
+        QVERIFY(error.contains(nowhere));
+    }
+
+private:
+    ReportPreview* openPreview() {
+        control_->setReportFileName(folder_->file("sample.rpt"));
+        control_->setWindowTitle("Sample");
+        control_->setDestination(0);
+        return control_->setAction(1) ? control_->lastPreview() : nullptr;
+    }
+
+    std::unique_ptr<test::ReportFixtureFolder> folder_;
+    std::unique_ptr<ReportControl> control_;
+    std::unique_ptr<Module1> state_;
+};
+
+QTEST_MAIN(TestReportControl)
+#include "tst_reportcontrol.moc"

@@ -1,0 +1,105 @@
+// The report template engine: placeholders filled from the print table, values escaped,
+// rows repeated, faults reported with the file's name.
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "fixtures/reportfixture.h"
+#include "platform/reporttemplate.h"
+
+using namespace gravon;
+
+class TestReportTemplate : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        folder_ = std::make_unique<test::ReportFixtureFolder>(QFINDTESTDATA("fixtures"));
+        QVERIFY2(folder_->isValid(), qPrintable(folder_->error()));
+    }
+
+    void fillsPlaceholdersAndEscapesValues() {
+        QString error;
+        auto doc = RenderReport(folder_->file("sample.rpt"), folder_->crysprinPath(), &error);
+        QVERIFY2(doc, qPrintable(error));
+        const QString text = doc->toPlainText();
+        QVERIFY2(text.contains("Sample printout"), qPrintable(text));
+        QVERIFY2(text.contains("Name: O'Brien <b>&"), qPrintable(text));
+        QVERIFY2(text.contains("Amount: 1 234 567.50 / 1234567.50 / 1234567.5"), qPrintable(text));
+        QVERIFY2(text.contains("Tax: 13"), qPrintable(text));
+        QVERIFY2(text.contains("Date: 01/03/2013"), qPrintable(text));
+        QVERIFY2(text.contains("Note: [] [0.00]"), qPrintable(text));
+
+        // The typed name is text, not markup: no fragment of it is bold.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains("Brien"))
+                    QVERIFY(it.fragment().charFormat().fontWeight() < QFont::Bold);
+        const QString html = doc->toHtml();
+        QVERIFY(html.contains("O'Brien &lt;b&gt;&amp;"));
+        QVERIFY(!html.contains("<b>&"));
+    }
+
+    void repeatsRowsInOrder() {
+        QString error;
+        auto doc = RenderReport(folder_->file("lines.rpt"), folder_->crysprinPath(), &error);
+        QVERIFY2(doc, qPrintable(error));
+        const QString text = doc->toPlainText();
+        const qsizetype first = text.indexOf("First car"), second = text.indexOf("Second <car>"),
+                        third = text.indexOf("Third car");
+        QVERIFY2(first >= 0 && first < second && second < third, qPrintable(text));
+        QVERIFY(text.contains("250 000.25"));
+        QVERIFY(text.contains("First listed: First car"));
+        QCOMPARE(text.count("First car"), 2);
+    }
+
+    void reportsFaults_data() {
+        QTest::addColumn<QString>("templateText");
+        QTest::addColumn<bool>("missingDatabase");
+        QTest::addColumn<QString>("expected");  // part of the message
+        QTest::newRow("unknown field") << "<!-- table: Sample -->\n{{TPName}} {{NoSuchField}}" << false
+                                       << "the field \"NoSuchField\" is not in the print table \"Sample\"";
+        QTest::newRow("unknown field in empty block") << "<!-- table: NoRows -->\n{{#rows}}{{Colour}}{{/rows}}" << false
+                                                      << "the field \"Colour\"";
+        QTest::newRow("no row") << "<!-- table: NoRows -->\n{{Make}}" << false << "holds no row";
+        QTest::newRow("text for a number") << "<!-- table: Sample -->\n{{TPName|0.00}}" << false << "no number";
+        QTest::newRow("missing table") << "<!-- table: Gone -->\n{{Make}}" << false << "no table \"Gone\"";
+        QTest::newRow("missing database") << "<!-- table: Sample -->\n{{TPName}}" << true << "does not exist";
+        QTest::newRow("no table line") << "<p>{{TPName}}</p>" << false << "does not name a print table";
+        QTest::newRow("unclosed placeholder") << "<!-- table: Sample -->\n{{TPName" << false << "not closed";
+        QTest::newRow("unended block") << "<!-- table: Lines -->\n{{#rows}}{{Make}}" << false << "not ended";
+        QTest::newRow("stray block end") << "<!-- table: Lines -->\n{{Make}}{{/rows}}" << false << "ends no";
+        QTest::newRow("nested block") << "<!-- table: Lines -->\n{{#rows}}{{#rows}}{{/rows}}{{/rows}}" << false
+                                      << "inside another";
+        QTest::newRow("unknown format") << "<!-- table: Sample -->\n{{Amount|abc}}" << false << "unknown number format";
+    }
+    void reportsFaults() {
+        QFETCH(QString, templateText);
+        QFETCH(bool, missingDatabase);
+        QFETCH(QString, expected);
+        const QString path = folder_->file("fault.rpt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(templateText.toUtf8());
+        f.close();
+        const QString db = missingDatabase ? folder_->file("None.db") : folder_->crysprinPath();
+        QString error;
+        QVERIFY(!RenderReport(path, db, &error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QVERIFY2(error.contains(missingDatabase || expected.contains("no table") ? db : path), qPrintable(error));
+        QVERIFY(!QFile::exists(folder_->file("None.db")));
+    }
+
+    void missingTemplateIsNamed() {
+        QString error;
+        const QString path = folder_->file("Nothing.rpt");
+        QVERIFY(!RenderReport(path, folder_->crysprinPath(), &error));
+        QCOMPARE(error, QString("The report template \"%1\" could not be read: the file does not exist.").arg(path));
+    }
+
+private:
+    std::unique_ptr<test::ReportFixtureFolder> folder_;
+};
+
+QTEST_MAIN(TestReportTemplate)
+#include "tst_reporttemplate.moc"

@@ -1,0 +1,141 @@
+// The print store: single rows overwritten in place, many-row tables replaced, every value
+// bound and every name quoted, failures reported with the file's name.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "store/printstore.h"
+#include "storetesthelp.h"
+#include "support/programfolderfixture.h"
+
+namespace gravon {
+namespace {
+
+using test::ExecSql;
+using test::QueryValue;
+
+const QString kHostile = QStringLiteral("O'Brien <b>&\"; DROP TABLE Print1; --");
+
+class PrintStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureCoreApplication();
+        ASSERT_TRUE(dir.isValid());
+        path = QDir(dir.path()).filePath(QStringLiteral("Crysprin.db"));
+        ASSERT_EQ(ExecSql(path, {"CREATE TABLE Print1 (Name TEXT DEFAULT '', \"TAXCOM4/2\" REAL DEFAULT 0, "
+                                 "Other REAL DEFAULT 0)",
+                                 "INSERT INTO Print1 (Name, \"TAXCOM4/2\", Other) VALUES ('old', 1, 7)",
+                                 "CREATE TABLE Rows1 (Make TEXT, Value REAL)",
+                                 "INSERT INTO Rows1 VALUES ('a', 1), ('b', 2), ('c', 3)"}),
+                  QString());
+    }
+    PrintTable Read(const QString& table) {
+        PrintTable t;
+        const StoreResult r = ReadPrintTable(path, table, t);
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        return t;
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(PrintStoreTest, RowIsOverwrittenInPlaceAndUngivenFieldsKeepTheirValues) {
+    ASSERT_TRUE(WritePrintRow(path, "Print1", {{"Name", kHostile}, {"TAXCOM4/2", 12.5}}).ok);
+    const PrintTable t = Read("Print1");
+    EXPECT_EQ(t.fields, QStringList({"Name", "TAXCOM4/2", "Other"}));
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(t.rows[0][0].toString(), kHostile);
+    EXPECT_EQ(t.rows[0][1].toDouble(), 12.5);
+    EXPECT_EQ(t.rows[0][2].toDouble(), 7.0);
+
+    // Names match as SQL names do, without regard to case; a null text is stored as ''.
+    ASSERT_TRUE(WritePrintRow(path, "print1", {{"NAME", QString()}, {"other", 8}}).ok);
+    EXPECT_EQ(QueryValue(path, "SELECT Name IS NULL OR Name <> '' FROM Print1").toInt(), 0);
+    EXPECT_EQ(QueryValue(path, "SELECT Other FROM Print1").toDouble(), 8.0);
+}
+
+TEST_F(PrintStoreTest, ManyRowsReplaceTheTableInOrder) {
+    ASSERT_TRUE(WritePrintRows(path, "Rows1", {{{"Make", kHostile}, {"Value", 10.25}}, {{"Make", "y"}, {"Value", 20}}}).ok);
+    PrintTable t = Read("Rows1");
+    ASSERT_EQ(t.rows.size(), 2);
+    EXPECT_EQ(t.rows[0][0].toString(), kHostile);
+    EXPECT_EQ(t.rows[0][1].toDouble(), 10.25);
+    EXPECT_EQ(t.rows[1][0].toString(), "y");
+
+    ASSERT_TRUE(WritePrintRows(path, "Rows1", {}).ok);
+    EXPECT_TRUE(Read("Rows1").rows.isEmpty());
+}
+
+TEST_F(PrintStoreTest, FaultsChangeNothingAndNameTheFile) {
+    ASSERT_EQ(ExecSql(path, {"CREATE TABLE Empty1 (Name TEXT)"}), QString());
+    const QString missing = QDir(dir.path()).filePath(QStringLiteral("None.db"));
+    const struct {
+        const char* what;
+        QString file;
+        QString table;
+        PrintRecord fields;
+        const char* reason;  // part of the message
+    } cases[] = {
+        {"missing file", missing, "Print1", {{"Name", "x"}}, "does not exist"},
+        {"missing table", path, "NoSuchTable", {{"Name", "x"}}, "no table \"NoSuchTable\""},
+        {"missing field", path, "Print1", {{"Name", "x"}, {"NoSuchField", 1}}, "no field \"NoSuchField\""},
+        {"missing row", path, "Empty1", {{"Name", "x"}}, "holds no row"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StoreResult r = WritePrintRow(c.file, c.table, c.fields);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.file, c.file);
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("The print database \"%1\" could not be written: ").arg(c.file)))
+            << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.reason))) << r.message.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "no file is created";
+    EXPECT_EQ(QueryValue(path, "SELECT Name FROM Print1").toString(), "old") << "nothing was half written";
+    EXPECT_TRUE(QueryValue(path, "SELECT count(*) FROM Empty1").toInt() == 0);
+
+    // A many-row write with a bad field keeps the old rows.
+    const StoreResult r = WritePrintRows(path, "Rows1", {{{"Make", "new"}}, {{"Colour", "red"}}});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(QueryValue(path, "SELECT count(*) FROM Rows1").toInt(), 3);
+    EXPECT_FALSE(WritePrintRows(missing, "Rows1", {}).ok);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // A damaged file.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    PrintTable t;
+    EXPECT_FALSE(ReadPrintTable(path, "Print1", t).ok);
+    EXPECT_FALSE(WritePrintRow(path, "Print1", {{"Name", "x"}}).ok);
+}
+
+TEST(BuiltPrintDatabase, HoldsTheSalaryPackageRowWithAllItsFields) {
+    test::EnsureCoreApplication();
+    test::TempProgramFolder dir;
+    ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
+    PrintTable t;
+    ASSERT_TRUE(ReadPrintTable(dir.folder().crysprinPath(), "SalPackage", t).ok);
+    ASSERT_EQ(t.fields.size(), 53);
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(t.fields.first(), "MonAnn");
+    EXPECT_EQ(t.fields.last(), "PlusCompCar2");
+    EXPECT_EQ(t.rows[0][t.fields.indexOf("MonAnn")].toString(), "");
+    EXPECT_EQ(t.rows[0][t.fields.indexOf("NetMonSal")].toDouble(), 0.0);
+
+    const QString longest = QStringLiteral("for the company car and this does not include fuel, maintenance etc).");
+    ASSERT_TRUE(WritePrintRow(dir.folder().crysprinPath(), "SalPackage",
+                              {{"TPName", QString(50, QLatin1Char('N'))}, {"PlusCompCar2", longest}, {"GSal", 12345.67}})
+                    .ok);
+    ASSERT_TRUE(ReadPrintTable(dir.folder().crysprinPath(), "SalPackage", t).ok);
+    EXPECT_EQ(t.rows[0][t.fields.indexOf("PlusCompCar2")].toString(), longest);
+    EXPECT_EQ(t.rows[0][t.fields.indexOf("GSal")].toDouble(), 12345.67);
+}
+
+}  // namespace
+}  // namespace gravon

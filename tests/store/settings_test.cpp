@@ -1,0 +1,153 @@
+// The settings record: read and save by field name, the row edited in place, failures
+// reported with the file's name.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "support/programfolderfixture.h"
+#include "store/settings.h"
+#include "storetesthelp.h"
+
+namespace gravon {
+namespace {
+
+using test::ExecSql;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureCoreApplication();
+        ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
+        path = dir.folder().settingsPath();
+    }
+    test::TempProgramFolder dir;
+    QString path;
+};
+
+SetupValues Installed() {
+    SetupValues v;
+    v.EmployeeUIF = 1;
+    v.EmployerUIF = 1;
+    v.SkillLevy = 1;
+    v.UIFLimit = 14872;
+    v.TAIncRate8020 = 0.8;
+    v.CompCarFBRate8020 = 0.8;
+    v.CompCarMPYesNo = true;
+    return v;
+}
+
+SetupValues Distinct() {
+    return {1.5, 2.5, 0.75, 0.5, 1.25, 3.5, 4.5, 15000.5, 0.2, 0.2, false};
+}
+
+TEST_F(SettingsTest, InstalledDefaultsAreRead) {
+    SetupValues v = Distinct();
+    ASSERT_TRUE(ReadSetup(path, SetupFields::All, v).ok);
+    EXPECT_EQ(v, Installed());
+}
+
+TEST_F(SettingsTest, AllFieldsRoundTripInTheOneRow) {
+    ASSERT_TRUE(SaveSetup(path, SetupFields::All, Distinct()).ok);
+    ASSERT_TRUE(SaveSetup(path, SetupFields::All, Distinct()).ok);  // the same values again
+    SetupValues v;
+    ASSERT_TRUE(ReadSetup(path, SetupFields::All, v).ok);
+    EXPECT_EQ(v, Distinct());
+    EXPECT_EQ(test::QueryValue(path, QStringLiteral("SELECT count(*) FROM Setup")).toInt(), 1);
+}
+
+TEST_F(SettingsTest, PeriodicReadsAndSavesOnlyItsFive) {
+    const SetupValues mine = Distinct();
+    ASSERT_TRUE(SaveSetup(path, SetupFields::Periodic, mine).ok);
+    SetupValues all;
+    ASSERT_TRUE(ReadSetup(path, SetupFields::All, all).ok);
+    SetupValues expected = Installed();
+    expected.EmployeeUIF = mine.EmployeeUIF;
+    expected.EmployerUIF = mine.EmployerUIF;
+    expected.SkillLevy = mine.SkillLevy;
+    expected.UIFLimit = mine.UIFLimit;
+    expected.TAIncRate8020 = mine.TAIncRate8020;
+    EXPECT_EQ(all, expected);
+
+    // A periodic read leaves the members it does not use as they were.
+    SetupValues periodic = Distinct();
+    periodic.EmployeeUIF = periodic.UIFLimit = 0;
+    ASSERT_TRUE(ReadSetup(path, SetupFields::Periodic, periodic).ok);
+    EXPECT_EQ(periodic, Distinct());
+}
+
+TEST_F(SettingsTest, MaintenancePlanIsAnyNonZeroValue) {
+    const struct {
+        const char* stored;
+        bool expected;
+    } cases[] = {{"0", false}, {"1", true}, {"-1", true}, {"2", true}, {"0.5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_EQ(ExecSql(path, {QStringLiteral("UPDATE Setup SET CompCarMPYesNo = %1").arg(c.stored)}), QString());
+        SetupValues v;
+        ASSERT_TRUE(ReadSetup(path, SetupFields::All, v).ok);
+        EXPECT_EQ(v.CompCarMPYesNo, c.expected);
+    }
+}
+
+TEST_F(SettingsTest, FaultsAreReportedNamingTheFile) {
+    const struct {
+        const char* what;
+        QStringList damage;  // SQL run on the file first; empty: the file is removed
+        bool garbage;        // the file is overwritten with text
+    } cases[] = {
+        {"missing file", {}, false},
+        {"damaged file", {}, true},
+        {"missing table", {"DROP TABLE Setup"}, false},
+        {"missing row", {"DELETE FROM Setup"}, false},
+        {"missing field", {"ALTER TABLE Setup DROP COLUMN SkillLevy"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder fresh;
+        ASSERT_TRUE(fresh.isValid());
+        const QString file = fresh.folder().settingsPath();
+        if (c.garbage) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else if (c.damage.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(file));
+        } else {
+            ASSERT_EQ(ExecSql(file, c.damage), QString());
+        }
+
+        SetupValues v = Distinct();
+        const StoreResult read = ReadSetup(file, SetupFields::All, v);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.file, file);
+        EXPECT_TRUE(read.message.startsWith(QStringLiteral("The settings database \"%1\" could not be read: ").arg(file)))
+            << read.message.toStdString();
+        EXPECT_EQ(v, Distinct()) << "nothing is half read";
+
+        const StoreResult saved = SaveSetup(file, SetupFields::All, Installed());
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.message.contains(QStringLiteral("\"%1\" could not be written: ").arg(file)))
+            << saved.message.toStdString();
+        if (c.damage.isEmpty() && !c.garbage) {
+            EXPECT_FALSE(QFileInfo::exists(file)) << "no file is created";
+        }
+    }
+}
+
+TEST_F(SettingsTest, FieldWithoutValueIsReported) {
+    ASSERT_EQ(ExecSql(path, {"DROP TABLE Setup",
+                             "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
+                             "EmployerUIF REAL, SkillLevy REAL, ProvCont REAL, EmployerProvCont REAL, UIFLimit REAL, "
+                             "TAIncRate8020 REAL, CompCarFBRate8020 REAL, CompCarMPYesNo INTEGER)",
+                             "INSERT INTO Setup (PensionCont) VALUES (0)"}),
+              QString());
+    SetupValues v;
+    const StoreResult read = ReadSetup(path, SetupFields::Periodic, v);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("EmployeeUIF"))) << read.message.toStdString();
+}
+
+}  // namespace
+}  // namespace gravon

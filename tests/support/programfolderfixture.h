@@ -1,0 +1,38 @@
+#pragma once
+// Tests that touch files work in a temporary program folder with fresh copies of the
+// built databases, report templates, background picture and help document.
+//
+//   TempProgramFolder dir;
+//   ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
+//   ReadSetup(dir.folder().settingsPath(), ...);
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "store/programfolder.h"
+
+namespace gravon::test {
+
+class TempProgramFolder {
+public:
+    // Copies Settings.db (the installed defaults), Crysprin.db, every *.rpt, Gravon.jpg
+    // and GV2014Help.pdf from the built program folder.
+    TempProgramFolder();
+
+    // False when the folder could not be made or a file could not be copied.
+    bool isValid() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+    QString path() const { return dir_.path(); }
+    ProgramFolder folder() const { return ProgramFolder(dir_.path()); }
+
+private:
+    QTemporaryDir dir_;
+    QString error_;
+};
+
+// Store tests run without a QApplication; the SQLite driver needs at least a
+// QCoreApplication to be found. Makes one when there is none.
+void EnsureCoreApplication();
+
+}  // namespace gravon::test
