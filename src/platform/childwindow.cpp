@@ -98,12 +98,12 @@ ChildWindow* ChildWindowHost::Show(const QString& className, const Factory& make
     if (!window) {
         window = make ? make() : nullptr;
         if (!window) return nullptr;
+        windows_.removeIf([](const QPointer<ChildWindow>& w) { return w.isNull(); });
         // Make sure a factory's window answers to the name it is shown by.
         if (window->objectName().isEmpty()) window->setObjectName(className);
         window->Load();
         auto* sub = area_->addSubWindow(window, window->frameFlags());
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon());
         windows_.append(window);
         sub->adjustSize();
         sub->setFixedSize(sub->size());

@@ -178,6 +178,7 @@ private slots:
         int otherClicks = 0;
         connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
         other->show();
+        other->setFocus();
         QTest::keyClick(other, Qt::Key_Return);
         QCOMPARE(otherClicks, 1);
         QCOMPARE(w->clicks, 0);

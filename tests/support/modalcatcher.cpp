@@ -17,24 +17,30 @@ ModalCatcher::~ModalCatcher() { timer_.stop(); }
 
 void ModalCatcher::poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal->property("gravonCaught").toBool()) return;
-    // A modal stays the active one until its own event loop has ended; record it once.
-    modal->setProperty("gravonCaught", true);
-
-    CaughtModal caught;
-    caught.className = QString::fromLatin1(modal->metaObject()->className());
-    caught.objectName = modal->objectName();
-    caught.title = modal->windowTitle();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        caught.isMessageBox = true;
-        caught.text = box->text();
-        caught.icon = box->icon();
-        caught_.append(caught);
-        box->accept();
+    if (!modal) {
+        lastModal_ = nullptr;
         return;
     }
-    caught_.append(caught);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    // One still up after being closed (its event loop has not ended yet) is closed again,
+    // not recorded twice.
+    const bool seen = modal == lastModal_;
+    lastModal_ = modal;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!seen) {
+        CaughtModal caught;
+        caught.className = QString::fromLatin1(modal->metaObject()->className());
+        caught.objectName = modal->objectName();
+        caught.title = modal->windowTitle();
+        if (box) {
+            caught.isMessageBox = true;
+            caught.text = box->text();
+            caught.icon = box->icon();
+        }
+        caught_.append(caught);
+    }
+    if (box) {
+        box->accept();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
     } else {
         modal->close();

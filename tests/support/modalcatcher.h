@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -46,6 +47,7 @@ private:
     void poll();
 
     QTimer timer_;
+    QPointer<QWidget> lastModal_;
     QList<CaughtModal> caught_;
 };
 
