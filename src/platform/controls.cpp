@@ -35,6 +35,33 @@ private:
     bool entered_;
 };
 
+// Keeps a scoped mnemonic live only while its button can be clicked, so that a hidden or
+// disabled button ("&Cancel" on a hidden panel) does not take the key from a usable one
+// with the same letter.
+class MnemonicState : public QObject {
+public:
+    MnemonicState(QAbstractButton* button, QShortcut* shortcut) : QObject(shortcut), button_(button), shortcut_(shortcut) {
+        button->installEventFilter(this);
+        update();
+    }
+    void update() { shortcut_->setEnabled(button_->isVisible() && button_->isEnabled()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange: update(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* button_;
+    QShortcut* shortcut_;
+};
+
 // Mnemonics act only inside the control's own window: the button gives up the shortcut
 // Qt grabs for the whole main window and a shortcut scoped to its child window clicks it.
 void ScopeMnemonic(QAbstractButton* button, const QString& caption) {
@@ -48,6 +75,7 @@ void ScopeMnemonic(QAbstractButton* button, const QString& caption) {
     QWidget* scope = ContainingWindow(button);
     auto* shortcut = new QShortcut(key, scope ? scope : button, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     button->setProperty("scopedShortcut", QVariant::fromValue<QObject*>(shortcut));
+    new MnemonicState(button, shortcut);
     QObject::connect(button, &QObject::destroyed, shortcut, &QObject::deleteLater);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (!button->isEnabled() || !button->isVisible()) return;

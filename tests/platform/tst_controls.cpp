@@ -259,6 +259,26 @@ void ControlsTest::mnemonicsActOnlyInTheirOwnWindow() {
     QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(clickedA.count(), 1);
     QCOMPARE(clickedB.count(), 0);
+
+    // A hidden or disabled button with the same letter does not take the key from a
+    // usable one in the same window.
+    okA->setEnabled(true);
+    auto* hiddenPanel = new QWidget(a);
+    auto* cancel = new Button(hiddenPanel, QStringLiteral("cmdCancel"), QStringLiteral("&OK too"));
+    hiddenPanel->hide();
+    auto* disabled = new Button(a, QStringLiteral("cmdRAOK"), QStringLiteral("&OK"));
+    disabled->setEnabled(false);
+    disabled->show();
+    QSignalSpy clickedCancel(cancel, &QPushButton::clicked);
+    boxA->setFocus();
+    QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(clickedA.count(), 2);
+    QCOMPARE(clickedCancel.count(), 0);
+    hiddenPanel->show();
+    okA->hide();
+    boxA->setFocus();
+    QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(clickedCancel.count(), 1);
 }
 
 QTEST_MAIN(ControlsTest)
