@@ -2,22 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "package/model/packagemodel.h"
+#include "support/installedsetup.h"
 
 using namespace gravon;
 
 namespace {
-
-SetupValues InstalledSetup() {
-    SetupValues s;
-    s.EmployeeUIF = 1;
-    s.EmployerUIF = 1;
-    s.SkillLevy = 1;
-    s.UIFLimit = 14872;
-    s.TAIncRate8020 = 0.8;
-    s.CompCarFBRate8020 = 0.8;
-    s.CompCarMPYesNo = true;
-    return s;
-}
 
 void Search(benchmark::State& state, PackagePeriod period, double required, double pensionCont) {
     SetupValues setup = InstalledSetup();

@@ -6,22 +6,11 @@
 #include <vector>
 
 #include "package/model/packagemodel.h"
+#include "support/installedsetup.h"
 
 using namespace gravon;
 
 namespace {
-
-SetupValues InstalledSetup() {
-    SetupValues s;
-    s.EmployeeUIF = 1;
-    s.EmployerUIF = 1;
-    s.SkillLevy = 1;
-    s.UIFLimit = 14872;
-    s.TAIncRate8020 = 0.8;
-    s.CompCarFBRate8020 = 0.8;
-    s.CompCarMPYesNo = true;
-    return s;
-}
 
 struct Setting {
     const char* what;

@@ -5,24 +5,12 @@
 #include <string>
 
 #include "package/model/packagemodel.h"
+#include "support/installedsetup.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
 
 namespace {
-
-// The installed settings row.
-SetupValues InstalledSetup() {
-    SetupValues s;
-    s.EmployeeUIF = 1;
-    s.EmployerUIF = 1;
-    s.SkillLevy = 1;
-    s.UIFLimit = 14872;
-    s.TAIncRate8020 = 0.8;
-    s.CompCarFBRate8020 = 0.8;
-    s.CompCarMPYesNo = true;
-    return s;
-}
 
 // What each box shows after the click of cmdCalculate, in its two-decimal format.
 std::map<std::string, std::string> Shown(PackageDirection dir, const PackageInputs& in, const PackageResults& r) {

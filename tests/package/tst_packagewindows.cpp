@@ -23,6 +23,8 @@
 #include "support/programfolderfixture.h"
 #include "taxyear/numbers.h"
 
+#include "support/installedsetup.h"
+
 using namespace gravon;
 using gravon::test::ModalCatcher;
 using gravon::test::TempProgramFolder;
@@ -36,19 +38,6 @@ Factory FactoryFor(const QString& className) {
     if (className == "frmGravonMon") return CreateFrmGravonMon;
     if (className == "frmMaplorAnn") return CreateFrmMaplorAnn;
     return CreateFrmMaplorMon;
-}
-
-// The settings of the worked cases (the installed defaults).
-SetupValues CaseSettings() {
-    SetupValues s;
-    s.EmployeeUIF = 1;
-    s.EmployerUIF = 1;
-    s.SkillLevy = 1;
-    s.UIFLimit = 14872;
-    s.TAIncRate8020 = 0.8;
-    s.CompCarFBRate8020 = 0.8;
-    s.CompCarMPYesNo = true;
-    return s;
 }
 
 // A program folder, the program-wide state and the report control, as the shell hands
@@ -88,7 +77,7 @@ class TestPackageWindows : public QObject {
     std::unique_ptr<ChildWindow> window_;
 
     // Stores the settings, then opens a fresh window of the class, shown and active.
-    PackageWindow* open(const QString& className, const SetupValues& settings = CaseSettings()) {
+    PackageWindow* open(const QString& className, const SetupValues& settings = InstalledSetup()) {
         if (!program_) {
             program_ = std::make_unique<Program>();
             if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
@@ -212,7 +201,7 @@ private slots:
     // ---- Opening, binding and copies ---------------------------------------------------
 
     void openingState() {
-        SetupValues stored = CaseSettings();
+        SetupValues stored = InstalledSetup();
         stored.PensionCont = 7.5;
         stored.ProvCont = 2.25;
         PackageWindow* w = open("frmMaplorMon", stored);
@@ -349,7 +338,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, icon);
 
-        SetupValues settings = CaseSettings();
+        SetupValues settings = InstalledSetup();
         settings.PensionCont = pension;
         settings.ProvCont = provident;
         ModalCatcher catcher;
@@ -386,7 +375,7 @@ private slots:
             QVERIFY2(child(b)->isEnabled(), b);
         QVERIFY(shows("numGrossSal") != "0.00");  // "O&K" recalculated
 
-        SetupValues expected = CaseSettings();
+        SetupValues expected = InstalledSetup();
         expected.PensionCont = 7.5;
         expected.UIFLimit = 15000;
         expected.ProvCont = 2;
@@ -409,7 +398,7 @@ private slots:
     // A stored rate that is neither 0.8 nor 0.2 selects nothing ("80%" stays as created),
     // is used by the calculation and is written back by "O&K".
     void otherStoredRateIsKept() {
-        SetupValues settings = CaseSettings();
+        SetupValues settings = InstalledSetup();
         settings.TAIncRate8020 = 0.5;
         settings.CompCarFBRate8020 = 0.5;
         PackageWindow* w = open("frmGravonMon", settings);
