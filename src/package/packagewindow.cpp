@@ -1,6 +1,7 @@
 #include "package/packagewindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
@@ -181,6 +182,15 @@ void MakePercent(NumBox* box) {
     box->setBounds(0, 100);
 }
 
+// The sans font here runs wider than the one the layout was drawn for: a caption that
+// would not fit its label's width is set a little smaller until it does.
+void FitCaption(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 void SetGrey(QPushButton* button) {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(192, 192, 192));
@@ -220,6 +230,7 @@ void PackageWindow::buildMainRows() {
                                 int width = kCaptionWidth) {
         auto* label = new Label(this, name, text);
         PlaceTwips(label, left, RowTop(r), width, kRowHeight);
+        FitCaption(label);
         return label;
     };
     const auto mainBox = [this](const QString& name, int r, NumBox::Kind kind = NumBox::Kind::Double,
@@ -424,7 +435,9 @@ void PackageWindow::buildMainRows() {
     sivbLB1_5 = new Label(this, QStringLiteral("sivbLB1_5"),
                           QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
     sivbLB1_5->setFont(BoldFont(7.5));
-    PlaceTwips(sivbLB1_5, kTotalLeft, RowTop(row + 1), 5055, kRowHeight);
+    // The whole line below: from the total's box to the window's edge it does not fit.
+    PlaceTwips(sivbLB1_5, kCaptionLeft, RowTop(row + 1), variant_.widthTwips - kCaptionLeft - 120, kRowHeight);
+    FitCaption(sivbLB1_5);
     sivbLB1_11->hide();
     numOnceOff->hide();
     sivbLB1_5->hide();
@@ -505,6 +518,7 @@ void PackageWindow::buildSetupPanel() {
         const QString name = QString::fromLatin1(row.box);
         auto* label = new Label(Frame3, QStringLiteral("lbl_") + name, QString::fromLatin1(row.caption));
         PlaceTwips(label, 120, row.top, 3015, 255);
+        FitCaption(label);
         auto* box = new NumBox(Frame3, name);
         PlaceTwips(box, 3240, row.top, 855, 255);
         *row.member = box;
@@ -532,6 +546,7 @@ void PackageWindow::buildSetupPanel() {
 
     auto* taLabel = new Label(Frame3, QStringLiteral("lbl_optTAIncRate"), QString::fromLatin1(variant_.taRateCaption));
     PlaceTwips(taLabel, 120, variant_.taRateLabelTop, 3015, 255);
+    FitCaption(taLabel);
     optTAIncRate80 = new OptionButton(Frame3, QStringLiteral("optTAIncRate80"), QStringLiteral("80%"));
     PlaceTwips(optTAIncRate80, 3240, variant_.taRateOptionsTop, 735, 255);
     optTAIncRate20 = new OptionButton(Frame3, QStringLiteral("optTAIncRate20"), QStringLiteral("20%"));
@@ -540,21 +555,25 @@ void PackageWindow::buildSetupPanel() {
     const auto container = [this](const QString& name, int top, const QString& caption) {
         auto* frame = new Frame(Frame3, name, QString(), kOrange);
         frame->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
-        PlaceTwips(frame, 120, top, 4455, 255);
+        // 120 twips wider than 4455, so that its right option is as wide as the travel
+        // allowance row's "20%" (735) and its caption is not cut off; the container shows
+        // nothing of its own.
+        PlaceTwips(frame, 120, top, 4575, 255);
         auto* label = new Label(frame, QStringLiteral("lbl_") + name, caption);
         PlaceTwips(label, 0, 15, 3015, 240);
+        FitCaption(label);
         return frame;
     };
     Frame5 = container(QStringLiteral("Frame5"), 2640, QStringLiteral("Company car fringe benefit rate "));
     optCompCarFBRate80 = new OptionButton(Frame5, QStringLiteral("optCompCarFBRate80"), QStringLiteral("80%"));
     PlaceTwips(optCompCarFBRate80, 3120, 0, 720, 255);
     optCompCarFBRate20 = new OptionButton(Frame5, QStringLiteral("optCompCarFBRate20"), QStringLiteral("20%"));
-    PlaceTwips(optCompCarFBRate20, 3840, 0, 615, 255);
+    PlaceTwips(optCompCarFBRate20, 3840, 0, 735, 255);
     Frame7 = container(QStringLiteral("Frame7"), 3000, QStringLiteral("Company car has maintenance plan "));
     optCompCarMPYes = new OptionButton(Frame7, QStringLiteral("optCompCarMPYes"), QStringLiteral("Yes"));
     PlaceTwips(optCompCarMPYes, 3120, 0, 720, 255);
     optCompCarMPNo = new OptionButton(Frame7, QStringLiteral("optCompCarMPNo"), QStringLiteral("No"));
-    PlaceTwips(optCompCarMPNo, 3840, 0, 615, 255);
+    PlaceTwips(optCompCarMPNo, 3840, 0, 735, 255);
 
     // As created: "80%", "80%" and "Yes" (before any handler is connected).
     optTAIncRate80->select();
@@ -738,52 +757,54 @@ void PackageWindow::SalPackPrint() {
     PrintRecord row;
     const auto text = [&row](const char* field, const QString& value) { row.append({QString::fromLatin1(field), value}); };
     const auto number = [&row](const char* field, double value) { row.append({QString::fromLatin1(field), value}); };
-    const auto whole = [&row](const char* field, const NumBox* box) { row.append({QString::fromLatin1(field), box->wholeValue()}); };
+    // A box's figure is printed as the box shows it: its text read as a number.
+    const auto shown = [](const NumBox* box) { return ReadNumber(box->text().toStdString()); };
+    const auto box = [&](const char* field, const NumBox* b) { number(field, shown(b)); };
 
     text("MonAnn", QString::fromLatin1(variant_.monAnn));
     text("TPName", Frame1->nameText());
-    whole("TPAge", numAge);
+    box("TPAge", numAge);
     text("MonAnnSal", QString::fromLatin1(variant_.monAnnSal));
-    number("NetMonSal", numNetMonSalReq->value());
-    if (numCCNetMonSalReq) number("CostToComp", numCCNetMonSalReq->value());
-    number("CompCar", numCompCar->value());
-    number("CompCarCC", numCCCompCar->value());
-    number("TravAll", numTravAll->value());
-    number("TravAllCC", numCCTravAll->value());
-    number("MedAidCont", numMedAidCont->value());
-    number("MedAidContCC", numCCMedAidCont->value());
-    whole("PMems", numPMems);
-    whole("AddBens", numAddBens);
+    box("NetMonSal", numNetMonSalReq);
+    if (numCCNetMonSalReq) box("CostToComp", numCCNetMonSalReq);
+    box("CompCar", numCompCar);
+    box("CompCarCC", numCCCompCar);
+    box("TravAll", numTravAll);
+    box("TravAllCC", numCCTravAll);
+    box("MedAidCont", numMedAidCont);
+    box("MedAidContCC", numCCMedAidCont);
+    box("PMems", numPMems);
+    box("AddBens", numAddBens);
     number("TaxFreeMedPrint", r_.TaxFreeMedical);
-    number("OtherTaxFB", numOTaxFB->value());
-    number("OtherTaxFBCC", numCCOTaxFB->value());
-    number("PenDeduct", numPenDeduct->value());
-    number("PenDeductCC", numCCPenDeduct->value());
-    number("ProvDeduct", numProvFund->value());
-    number("ProvDeductCC", numCCProvFund->value());
+    box("OtherTaxFB", numOTaxFB);
+    box("OtherTaxFBCC", numCCOTaxFB);
+    box("PenDeduct", numPenDeduct);
+    box("PenDeductCC", numCCPenDeduct);
+    box("ProvDeduct", numProvFund);
+    box("ProvDeductCC", numCCProvFund);
     text("RADirective", Option3_1->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"));
-    number("RADeduct", numRADeduct->value());
-    number("MedDeduct", numMedDeduct->value());
-    number("UIFCont", numUIFCont->value());
-    number("UIFContCC", numCCUIFCont->value());
-    number("SkillLevy", numCCSkillLev->value());
-    number("TaxDue", numMAns->value());
-    number("TaxCredit", numTaxCredit->value());
-    number("TaxDeduct", numTaxDeduct->value());
+    box("RADeduct", numRADeduct);
+    box("MedDeduct", numMedDeduct);
+    box("UIFCont", numUIFCont);
+    box("UIFContCC", numCCUIFCont);
+    box("SkillLevy", numCCSkillLev);
+    box("TaxDue", numMAns);
+    box("TaxCredit", numTaxCredit);
+    box("TaxDeduct", numTaxDeduct);
     text("PrinMembers", QStringLiteral("(R 720pm each)"));
     text("BenMembers", QStringLiteral("(R 440pm each)"));
     const bool anyExpense = in_.OtherExpenseTotal > 0;
     text("OEXPTXT", anyExpense ? QStringLiteral("Other Expenses :") : QString());
     for (int k = 0; k < 4; ++k) {
-        const bool filled = anyExpense && numOtherDet[k]->value() > 0;
+        const bool filled = anyExpense && shown(numOtherDet[k]) > 0;
         const QByteArray index = QByteArray::number(k);
         text(("ODedTxt" + index).constData(), filled ? txtOtherDet[k]->text() : QString());
         text(("ODedR" + index).constData(), filled ? QStringLiteral("R") : QString());
-        number(("ODedNum" + index).constData(), filled ? numOtherDet[k]->value() : 0);
-        number(("ODedNumCC" + index).constData(), filled ? numOtherDetCC[k]->value() : 0);
+        number(("ODedNum" + index).constData(), filled ? shown(numOtherDet[k]) : 0);
+        number(("ODedNumCC" + index).constData(), filled ? shown(numOtherDetCC[k]) : 0);
     }
-    number("GSal", numGrossSal->value());
-    number("TotCostComp", numTotCostComp->value());
+    box("GSal", numGrossSal);
+    box("TotCostComp", numTotCostComp);
     const bool onceOff = numOnceOff->value() > 0;
     text("PlusCompCar1", onceOff ? QStringLiteral("(plus a 'once-off' cost of R ") +
                                        QString::fromStdString(FormatPlain(numOnceOff->value()))

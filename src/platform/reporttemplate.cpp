@@ -28,7 +28,12 @@ bool IsDisplayFormat(const QString& format) {
     return re.match(format).hasMatch();
 }
 
-bool IsKnownFormat(const QString& format) {
+// A format may end in ";text": what a value of 0 shows instead ("### ##0.00;" blanks it).
+QString NumberPart(const QString& format) { return format.section(QLatin1Char(';'), 0, 0); }
+
+bool IsKnownFormat(const QString& fullFormat) {
+    const QString format = NumberPart(fullFormat);
+    if (fullFormat.contains(QLatin1Char(';')) && format.isEmpty()) return false;
     return format.isEmpty() || IsDisplayFormat(format) || format == kDateFormat ||
            (format.contains(QLatin1Char('#')) &&
             QRegularExpression(QStringLiteral("^[#0 .]+$")).match(format).hasMatch());
@@ -36,7 +41,8 @@ bool IsKnownFormat(const QString& format) {
 
 }  // namespace
 
-bool FormatReportValue(const QVariant& value, const QString& format, QString& out) {
+bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString& out) {
+    const QString format = NumberPart(fullFormat);
     const bool isText = value.metaType().id() == QMetaType::QString;
     if (format.isEmpty()) {
         if (value.isNull())
@@ -58,7 +64,9 @@ bool FormatReportValue(const QVariant& value, const QString& format, QString& ou
         }
     }
     if (!std::isfinite(number)) number = 0;
-    if (format == kDateFormat) {
+    if (number == 0 && fullFormat.contains(QLatin1Char(';'))) {
+        out = fullFormat.section(QLatin1Char(';'), 1);
+    } else if (format == kDateFormat) {
         out = QString::fromStdString(FormatDate(static_cast<int>(std::floor(number))));
     } else if (IsDisplayFormat(format)) {
         const int point = static_cast<int>(format.indexOf(QLatin1Char('.')));

@@ -549,9 +549,10 @@ private slots:
         QCOMPARE(row["TaxFreeMedPrint"].toDouble(), 0.0);
         QCOMPARE(row["PrinMembers"].toString(), "(R 720pm each)");
         QCOMPARE(row["BenMembers"].toString(), "(R 440pm each)");
-        QCOMPARE(row["GSal"].toDouble(), child<NumBox>("numGrossSal")->value());
-        QCOMPARE(row["TotCostComp"].toDouble(), child<NumBox>("numTotCostComp")->value());
-        QCOMPARE(row["TaxDue"].toDouble(), child<NumBox>("numMAns")->value());
+        // Figures as the boxes show them (two decimals), not the unrounded values behind them.
+        for (const auto& [field, box] : {std::pair{"GSal", "numGrossSal"}, std::pair{"TotCostComp", "numTotCostComp"},
+                                         std::pair{"TaxDue", "numMAns"}, std::pair{"UIFCont", "numUIFCont"}})
+            QCOMPARE(row[field].toDouble(), ReadNumber(shows(box).toStdString()));
         QCOMPARE(row["PlusCompCar1"].toString(), "(plus a 'once-off' cost of R 150000.5");
         QCOMPARE(row["PlusCompCar2"].toString(), "for the company car and this does not include fuel, maintenance etc).");
         QCOMPARE(row["OEXPTXT"].toString(), "Other Expenses :");

@@ -90,6 +90,30 @@ private slots:
         QVERIFY(!QFile::exists(folder_->file("None.db")));
     }
 
+    void formatsValues_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain number") << QVariant(1234.5) << "" << "1234.5";
+        QTest::newRow("text as stored") << QVariant(QStringLiteral("R")) << "" << "R";
+        QTest::newRow("two decimals") << QVariant(1234.5) << "0.00" << "1234.50";
+        QTest::newRow("grouped") << QVariant(1234.5) << "### ### ##0.00" << "1 234.50";
+        QTest::newRow("date") << QVariant(41334) << "dd/mm/yyyy" << "01/03/2013";
+        QTest::newRow("zero blanked") << QVariant(0.0) << "### ### ##0.00;" << "";
+        QTest::newRow("zero as a word") << QVariant(0.0) << "0.00;nil" << "nil";
+        QTest::newRow("non-zero keeps its format") << QVariant(-5.0) << "### ### ##0.00;" << "-5.00";
+        QTest::newRow("empty text is 0") << QVariant(QString()) << "0.00" << "0.00";
+    }
+
+    void formatsValues() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QString out;
+        QVERIFY(FormatReportValue(value, format, out));
+        QCOMPARE(out, shown);
+    }
+
     void missingTemplateIsNamed() {
         QString error;
         const QString path = folder_->file("Nothing.rpt");
