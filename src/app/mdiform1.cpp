@@ -21,6 +21,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
 #include "platform/twips.h"
 #include "vehicle/vehiclewindows.h"
 
@@ -204,7 +205,8 @@ void MDIForm1::OpenCalculator(const QString& command) {
     case AfterShow::CompanyCar:
         // Only a main window in its normal state is widened and rearranged.
         if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-            resize(Twips(13405), height());
+            // The width is the outer one, borders included.
+            resize(Twips(13405) - (frameGeometry().width() - width()), height());
             host_->Cascade();
         }
         break;
@@ -289,6 +291,11 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (auto* viewer = helpViewer()) viewer->close();
+    // The report previews belong to the report control on this window and end with it,
+    // so that no window outlives the program's exit.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<ReportPreview*>(window)) preview->close();
+    }
     event->accept();
 }
 

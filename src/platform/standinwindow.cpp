@@ -22,6 +22,11 @@ StandInWindow::StandInWindow(AppContext& app, const QString& className, const QS
     connect(cmdOk_, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
+void StandInWindow::setOkButton(const QString& name, const QString& caption) {
+    cmdOk_->setObjectName(name);
+    cmdOk_->setText(caption);
+}
+
 void StandInWindow::Form_Activate() { ++activations_; }
 
 bool StandInWindow::Form_QueryUnload() { return mayClose_ ? mayClose_(this) : true; }

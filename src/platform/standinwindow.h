@@ -20,6 +20,10 @@ public:
     StandInWindow(AppContext& app, const QString& className, const QString& caption, int widthTwips,
                   int heightTwips, bool minimiseButton = true, std::function<bool(QWidget* self)> mayClose = {});
 
+    // The closing button's name and caption where the window gives them otherwise than
+    // `cmdOk` "&OK".
+    void setOkButton(const QString& name, const QString& caption);
+
     // How often the window became the active child.
     int activations() const { return activations_; }
 

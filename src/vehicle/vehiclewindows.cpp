@@ -21,8 +21,10 @@ ChildWindow* CreateFrm2012CompCar(AppContext& app) {
                MsgIcon::Critical, QStringLiteral("Incorrect Date"));
         return false;
     };
-    return new StandInWindow(app, "frm2012CompCar", "Full use of Company Car", 12720, 6885,
-                             /*minimiseButton=*/false, mayClose);
+    auto* window = new StandInWindow(app, "frm2012CompCar", "Full use of Company Car", 12720, 6885,
+                                     /*minimiseButton=*/false, mayClose);
+    window->setOkButton(QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    return window;
 }
 
 }  // namespace gravon

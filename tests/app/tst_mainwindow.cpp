@@ -14,6 +14,7 @@
 #include "support/modalcatcher.h"
 #include "platform/twips.h"
 #include "app/shellfixture.h"
+#include "platform/reportpreview.h"
 
 using namespace gravon;
 using namespace gravon::test;
@@ -158,29 +159,33 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("minimise");
-        QTest::newRow("mnuGravonMon") << "mnuGravonMon" << "frmGravonMon" << "Gravon : Monthly Calculation" << false;
-        QTest::newRow("mnuGravonAnn") << "mnuGravonAnn" << "frmGravonAnn" << "Gravon : Annual Calculation" << true;
-        QTest::newRow("mnuMaplorMon") << "mnuMaplorMon" << "frmMaplorMon" << "Maplor : Monthly Calculation" << true;
-        QTest::newRow("mnuMaplorAnn") << "mnuMaplorAnn" << "frmMaplorAnn" << "Maplor : Annual Calculation" << true;
-        QTest::newRow("mnuAnnual") << "mnuAnnual" << "frmAnnual" << "Annual" << true;
-        QTest::newRow("mnuMonthly") << "mnuMonthly" << "frmMonthly" << "Monthly" << true;
-        QTest::newRow("mnuFortNight") << "mnuFortNight" << "frmFortNight" << "Fortnightly" << true;
-        QTest::newRow("mnuWeekly") << "mnuWeekly" << "frmWeekly" << "Weekly" << true;
-        QTest::newRow("mnuDaily") << "mnuDaily" << "frmDaily" << "Daily" << true;
-        QTest::newRow("Spryla") << "Spryla" << "frmSpryla" << "Spryla" << true;
-        QTest::newRow("mnuCompCar") << "mnuCompCar" << "frm2012CompCar" << "Full use of Company Car" << false;
-        QTest::newRow("mnuCarAll1") << "mnuCarAll1" << "frmCarAll1" << "Travel Allowance" << true;
-        QTest::newRow("mnuInflationProject") << "mnuInflationProject" << "frmInflation" << "Inflation" << true;
-        QTest::newRow("mnuLoans") << "mnuLoans" << "frmLoans" << "Loans" << true;
-        QTest::newRow("mnuLoansBuster") << "mnuLoansBuster" << "frmLoanBuster" << "Loan Buster" << true;
-        QTest::newRow("mnuLoansComparison") << "mnuLoansComparison" << "frmLoanComp" << "Loan Comparison" << true;
-        QTest::newRow("mnuDailyBalance") << "mnuDailyBalance" << "frmDayBal" << "Daily Balance" << true;
+        QTest::addColumn<QString>("okName");
+        QTest::addColumn<QString>("okCaption");
+        QTest::newRow("mnuGravonMon") << "mnuGravonMon" << "frmGravonMon" << "Gravon : Monthly Calculation" << false << "cmdOk" << "&OK";
+        QTest::newRow("mnuGravonAnn") << "mnuGravonAnn" << "frmGravonAnn" << "Gravon : Annual Calculation" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuMaplorMon") << "mnuMaplorMon" << "frmMaplorMon" << "Maplor : Monthly Calculation" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuMaplorAnn") << "mnuMaplorAnn" << "frmMaplorAnn" << "Maplor : Annual Calculation" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuAnnual") << "mnuAnnual" << "frmAnnual" << "Annual" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuMonthly") << "mnuMonthly" << "frmMonthly" << "Monthly" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuFortNight") << "mnuFortNight" << "frmFortNight" << "Fortnightly" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuWeekly") << "mnuWeekly" << "frmWeekly" << "Weekly" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuDaily") << "mnuDaily" << "frmDaily" << "Daily" << true << "cmdOk" << "&OK";
+        QTest::newRow("Spryla") << "Spryla" << "frmSpryla" << "Spryla" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuCompCar") << "mnuCompCar" << "frm2012CompCar" << "Full use of Company Car" << false << "cmdOk" << "&Ok";
+        QTest::newRow("mnuCarAll1") << "mnuCarAll1" << "frmCarAll1" << "Travel Allowance" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuInflationProject") << "mnuInflationProject" << "frmInflation" << "Inflation" << true << "cmdOK" << "&OK";
+        QTest::newRow("mnuLoans") << "mnuLoans" << "frmLoans" << "Loans" << true << "cmdOk" << "&OK";
+        QTest::newRow("mnuLoansBuster") << "mnuLoansBuster" << "frmLoanBuster" << "Loan Buster" << true << "cmdOK" << "&OK";
+        QTest::newRow("mnuLoansComparison") << "mnuLoansComparison" << "frmLoanComp" << "Loan Comparison" << true << "cmdOK" << "&OK";
+        QTest::newRow("mnuDailyBalance") << "mnuDailyBalance" << "frmDayBal" << "Daily Balance" << true << "cmdOK" << "&OK";
     }
     void eachCommandOpensItsWindow() {
         QFETCH(QString, command);
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(bool, minimise);
+        QFETCH(QString, okName);
+        QFETCH(QString, okCaption);
         Shell& s = start();
         s.choose(command);
         ChildWindow* w = s.window(window);
@@ -192,9 +197,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimise);
         QCOMPARE(s.main->cursor().shape(), Qt::ArrowCursor);  // the hourglass is gone again
-        // Its "&OK" closes it.
-        auto* ok = w->findChild<QPushButton*>("cmdOk");
+        // Its closing button closes it.
+        auto* ok = w->findChild<QPushButton*>(okName);
         QVERIFY(ok);
+        QCOMPARE(ok->text(), okCaption);
         ok->click();
         QVERIFY(!s.window(window));
     }
@@ -256,10 +262,11 @@ private slots:
         s.choose("mnuAnnual");
         QMdiSubWindow* annual = s.window("frmAnnual")->subWindow();
         annual->move(200, 150);
-        const int widthBefore = s.main->width();
+        const int widthBefore = s.main->frameGeometry().width();
         for (int round = 0; round < 2; ++round) {  // also when the window is already open
             s.choose("mnuCompCar");
-            QCOMPARE(s.main->width(), widened ? Twips(13405) : widthBefore);
+            // The outer width, borders included.
+            QCOMPARE(s.main->frameGeometry().width(), widened ? Twips(13405) : widthBefore);
             QCOMPARE(annual->pos() != QPoint(200, 150), widened);
             annual->move(200, 150);
         }
@@ -323,8 +330,14 @@ private slots:
         QPointer<frmBrowser> viewer = s.main->helpViewer();
         QVERIFY(viewer);
         s.state.ViewAbout = false;  // as the about box's check box leaves it
+        s.report.setReportFileName(dir_->folder().file("Gravon.rpt"));
+        s.report.setDestination(0);
+        QVERIFY(s.report.setAction(1));
+        QPointer<QWidget> preview = s.report.lastPreview();
+        QVERIFY(preview && preview->isVisible());
         s.choose("mnuExit");
         QVERIFY(!s.main->isVisible());
+        QVERIFY(!preview || !preview->isVisible());  // the report preview ends with the program
         QVERIFY(s.openWindows().isEmpty());
         QVERIFY(!s.main->helpViewer());
         QVERIFY(!ReadViewAbout(dir_->folder()));  // the about box wrote its choice as it closed
