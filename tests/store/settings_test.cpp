@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/installedsetup.h"
 #include "support/programfolderfixture.h"
 #include "store/settings.h"
 #include "storetesthelp.h"
@@ -26,18 +27,6 @@ protected:
     QString path;
 };
 
-SetupValues Installed() {
-    SetupValues v;
-    v.EmployeeUIF = 1;
-    v.EmployerUIF = 1;
-    v.SkillLevy = 1;
-    v.UIFLimit = 14872;
-    v.TAIncRate8020 = 0.8;
-    v.CompCarFBRate8020 = 0.8;
-    v.CompCarMPYesNo = true;
-    return v;
-}
-
 SetupValues Distinct() {
     return {1.5, 2.5, 0.75, 0.5, 1.25, 3.5, 4.5, 15000.5, 0.2, 0.2, false};
 }
@@ -45,7 +34,7 @@ SetupValues Distinct() {
 TEST_F(SettingsTest, InstalledDefaultsAreRead) {
     SetupValues v = Distinct();
     ASSERT_TRUE(ReadSetup(path, SetupFields::All, v).ok);
-    EXPECT_EQ(v, Installed());
+    EXPECT_EQ(v, InstalledSetup());
 }
 
 TEST_F(SettingsTest, AllFieldsRoundTripInTheOneRow) {
@@ -62,7 +51,7 @@ TEST_F(SettingsTest, PeriodicReadsAndSavesOnlyItsFive) {
     ASSERT_TRUE(SaveSetup(path, SetupFields::Periodic, mine).ok);
     SetupValues all;
     ASSERT_TRUE(ReadSetup(path, SetupFields::All, all).ok);
-    SetupValues expected = Installed();
+    SetupValues expected = InstalledSetup();
     expected.EmployeeUIF = mine.EmployeeUIF;
     expected.EmployerUIF = mine.EmployerUIF;
     expected.SkillLevy = mine.SkillLevy;
@@ -126,7 +115,7 @@ TEST_F(SettingsTest, FaultsAreReportedNamingTheFile) {
             << read.message.toStdString();
         EXPECT_EQ(v, Distinct()) << "nothing is half read";
 
-        const StoreResult saved = SaveSetup(file, SetupFields::All, Installed());
+        const StoreResult saved = SaveSetup(file, SetupFields::All, InstalledSetup());
         EXPECT_FALSE(saved.ok);
         EXPECT_TRUE(saved.message.contains(QStringLiteral("\"%1\" could not be written: ").arg(file)))
             << saved.message.toStdString();
