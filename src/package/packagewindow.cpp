@@ -614,10 +614,9 @@ void PackageWindow::buildPrintPanel() {
 
 void PackageWindow::Form_Load() {
     const StoreResult read = ReadSetup(app().folder.settingsPath(), SetupFields::All, setup_);
-    if (!read) {
-        setup_ = SetupValues{};
-        MsgBox(this, read.message, MsgIcon::Critical);
-    }
+    // A file that cannot be read leaves the zero settings; an unreadable field is 0 while
+    // the others keep what was read.
+    if (!read) MsgBox(this, read.message, MsgIcon::Critical);
     // Each box's binding sets its member again from the box, which gives the value read.
     numPenContPerc->setValue(setup_.PensionCont);
     numPenPercentage->setValue(setup_.EmployerPenCont);

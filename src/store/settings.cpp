@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <cmath>
@@ -61,29 +62,48 @@ StoreResult ReadSetup(const QString& settingsPath, SetupFields which, SetupValue
     {
         SqliteFile file(settingsPath, SqliteFile::Mode::Read);
         if (!file.ok()) return Failed(settingsPath, "read", file.error());
-        QStringList names;
-        for (const SetupField* f : fields) names << QuoteIdentifier(QString::fromLatin1(f->name));
+        // Every column of the row, so that a missing field is told from an unreadable one
+        // (SQLite would read an unknown quoted name as a text literal).
         QSqlQuery query(file.db());
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
-                                .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(kTable), kFirstRow);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE rowid = %2").arg(QuoteIdentifier(kTable), kFirstRow);
         if (!query.exec(sql)) return Failed(settingsPath, "read", Reason(query.lastError()));
         if (!query.next())
             return Failed(settingsPath, "read", QStringLiteral("the table \"%1\" holds no row.").arg(kTable));
+        const QSqlRecord row = query.record();
+        std::vector<int> columns;
+        for (const SetupField* f : fields) {
+            const int column = row.indexOf(QString::fromLatin1(f->name));
+            if (column < 0)
+                return Failed(settingsPath, "read",
+                              QStringLiteral("the table \"%1\" has no field \"%2\".").arg(kTable, QLatin1String(f->name)));
+            columns.push_back(column);
+        }
+        // A field that holds no number is read as 0 and named; the others are read as
+        // usual, so that a later save loses nothing that was readable.
+        QStringList unreadable;
         for (int i = 0; i < int(fields.size()); ++i) {
             const SetupField& f = *fields[i];
-            const QVariant v = query.value(i);
+            const QVariant v = query.value(columns[i]);
             bool ok = false;
-            const double number = v.toDouble(&ok);
-            if (v.isNull() || !ok || !std::isfinite(number))
-                return Failed(settingsPath, "read",
-                              QStringLiteral("the field \"%1\" holds no number.").arg(QLatin1String(f.name)));
+            double number = v.toDouble(&ok);
+            if (v.isNull() || !ok || !std::isfinite(number)) {
+                unreadable << QStringLiteral("\"%1\"").arg(QLatin1String(f.name));
+                number = 0;
+            }
             if (f.number)
                 read.*(f.number) = number;
             else
                 read.CompCarMPYesNo = number != 0;
         }
+        values = read;
+        if (!unreadable.isEmpty())
+            return Failed(settingsPath, "read",
+                          QStringLiteral("the field%1 %2 hold%3 no number and %4 taken as 0.")
+                              .arg(unreadable.size() > 1 ? QStringLiteral("s") : QString(),
+                                   unreadable.join(QStringLiteral(", ")),
+                                   unreadable.size() > 1 ? QString() : QStringLiteral("s"),
+                                   unreadable.size() > 1 ? QStringLiteral("are") : QStringLiteral("is")));
     }
-    values = read;
     return StoreResult::Success();
 }
 

@@ -14,7 +14,9 @@ enum class SetupFields { All, Periodic };
 
 // Read the window's fields from the Setup row at `settingsPath` into `values` (fields it
 // does not use are left as they are). CompCarMPYesNo: any non-zero value is true.
-// Opens and closes the database itself. A missing file, table, row or field is reported.
+// Opens and closes the database itself. A missing file, table, row or field is reported
+// and leaves `values` as they were; a field that holds no number (NULL, text) is reported
+// by name and read as 0 while every other field is read as usual.
 StoreResult ReadSetup(const QString& settingsPath, SetupFields fields, SetupValues& values);
 
 // Write the window's fields into the existing Setup row (never adds or deletes a row),

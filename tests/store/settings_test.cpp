@@ -135,7 +135,27 @@ TEST_F(SettingsTest, FieldWithoutValueIsReported) {
     SetupValues v;
     const StoreResult read = ReadSetup(path, SetupFields::Periodic, v);
     EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.message.contains(QStringLiteral("EmployeeUIF"))) << read.message.toStdString();
+    EXPECT_TRUE(read.message.contains(QStringLiteral("\"EmployeeUIF\", \"EmployerUIF\""))) << read.message.toStdString();
+}
+
+// One unreadable field is named and read as 0; the others are read, so a save right after
+// writes back every readable value unchanged.
+TEST_F(SettingsTest, OneUnreadableFieldLeavesTheOthersRead) {
+    ASSERT_EQ(ExecSql(path, {"UPDATE Setup SET PensionCont = 'abc'"}), QString());
+    SetupValues v = Distinct();
+    const StoreResult read = ReadSetup(path, SetupFields::All, v);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.file, path);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("the field \"PensionCont\" holds no number"))) << read.message.toStdString();
+    EXPECT_FALSE(read.message.contains(QStringLiteral("UIFLimit")));
+    SetupValues expected = InstalledSetup();
+    expected.PensionCont = 0;
+    EXPECT_EQ(v, expected);
+
+    ASSERT_TRUE(SaveSetup(path, SetupFields::All, v).ok);
+    SetupValues after;
+    ASSERT_TRUE(ReadSetup(path, SetupFields::All, after).ok);
+    EXPECT_EQ(after, expected);
 }
 
 }  // namespace
