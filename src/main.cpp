@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/mdiform1.h"
+#include "app/programicon.h"
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
 #include "store/programfolder.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gravon 2014"));
+    QApplication::setWindowIcon(gravon::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("gravon2014"));
 
     gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
     gravon::Module1 state;

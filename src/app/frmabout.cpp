@@ -12,37 +12,45 @@ namespace gravon {
 frmAbout::frmAbout(AppContext& app)
     : ChildWindow(app, QStringLiteral("frmAbout"), QStringLiteral("About Gravon 2014..."), 4965, 4680,
                   /*minimiseButton=*/false) {
+    // The product line, the contact details in two frames and the legal notice in a third.
     auto* product = new Label(this, QStringLiteral("Label1_0"),
                               QStringLiteral("Gravon 2014 — salary package, employees' tax, vehicle "
-                                             "and finance calculators"));
+                                             "and finance calculators for the 2013/14 tax year"));
     product->setWordWrap(true);
     PlaceTwips(product, 120, 120, 4725, 480);
 
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(frame1, 120, 720, 4725, 735);
-    auto* year = new Label(frame1, QStringLiteral("Label1_1"),
-                           QStringLiteral("Figures for the 2013/14 South African tax year"));
-    year->setWordWrap(true);
-    PlaceTwips(year, 120, 180, 4485, 435);
-
-    auto* frame2 = new QGroupBox(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    PlaceTwips(frame2, 120, 1560, 4725, 1335);
-    auto* notice = new Label(frame2, QStringLiteral("Label1_2"),
-                             QStringLiteral("The results are a guide only and do not replace the "
-                                            "advice of a tax practitioner. Check the figures before "
-                                            "you rely on them. E.& O.E."));
-    notice->setWordWrap(true);
-    notice->setTextFormat(Qt::PlainText);
-    PlaceTwips(notice, 120, 180, 4485, 1035);
+    struct FrameText {
+        const char* frame;
+        const char* label;
+        const char* text;
+        int top, height;
+    };
+    const FrameText frames[] = {
+        {"Frame1", "Label1_1",
+         "Support by e-mail or cell phone: ask the supplier of your copy for the current details.", 660, 615},
+        {"Frame2", "Label1_2",
+         "Telephone, fax and postal address: see the supplier's invoice or the help document.", 1320, 615},
+        {"Frame3", "Label1_4",
+         "The results are a guide only and do not replace the advice of a tax practitioner. "
+         "Check the figures before you rely on them. E.& O.E.",
+         1980, 855},
+    };
+    for (const FrameText& f : frames) {
+        auto* frame = new QGroupBox(this);
+        frame->setObjectName(QLatin1String(f.frame));
+        PlaceTwips(frame, 120, f.top, 4725, f.height);
+        auto* label = new Label(frame, QLatin1String(f.label), QString::fromUtf8(f.text));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        PlaceTwips(label, 120, 120, 4485, f.height - 180);
+    }
 
     Label1_3 = new Label(this, QStringLiteral("Label1_3"), QStringLiteral("Version: "));
-    PlaceTwips(Label1_3, 120, 3000, 4725, 255);
+    PlaceTwips(Label1_3, 120, 2940, 4725, 255);
 
     Check1 = new CheckBox(this, QStringLiteral("Check1"),
                           QStringLiteral("Do not display this message again on start up"));
-    PlaceTwips(Check1, 120, 3360, 4725, 375);
+    PlaceTwips(Check1, 120, 3300, 4725, 375);
     // Ticked means: do not show at start-up.
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { this->app().state.ViewAbout = !ticked; });
 
@@ -54,6 +62,12 @@ frmAbout::frmAbout(AppContext& app)
 void frmAbout::Form_Load() {
     Check1->setChecked(!app().state.ViewAbout);
     Label1_3->setText(QStringLiteral("Version: ") + ProgramVersion());
+    Command1->setFocus();
+}
+
+void frmAbout::Form_Activate() {
+    // The box opens (and comes back to the front) with the focus on "&OK".
+    if (!focusWidget() || focusWidget() == this) Command1->setFocus();
 }
 
 void frmAbout::Form_Unload() { WriteViewAbout(app().folder, app().state.ViewAbout); }

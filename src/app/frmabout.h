@@ -1,6 +1,7 @@
 #pragma once
-// The about box: the product line, the version, and the choice whether it shows at
-// start-up (ViewAbout, written to its store whenever the box closes).
+// The about box: the product line, the contact details in two frames, the legal notice in a
+// third, the version, and the choice whether it shows at start-up (ViewAbout, written to
+// its store whenever the box closes). It opens with the focus on "&OK".
 
 #include "platform/childwindow.h"
 
@@ -16,6 +17,7 @@ public:
     explicit frmAbout(AppContext& app);
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload() override;
 
     QLabel* Label1_3;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "app/frmbrowser.h"
+#include "app/programicon.h"
 #include "app/startuppreference.h"
 #include "app/shellfixture.h"
 #include "platform/twips.h"
@@ -55,6 +57,9 @@ private slots:
             QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(about->subWindow()->pos(), placed(*s, about->subWindow()));
             QVERIFY(!check1(about)->isChecked());
+            // The product line, two frames of contact details and the legal notice's frame.
+            for (const char* frame : {"Frame1", "Frame2", "Frame3"}) QVERIFY2(about->findChild<QGroupBox*>(frame), frame);
+            QCOMPARE(about->focusWidget(), about->findChild<QPushButton*>("Command1"));
             QTest::mouseClick(check1(about), Qt::LeftButton);
             QVERIFY(!s->state.ViewAbout);
             about->findChild<QPushButton*>("Command1")->click();
@@ -110,6 +115,17 @@ private slots:
         file.write(content);
         file.close();
         QCOMPARE(ReadViewAbout(dir_->folder()), viewAbout);
+    }
+
+    // The program's own icon is built in and draws at the sizes a desktop asks for.
+    void programIcon() {
+        const QIcon icon = ProgramIcon();
+        QVERIFY(!icon.isNull());
+        for (int size : {16, 32, 48, 256}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(image.pixelColor(size / 2, size / 2).alpha() > 0);
+        }
     }
 
     void helpViewer() {
