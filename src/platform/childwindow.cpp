@@ -67,7 +67,31 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     unloaded_ = true;
     closing_ = false;
+    if (modalDepth_ > 0) {
+        // A box of this window is still open, with the handler that showed it waiting
+        // below it: hide now, destroy once the box's scope has ended.
+        if (auto* sub = subWindow(); sub && sub->testAttribute(Qt::WA_DeleteOnClose)) {
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            deletePending_ = true;
+        }
+    }
     event->accept();
+}
+
+ChildWindow::ModalScope::ModalScope(ChildWindow* window) : window_(window) {
+    if (window_) ++window_->modalDepth_;
+}
+
+ChildWindow::ModalScope::~ModalScope() {
+    if (!window_) return;
+    if (--window_->modalDepth_ == 0 && window_->deletePending_) {
+        window_->deletePending_ = false;
+        // Posted from the handler's own level, so it runs after the handler returns.
+        if (auto* sub = window_->subWindow())
+            sub->deleteLater();
+        else
+            window_->deleteLater();
+    }
 }
 
 void ChildWindow::keyPressEvent(QKeyEvent* event) {

@@ -61,6 +61,22 @@ public:
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const;
 
+    // While a modal box of this window is open (MsgBox holds one of these), a close of the
+    // window runs its hooks and hides it as usual, but the window is destroyed only when
+    // the last scope ends, so the handler that showed the box never meets a freed window.
+    class ModalScope {
+    public:
+        explicit ModalScope(ChildWindow* window);
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+        // False once the window has closed (the handler should stop).
+        bool windowOpen() const { return window_ && !window_->isUnloaded(); }
+
+    private:
+        QPointer<ChildWindow> window_;
+    };
+
     // The hooks of the window; the defaults do nothing (and allow closing).
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -81,6 +97,8 @@ private:
     bool unloaded_ = false;
     bool closing_ = false;       // a close is running: a second one is refused
     bool queryAnswered_ = false;  // the host already asked Form_QueryUnload for this close
+    int modalDepth_ = 0;          // open modal boxes of this window (ModalScope)
+    bool deletePending_ = false;  // closed while a box was open: destroy when the last ends
     QPointer<QPushButton> defaultButton_;
 };
 

@@ -1,10 +1,14 @@
 #include "platform/msgbox.h"
 
 #include <QMessageBox>
+#include <QPointer>
+
+#include "platform/childwindow.h"
+#include "platform/controls.h"
 
 namespace gravon {
 
-void MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& title) {
+bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& title) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
     case MsgIcon::None: qtIcon = QMessageBox::NoIcon; break;
@@ -13,9 +17,17 @@ void MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& t
     case MsgIcon::Information: qtIcon = QMessageBox::Information; break;
     case MsgIcon::Question: qtIcon = QMessageBox::Question; break;
     }
-    QMessageBox box(qtIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("MsgBox"));
-    box.exec();
+    auto* window = qobject_cast<ChildWindow*>(ContainingWindow(parent));
+    ChildWindow::ModalScope scope(window);
+    QPointer<QWidget> owner(parent);
+    // On the heap: if its parent goes while it is open, the parent deletes it, never a
+    // box on this stack.
+    QPointer<QMessageBox> box = new QMessageBox(qtIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("MsgBox"));
+    box->exec();
+    delete box.data();
+    if (window) return scope.windowOpen();
+    return !parent || owner;
 }
 
 }  // namespace gravon

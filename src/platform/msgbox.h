@@ -12,7 +12,10 @@ inline const QString kAppTitle = QStringLiteral("Gravon 2014");
 
 enum class MsgIcon { None, Critical, Exclamation, Information, Question };
 
-// Modal; returns when the user closes it.
-void MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
+// Modal; returns when the user closes it. Safe against the parent's window closing (or
+// being destroyed) meanwhile: the calculator window it belongs to stays alive until the
+// box has gone. Returns false when that window closed while the box was open, so the
+// handler that showed it can stop.
+bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
 
 }  // namespace gravon
