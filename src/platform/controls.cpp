@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QValidator>
 #include <cmath>
@@ -151,14 +153,15 @@ NumBox::NumBox(QWidget* parent, const QString& name, Kind kind) : QLineEdit(pare
         decimals_ = 0;
         fractionDigits_ = 0;
     }
+    fullPointSize_ = font().pointSizeF();
     setValidator(new NumBoxValidator(this));
-    setText(QString::fromStdString(FormatDisplay(0, decimals_)));
+    showText(QString::fromStdString(FormatDisplay(0, decimals_)));
     connect(this, &QLineEdit::textEdited, this, &NumBox::onTextEdited);
 }
 
 void NumBox::setDecimals(int decimals) {
     decimals_ = decimals;
-    setText(QString::fromStdString(FormatDisplay(value_, decimals_)));
+    showText(QString::fromStdString(FormatDisplay(value_, decimals_)));
 }
 
 void NumBox::setDigits(int wholeDigits, int fractionDigits) {
@@ -177,11 +180,13 @@ void NumBox::clearBounds() {
 }
 
 void NumBox::setResult(bool result) {
+    if (result) fullPointSize_ = font().pointSizeF();
     setReadOnly(result);
     setFocusPolicy(result ? Qt::NoFocus : Qt::StrongFocus);
     QPalette p = palette();
     p.setColor(QPalette::Base, result ? kResultYellow : QApplication::palette().color(QPalette::Base));
     setPalette(p);
+    fitFigure();
 }
 
 bool NumBox::acceptsText(const QString& text) const {
@@ -194,7 +199,7 @@ bool NumBox::acceptsText(const QString& text) const {
         } else if (c == QLatin1Char('.')) {
             if (point || kind_ == Kind::Whole || fractionDigits_ == 0) return false;
             point = true;
-        } else if (c.isDigit()) {
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {  // the digits ReadNumber reads
             (point ? fraction : whole) += 1;
         } else {
             return false;
@@ -205,11 +210,48 @@ bool NumBox::acceptsText(const QString& text) const {
     return true;
 }
 
+namespace {
+
+// True when `now` is `before` with one run of characters taken out (a deletion).
+bool IsDeletion(const QString& before, const QString& now) {
+    if (now.size() >= before.size()) return false;
+    qsizetype prefix = 0;
+    while (prefix < now.size() && now[prefix] == before[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < now.size() - prefix && now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix]) ++suffix;
+    return prefix + suffix == now.size();
+}
+
+}  // namespace
+
+bool NumBox::event(QEvent* event) {
+    // Every edit of the user arrives inside an event of the box (a key, an input method,
+    // a paste from the context menu or the mouse, a drop): the text before it is the one
+    // an edit is judged against.
+    if (eventDepth_++ == 0) beforeEdit_ = text();
+    const bool handled = QLineEdit::event(event);
+    --eventDepth_;
+    return handled;
+}
+
 void NumBox::onTextEdited(const QString& text) {
+    // Each edit is judged by itself: a text the box would not take from an empty start is
+    // refused, also when the code had shown a value outside the bounds before. Taking a
+    // run of characters out of a figure is always allowed, so a box the code filled
+    // beyond its digits can be cleared.
+    if (!acceptsText(text) && !IsDeletion(beforeEdit_, text)) {
+        const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));
+        setText(beforeEdit_);
+        setCursorPosition(std::max(0, cursor));
+        return;
+    }
+    beforeEdit_ = text;
     const double read = ReadNumber(text.toStdString());
-    value_ = kind_ == Kind::Whole ? std::trunc(read) : read;
+    value_ = !std::isfinite(read) ? 0 : kind_ == Kind::Whole ? std::trunc(read) : read;
     emit valueChanged();
 }
+
+double NumBox::shownValue() const { return ReadNumber(text().toStdString()); }
 
 void NumBox::setValue(double value) {
     if (!std::isfinite(value)) value = 0;
@@ -217,15 +259,57 @@ void NumBox::setValue(double value) {
     const QString shown = QString::fromStdString(FormatDisplay(value, decimals_));
     const bool changed = shown != text() || value != value_;
     value_ = value;
-    setText(shown);
+    showText(shown);
     if (changed) emit valueChanged();
 }
 
 void NumBox::setEmpty() {
     const bool changed = !text().isEmpty() || value_ != 0;
     value_ = 0;
-    clear();
+    showText(QString());
     if (changed) emit valueChanged();
+}
+
+void NumBox::showText(const QString& shown) {
+    setText(shown);
+    beforeEdit_ = shown;
+    fitFigure();
+}
+
+void NumBox::showInFormat() {
+    // A typed figure takes the display format, as every program write does; the value
+    // stays as typed. An empty box and one that reads as 0 keep their text for the
+    // window's own rules.
+    if (isReadOnly() || text().isEmpty() || value_ == 0) return;
+    const QString shown = QString::fromStdString(FormatDisplay(value_, decimals_));
+    if (shown == text()) return;
+    showText(shown);
+    emit valueChanged();
+}
+
+void NumBox::fitFigure() {
+    // Away from the focus a box shows the start of its figure, never its tail; a result
+    // box shrinks its font only when its whole figure cannot fit otherwise.
+    if (!hasFocus() || isReadOnly()) setCursorPosition(0);
+    if (!isReadOnly()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - 4;
+    QFont f = font();
+    f.setPointSizeF(fullPointSize_);
+    while (f.pointSizeF() > 5.0 && QFontMetrics(f).horizontalAdvance(text()) > room) f.setPointSizeF(f.pointSizeF() - 0.25);
+    if (f != font()) setFont(f);
+}
+
+void NumBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitFigure();
+}
+
+void NumBox::keyPressEvent(QKeyEvent* event) {
+    // Enter shows the typed figure in format before the window acts on it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) showInFormat();
+    QLineEdit::keyPressEvent(event);
 }
 
 void NumBox::focusOutEvent(QFocusEvent* event) {
@@ -239,6 +323,8 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
         return;
     }
     emit lostFocus();
+    showInFormat();
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -315,6 +401,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, int maxLength) : QLineEdi
 void TextBox::focusOutEvent(QFocusEvent* event) {
     const bool leaving = IsLeavingWithinWindow(this, event);
     QLineEdit::focusOutEvent(event);
+    setCursorPosition(0);  // away from the focus a long text shows its start
     if (leaving) emit lostFocus();
 }
 

@@ -45,14 +45,20 @@ public:
 
     NumBox(QWidget* parent, const QString& name, Kind kind = Kind::Double);
 
-    // Display format: decimals shown when the code writes a value (" 0" is 0, " 0.00" 2).
+    // Display format: decimals shown when the code writes a value (" 0" is 0, " 0.00" 2),
+    // and when the user leaves the box or presses Enter after typing a figure (an empty
+    // box and one that reads as 0 keep their text). Away from the focus a box shows the
+    // start of its text; a result box shrinks its font only when its figure cannot fit.
     void setDecimals(int decimals);
     int decimals() const { return decimals_; }
     // Digits the user may type before and after the point; keystrokes beyond are refused.
     void setDigits(int wholeDigits, int fractionDigits);
     // Bounds: typing cannot go above the upper bound (the keystroke is refused) nor type a
     // minus sign when the lower bound is 0 or more; a typed value below the lower bound
-    // fires `rejected` when the user leaves the box. Code writes are never limited.
+    // fires `rejected` when the user leaves the box. Code writes are never limited, but
+    // each later keystroke is judged by itself: one that leaves a text the box would not
+    // take from an empty start is refused (taking characters out is always allowed).
+    // Only the ASCII digits are typed, as the number reader reads them.
     void setBounds(double minimum, double maximum);
     void clearBounds();
     std::optional<double> minimum() const { return min_; }
@@ -65,6 +71,10 @@ public:
     // (ReadNumber), whole for a Whole box. Empty text is 0.
     double value() const { return value_; }
     int wholeValue() const { return static_cast<int>(value_); }
+    // The figure as the box shows it: its text read as a number (ReadNumber), so a value
+    // written with more decimals than the display format reads as the rounded figure.
+    // What a print record or a sum of shown figures takes from a box.
+    double shownValue() const;
     // Write a value: stored exactly (a Whole box holds it rounded half to even), shown in
     // the display format, also outside the bounds. NaN and infinities are written as 0.
     void setValue(double value);
@@ -80,11 +90,17 @@ signals:
     void rejected();
 
 protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
     bool acceptsText(const QString& text) const;
+    void showText(const QString& shown);
+    void showInFormat();
+    void fitFigure();
     friend class NumBoxValidator;
 
     Kind kind_;
@@ -95,6 +111,9 @@ private:
     std::optional<double> max_;
     double value_ = 0;
     bool inLostFocus_ = false;
+    QString beforeEdit_;  // the text before the user's current edit
+    int eventDepth_ = 0;
+    double fullPointSize_ = 8.25;  // a result box's font size before any shrinking
 };
 
 // A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
