@@ -46,7 +46,12 @@ bool ChildWindow::Unload() {
     return unloaded_;
 }
 
-void ChildWindow::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+void ChildWindow::setDefaultButton(QPushButton* button) {
+    // Drawn as the style draws a default button, so the user sees what Enter presses.
+    if (defaultButton_ && defaultButton_ != button) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button) button->setDefault(true);
+}
 QPushButton* ChildWindow::defaultButton() const { return defaultButton_; }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
@@ -123,6 +128,15 @@ ChildWindow* ChildWindowHost::Show(const QString& className, const Factory& make
         window = make ? make() : nullptr;
         if (!window) return nullptr;
         windows_.removeIf([](const QPointer<ChildWindow>& w) { return w.isNull(); });
+        // The host finds a window by its class; a factory whose window has another class
+        // than the one it is shown by would let a second instance open.
+        if (window->className() != className) {
+            const QByteArray fault = QStringLiteral("ChildWindowHost: the window shown as \"%1\" is a \"%2\"")
+                                         .arg(className, window->className())
+                                         .toLocal8Bit();
+            Q_ASSERT_X(false, "ChildWindowHost::Show", fault.constData());
+            qWarning("%s", fault.constData());
+        }
         // Make sure a factory's window answers to the name it is shown by.
         if (window->objectName().isEmpty()) window->setObjectName(className);
         window->Load();

@@ -57,7 +57,7 @@ public:
 
     // Enter or Return anywhere in the window clicks this button while it is enabled and
     // visible; on another button that has the focus, Enter clicks that one. Null: no
-    // default button.
+    // default button. The default button is drawn as one.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const;
 
@@ -116,7 +116,8 @@ public:
     // Show the window of this class: the first time (or after it closed) the factory
     // creates it and its Form_Load runs, then it is shown; a window already open is
     // brought to the front with its current contents. Returns the window (null when the
-    // factory made none).
+    // factory made none). A made window whose className() is not `className` is a
+    // programming fault: it stops a debug build and is warned of in a release build.
     ChildWindow* Show(const QString& className, const Factory& make);
 
     // The open window of this class, or null.

@@ -162,6 +162,7 @@ private slots:
         area.show();
         ChildWindowHost host(&area);
         auto* w = static_cast<ProbeWindow*>(host.Show("frmA", factory("frmA")));
+        QVERIFY(w->ok->isDefault());  // drawn as the default button
         w->ok->setEnabled(enabled);
         w->ok->setVisible(visible);
         // Typed into a text box: the key goes on to the window.
@@ -210,6 +211,19 @@ private slots:
         QCOMPARE(host.Show("frmA", {}), w);
         QVERIFY(!sub->isMinimized());
         QCOMPARE(sub->size(), before);
+    }
+
+    void aWindowOfAnotherClassIsReported() {
+#ifndef QT_NO_DEBUG
+        QSKIP("a debug build stops at the mismatch");
+#else
+        QMdiArea area;
+        area.show();
+        ChildWindowHost host(&area);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ChildWindowHost: the window shown as \"frmA\" is a \"frmB\"");
+        QVERIFY(host.Show("frmA", factory("frmB")));
+#endif
     }
 };
 
