@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "app/frmabout.h"
 #include "app/frmbrowser.h"
@@ -60,32 +62,53 @@ private:
 
 enum class AfterShow { Nothing, Cascade, CompanyCar };
 
+// The calculator menus: objectName and caption.
+struct CalculatorMenu {
+    const char* name;
+    const char* caption;
+};
+constexpr CalculatorMenu kGravonMenu{"mnuGravon", "&Gravon"};
+constexpr CalculatorMenu kMaplorMenu{"mnuMaplor", "M&aplor"};
+constexpr CalculatorMenu kNumorasMenu{"mnuNumora", "&Numoras"};
+constexpr CalculatorMenu kCarMenu{"mnuCarCalcs", "&Car Calculations"};
+constexpr CalculatorMenu kBusinessMenu{"mnuBusinessCalcs", "Bu&siness Calculations"};
+
+// Each calculator once: its menu command, the menu it stands in (null: the menu bar
+// itself) and its caption there, its window's class name and factory, what follows its
+// showing, and its place in the order in which "&Initialise All" closes the windows (0:
+// "&Initialise All" leaves it open). Listed in the order of the menus.
 struct Calculator {
     const char* command;
+    const CalculatorMenu* menu;
+    const char* caption;
     const char* window;
     ChildWindow* (*create)(AppContext&);
     AfterShow after;
+    int initialiseOrder;
 };
 
 const Calculator kCalculators[] = {
-    {"mnuGravonMon", "frmGravonMon", CreateFrmGravonMon, AfterShow::Cascade},
-    {"mnuGravonAnn", "frmGravonAnn", CreateFrmGravonAnn, AfterShow::Cascade},
-    {"mnuMaplorMon", "frmMaplorMon", CreateFrmMaplorMon, AfterShow::Cascade},
-    {"mnuMaplorAnn", "frmMaplorAnn", CreateFrmMaplorAnn, AfterShow::Cascade},
-    {"mnuAnnual", "frmAnnual", CreateFrmAnnual, AfterShow::Nothing},
-    {"mnuMonthly", "frmMonthly", CreateFrmMonthly, AfterShow::Nothing},
-    {"mnuFortNight", "frmFortNight", CreateFrmFortNight, AfterShow::Nothing},
-    {"mnuWeekly", "frmWeekly", CreateFrmWeekly, AfterShow::Nothing},
-    {"mnuDaily", "frmDaily", CreateFrmDaily, AfterShow::Nothing},
-    {"Spryla", "frmSpryla", CreateFrmSpryla, AfterShow::Nothing},
-    {"mnuCompCar", "frm2012CompCar", CreateFrm2012CompCar, AfterShow::CompanyCar},
-    {"mnuCarAll1", "frmCarAll1", CreateFrmCarAll1, AfterShow::Cascade},
-    {"mnuInflationProject", "frmInflation", CreateFrmInflation, AfterShow::Nothing},
-    {"mnuLoans", "frmLoans", CreateFrmLoans, AfterShow::Nothing},
-    {"mnuLoansBuster", "frmLoanBuster", CreateFrmLoanBuster, AfterShow::Nothing},
-    {"mnuLoansComparison", "frmLoanComp", CreateFrmLoanComp, AfterShow::Nothing},
-    {"mnuDailyBalance", "frmDayBal", CreateFrmDayBal, AfterShow::Nothing},
+    {"mnuGravonMon", &kGravonMenu, "&Monthly", "frmGravonMon", CreateFrmGravonMon, AfterShow::Cascade, 13},
+    {"mnuGravonAnn", &kGravonMenu, "&Annual", "frmGravonAnn", CreateFrmGravonAnn, AfterShow::Cascade, 14},
+    {"mnuMaplorMon", &kMaplorMenu, "&Monthly", "frmMaplorMon", CreateFrmMaplorMon, AfterShow::Cascade, 15},
+    {"mnuMaplorAnn", &kMaplorMenu, "&Annual", "frmMaplorAnn", CreateFrmMaplorAnn, AfterShow::Cascade, 16},
+    {"mnuAnnual", &kNumorasMenu, "&Annual", "frmAnnual", CreateFrmAnnual, AfterShow::Nothing, 1},
+    {"mnuMonthly", &kNumorasMenu, "&Monthly", "frmMonthly", CreateFrmMonthly, AfterShow::Nothing, 2},
+    {"mnuFortNight", &kNumorasMenu, "&FortNightly", "frmFortNight", CreateFrmFortNight, AfterShow::Nothing, 0},
+    {"mnuWeekly", &kNumorasMenu, "&Weekly", "frmWeekly", CreateFrmWeekly, AfterShow::Nothing, 3},
+    {"mnuDaily", &kNumorasMenu, "&Daily", "frmDaily", CreateFrmDaily, AfterShow::Nothing, 4},
+    {"Spryla", nullptr, "Spryla", "frmSpryla", CreateFrmSpryla, AfterShow::Nothing, 0},
+    {"mnuCompCar", &kCarMenu, "&Company car", "frm2012CompCar", CreateFrm2012CompCar, AfterShow::CompanyCar, 5},
+    {"mnuCarAll1", &kCarMenu, "Car Allowance", "frmCarAll1", CreateFrmCarAll1, AfterShow::Cascade, 6},
+    {"mnuInflationProject", &kBusinessMenu, "Inflation Projections", "frmInflation", CreateFrmInflation, AfterShow::Nothing, 8},
+    {"mnuLoans", &kBusinessMenu, "Loans", "frmLoans", CreateFrmLoans, AfterShow::Nothing, 9},
+    {"mnuLoansBuster", &kBusinessMenu, "Loan buster", "frmLoanBuster", CreateFrmLoanBuster, AfterShow::Nothing, 10},
+    {"mnuLoansComparison", &kBusinessMenu, "Loan comparison", "frmLoanComp", CreateFrmLoanComp, AfterShow::Nothing, 11},
+    {"mnuDailyBalance", &kBusinessMenu, "Daily balance", "frmDayBal", CreateFrmDayBal, AfterShow::Nothing, 12},
 };
+
+// The help viewer closes among the calculators, in this place.
+constexpr int kHelpViewerInitialiseOrder = 7;
 
 const QString kHelpViewer = QStringLiteral("frmBrowser");
 const QString kAboutBox = QStringLiteral("frmAbout");
@@ -125,10 +148,6 @@ void MDIForm1::BuildMenus() {
         return action;
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(QLatin1String(name)); };
-    auto calculator = [&](QWidget* on, const char* command, const QString& caption) {
-        const QString name = QLatin1String(command);
-        item(on, command, caption, [this, name] { OpenCalculator(name); });
-    };
 
     QMenu* file = menu("mnuFile", QStringLiteral("&File"));
     item(file, "mnuNew", QStringLiteral("&Initialise All"), [this] { InitialiseAll(); });
@@ -137,33 +156,17 @@ void MDIForm1::BuildMenus() {
     separator(file, "Space2");
     item(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
 
-    QMenu* gravon = menu("mnuGravon", QStringLiteral("&Gravon"));
-    calculator(gravon, "mnuGravonMon", QStringLiteral("&Monthly"));
-    calculator(gravon, "mnuGravonAnn", QStringLiteral("&Annual"));
-
-    QMenu* maplor = menu("mnuMaplor", QStringLiteral("M&aplor"));
-    calculator(maplor, "mnuMaplorMon", QStringLiteral("&Monthly"));
-    calculator(maplor, "mnuMaplorAnn", QStringLiteral("&Annual"));
-
-    QMenu* numoras = menu("mnuNumora", QStringLiteral("&Numoras"));
-    calculator(numoras, "mnuAnnual", QStringLiteral("&Annual"));
-    calculator(numoras, "mnuMonthly", QStringLiteral("&Monthly"));
-    calculator(numoras, "mnuFortNight", QStringLiteral("&FortNightly"));
-    calculator(numoras, "mnuWeekly", QStringLiteral("&Weekly"));
-    calculator(numoras, "mnuDaily", QStringLiteral("&Daily"));
-
-    calculator(bar, "Spryla", QStringLiteral("Spryla"));
-
-    QMenu* car = menu("mnuCarCalcs", QStringLiteral("&Car Calculations"));
-    calculator(car, "mnuCompCar", QStringLiteral("&Company car"));
-    calculator(car, "mnuCarAll1", QStringLiteral("Car Allowance"));
-
-    QMenu* business = menu("mnuBusinessCalcs", QStringLiteral("Bu&siness Calculations"));
-    calculator(business, "mnuInflationProject", QStringLiteral("Inflation Projections"));
-    calculator(business, "mnuLoans", QStringLiteral("Loans"));
-    calculator(business, "mnuLoansBuster", QStringLiteral("Loan buster"));
-    calculator(business, "mnuLoansComparison", QStringLiteral("Loan comparison"));
-    calculator(business, "mnuDailyBalance", QStringLiteral("Daily balance"));
+    // The calculators, each in its menu; a menu is made where its first item stands.
+    QHash<const CalculatorMenu*, QMenu*> menus;
+    for (const Calculator& c : kCalculators) {
+        QWidget* on = bar;
+        if (c.menu) {
+            if (!menus.contains(c.menu)) menus.insert(c.menu, menu(c.menu->name, QString::fromUtf8(c.menu->caption)));
+            on = menus.value(c.menu);
+        }
+        const QString command = QLatin1String(c.command);
+        item(on, c.command, QString::fromUtf8(c.caption), [this, command] { OpenCalculator(command); });
+    }
 
     item(bar, "mnuMSCalculator", QStringLiteral("&MS-Calculator"), [this] { LaunchCalculator(); });
 
@@ -195,7 +198,10 @@ void MDIForm1::OpenCalculator(const QString& command) {
     for (const auto& c : kCalculators) {
         if (command == QLatin1String(c.command)) calculator = &c;
     }
-    if (!calculator) return;
+    if (!calculator) {
+        qWarning("MDIForm1: no calculator has the command \"%s\"", qPrintable(command));
+        return;
+    }
 
     WindowHourglass hourglass(this);
     host_->Show(QLatin1String(calculator->window), [this, calculator] { return calculator->create(app_); });
@@ -214,10 +220,15 @@ void MDIForm1::OpenCalculator(const QString& command) {
 }
 
 const QStringList& MDIForm1::InitialiseAllOrder() {
-    static const QStringList order = {
-        "frmAnnual",     "frmMonthly", "frmWeekly",     "frmDaily",     "frm2012CompCar", "frmCarAll1",
-        "frmBrowser",    "frmInflation", "frmLoans",    "frmLoanBuster", "frmLoanComp",   "frmDayBal",
-        "frmGravonMon",  "frmGravonAnn", "frmMaplorMon", "frmMaplorAnn"};
+    static const QStringList order = [] {
+        QList<QPair<int, QString>> places{{kHelpViewerInitialiseOrder, kHelpViewer}};
+        for (const Calculator& c : kCalculators)
+            if (c.initialiseOrder > 0) places.append({c.initialiseOrder, QLatin1String(c.window)});
+        std::sort(places.begin(), places.end());
+        QStringList names;
+        for (const auto& p : places) names.append(p.second);
+        return names;
+    }();
     return order;
 }
 

@@ -28,7 +28,8 @@ public:
     void StartUp();
 
     // Open the calculator of a menu command ("mnuMonthly"): one instance per window,
-    // then nothing, a cascade, or the company car rule. Unknown commands do nothing.
+    // then nothing, a cascade, or the company car rule. An unknown command opens nothing
+    // and is warned of.
     void OpenCalculator(const QString& command);
     // "&Initialise All": reset the program-wide state, then close the calculator windows
     // and the help viewer in their fixed order.

@@ -1,34 +1,17 @@
 #include "finance/financewindows.h"
 
-#include "platform/standinwindow.h"
+#include "finance/frmdaybal.h"
+#include "finance/frminflation.h"
+#include "finance/frmloanbuster.h"
+#include "finance/frmloancomp.h"
+#include "finance/frmloans.h"
 
 namespace gravon {
 
-namespace {
-
-// Loan buster, loan comparison, daily balance and inflation close through `cmdOK`.
-ChildWindow* WithCmdOK(StandInWindow* window) {
-    window->setOkButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    return window;
-}
-
-}  // namespace
-
-// Until each calculator is built, its window is a stand-in of its caption.
-ChildWindow* CreateFrmInflation(AppContext& app) {
-    return WithCmdOK(new StandInWindow(app, "frmInflation", "Inflation", 5000, 3000));
-}
-ChildWindow* CreateFrmLoans(AppContext& app) {
-    return new StandInWindow(app, "frmLoans", "Loans", 5000, 3000);
-}
-ChildWindow* CreateFrmLoanBuster(AppContext& app) {
-    return WithCmdOK(new StandInWindow(app, "frmLoanBuster", "Loan Buster", 5000, 3000));
-}
-ChildWindow* CreateFrmLoanComp(AppContext& app) {
-    return WithCmdOK(new StandInWindow(app, "frmLoanComp", "Loan Comparison", 5000, 3000));
-}
-ChildWindow* CreateFrmDayBal(AppContext& app) {
-    return WithCmdOK(new StandInWindow(app, "frmDayBal", "Daily Balance", 5000, 3000));
-}
+ChildWindow* CreateFrmInflation(AppContext& app) { return new frmInflation(app); }
+ChildWindow* CreateFrmLoans(AppContext& app) { return new frmLoans(app); }
+ChildWindow* CreateFrmLoanBuster(AppContext& app) { return new frmLoanBuster(app); }
+ChildWindow* CreateFrmLoanComp(AppContext& app) { return new frmLoanComp(app); }
+ChildWindow* CreateFrmDayBal(AppContext& app) { return new frmDayBal(app); }
 
 }  // namespace gravon

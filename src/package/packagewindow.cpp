@@ -1,14 +1,15 @@
 #include "package/packagewindow.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
+#include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
+#include "platform/printrecord.h"
 #include "platform/reportrun.h"
-#include "store/printstore.h"
+#include "platform/setuppanel.h"
 #include "store/settings.h"
 #include "taxyear/numbers.h"
 
@@ -155,48 +156,6 @@ constexpr int kDescriptionMaxLength = 50;
 
 int RowTop(int row) { return kFirstRowTop + row * kRowStep; }
 
-const QColor kOrange(255, 128, 0);
-
-// Amount inputs: " 0.00", eight digits before the point and two after, 0 to 99999999.99.
-void MakeAmountInput(NumBox* box) {
-    box->setDecimals(2);
-    box->setDigits(8, 2);
-    box->setBounds(0, 99999999.99);
-}
-
-// Result and copy boxes: " 0.00", yellow, read-only.
-void MakeResult(NumBox* box, bool bounded = true) {
-    box->setDecimals(2);
-    box->setDigits(8, 2);
-    if (bounded)
-        box->setBounds(0, 99999999.99);
-    else
-        box->clearBounds();
-    box->setResult(true);
-}
-
-// A percentage of the Setup panel: " 0.000", three digits before the point, 0 to 100.
-void MakePercent(NumBox* box) {
-    box->setDecimals(3);
-    box->setDigits(3, 3);
-    box->setBounds(0, 100);
-}
-
-// The sans font here runs wider than the one the layout was drawn for: a caption that
-// would not fit its label's width is set a little smaller until it does.
-void FitCaption(QLabel* label) {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
-void SetGrey(QPushButton* button) {
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, QColor(192, 192, 192));
-    button->setPalette(p);
-}
-
 }  // namespace
 
 // ---- Building the window -------------------------------------------------------------
@@ -213,127 +172,99 @@ PackageWindow::PackageWindow(AppContext& app, const PackageVariant& variant)
     setDefaultButton(cmdCalculate);
 }
 
-NumBox* PackageWindow::bindInput(NumBox* box, double& target) {
-    connect(box, &NumBox::valueChanged, this, [box, &target] { target = box->value(); });
+// ---- The rows -------------------------------------------------------------------------
+
+// One row of the window: its caption, the box of the main column and the box of the
+// "Cost to company" column, each an input bound to its working value, a result, or (in
+// the cost column) a copy that shows what the main box holds.
+struct PackageRow {
+    enum class RowBox { None, Input, Result };
+    enum class CostBox { None, Input, Result, Copy };
+
+    QString caption;
+    const char* name = nullptr;  // the main box; null: only a cost-to-company box
+    RowBox main = RowBox::None;
+    NumBox::Kind kind = NumBox::Kind::Double;
+    BoxFormat format = AmountFormat();
+    bool rLabel = true;  // the "R" before the main box
+    NumBox* PackageWindow::*box = nullptr;
+    double PackageInputs::*field = nullptr;        // the main input's working value ...
+    Integer PackageInputs::*wholeField = nullptr;  // ... or its whole one
+    const char* ccName = nullptr;
+    CostBox cc = CostBox::None;
+    NumBox* PackageWindow::*ccBox = nullptr;
+    double PackageInputs::*ccField = nullptr;  // the cost input's working value
+    bool placed = true;  // false: made and bound, but hidden, taking no row
+    int captionWidth = kCaptionWidth;
+    void (PackageWindow::*beforeBox)(int row) = nullptr;  // controls between caption and box
+};
+
+NumBox* PackageWindow::makeMainBox(const QString& name, int row, NumBox::Kind kind, bool rLabel) {
+    if (rLabel) {
+        auto* r1 = new Label(this, QStringLiteral("lblR_") + name, QStringLiteral("R"));
+        PlaceTwips(r1, kMainRLeft, RowTop(row), kRWidth, kRowHeight);
+    }
+    auto* box = new NumBox(this, name, kind);
+    PlaceTwips(box, kMainLeft, RowTop(row), kColumnWidth, kRowHeight);
     return box;
 }
 
-void PackageWindow::buildMainRows() {
-    const bool grossToNet = variant_.direction == PackageDirection::GrossToNet;
-    int row = 0;
+NumBox* PackageWindow::makeCostBox(const QString& name, int row) {
+    auto* r1 = new Label(Frame2, QStringLiteral("lblR_") + name, QStringLiteral("R"));
+    PlaceTwips(r1, kCCRLeft, RowTop(row) - kFrame2Top, kRWidth, kRowHeight);
+    auto* box = new NumBox(Frame2, name);
+    PlaceTwips(box, kCCLeft, RowTop(row) - kFrame2Top, kColumnWidth, kRowHeight);
+    return box;
+}
 
-    // The rows of the "Cost to company" column lie in Frame2; its height is fixed once the
-    // last of its rows is known.
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QStringLiteral("Cost to company"), palette().color(QPalette::Window));
-
-    const auto caption = [this](const QString& name, const QString& text, int r, int left = kCaptionLeft,
-                                int width = kCaptionWidth) {
-        auto* label = new Label(this, name, text);
-        PlaceTwips(label, left, RowTop(r), width, kRowHeight);
+void PackageWindow::buildRow(const PackageRow& spec, int& row) {
+    const QString name = QString::fromLatin1(spec.name ? spec.name : spec.ccName);
+    auto* label = new Label(this, QStringLiteral("lbl_") + name, spec.caption);
+    if (spec.placed) {
+        PlaceTwips(label, kCaptionLeft, RowTop(row), spec.captionWidth, kRowHeight);
         FitCaption(label);
-        return label;
-    };
-    const auto mainBox = [this](const QString& name, int r, NumBox::Kind kind = NumBox::Kind::Double,
-                                bool rLabel = true) {
-        if (rLabel) {
-            auto* r1 = new Label(this, QStringLiteral("lblR_") + name, QStringLiteral("R"));
-            PlaceTwips(r1, kMainRLeft, RowTop(r), kRWidth, kRowHeight);
-        }
-        auto* box = new NumBox(this, name, kind);
-        PlaceTwips(box, kMainLeft, RowTop(r), kColumnWidth, kRowHeight);
-        return box;
-    };
-    const auto ccBox = [this](const QString& name, int r) {
-        auto* r1 = new Label(Frame2, QStringLiteral("lblR_") + name, QStringLiteral("R"));
-        PlaceTwips(r1, kCCRLeft, RowTop(r) - kFrame2Top, kRWidth, kRowHeight);
-        auto* box = new NumBox(Frame2, name);
-        PlaceTwips(box, kCCLeft, RowTop(r) - kFrame2Top, kColumnWidth, kRowHeight);
-        return box;
-    };
-
-    // Taxpayer's age.
-    caption(QStringLiteral("lbl_numAge"), QStringLiteral("Taxpayer's age"), row);
-    numAge = mainBox(QStringLiteral("numAge"), row, NumBox::Kind::Whole, false);
-    numAge->setDigits(3, 0);
-    numAge->setBounds(0, 999);
-    connect(numAge, &NumBox::valueChanged, this, [this] { in_.TaxpayerAge = static_cast<Integer>(numAge->wholeValue()); });
-    ++row;
-
-    // The amount required (net-to-gross) or the package (gross-to-net).
-    caption(QStringLiteral("lbl_numNetMonSalReq"), QString::fromLatin1(variant_.amountCaption), row);
-    numNetMonSalReq = mainBox(QStringLiteral("numNetMonSalReq"), row);
-    MakeAmountInput(numNetMonSalReq);
-    if (grossToNet) {
-        numCCNetMonSalReq = ccBox(QStringLiteral("numCCNetMonSalReq"), row);
-        MakeResult(numCCNetMonSalReq);
-        connect(numNetMonSalReq, &NumBox::valueChanged, this, [this] {
-            in_.PackageAmount = numNetMonSalReq->value();
-            numCCNetMonSalReq->setValue(numNetMonSalReq->value());
-        });
     } else {
-        bindInput(numNetMonSalReq, in_.NetRequired);
+        label->hide();
     }
-    ++row;
+    if (spec.beforeBox) (this->*spec.beforeBox)(row);
 
-    caption(QStringLiteral("lbl_numCompCar"), QStringLiteral("Company car value"), row);
-    numCompCar = bindInput(mainBox(QStringLiteral("numCompCar"), row), in_.CarValue);
-    MakeAmountInput(numCompCar);
-    numCCCompCar = bindInput(ccBox(QStringLiteral("numCCCompCar"), row), in_.CarCostToCompany);
-    MakeAmountInput(numCCCompCar);
-    ++row;
+    NumBox* box = nullptr;
+    if (spec.main != PackageRow::RowBox::None) {
+        if (spec.placed) {
+            box = makeMainBox(name, row, spec.kind, spec.rLabel);
+        } else {
+            box = new NumBox(this, name, spec.kind);
+            box->hide();
+        }
+        this->*spec.box = box;
+        if (spec.field)
+            connect(box, &NumBox::valueChanged, this, [this, box, f = spec.field] { in_.*f = box->value(); });
+        if (spec.wholeField)
+            connect(box, &NumBox::valueChanged, this,
+                    [this, box, f = spec.wholeField] { in_.*f = static_cast<Integer>(box->wholeValue()); });
+        if (spec.main == PackageRow::RowBox::Input)
+            ApplyFormat(box, spec.format);
+        else
+            MakeResult(box, spec.format);
+    }
 
-    caption(QStringLiteral("lbl_numTravAll"), QStringLiteral("Travel allowance"), row);
-    numTravAll = mainBox(QStringLiteral("numTravAll"), row);
-    MakeAmountInput(numTravAll);
-    numCCTravAll = ccBox(QStringLiteral("numCCTravAll"), row);
-    MakeResult(numCCTravAll);
-    connect(numTravAll, &NumBox::valueChanged, this, [this] {
-        in_.TravelAllowance = numTravAll->value();
-        numCCTravAll->setValue(numTravAll->value());
-    });
-    ++row;
+    if (spec.cc != PackageRow::CostBox::None) {
+        NumBox* cc = makeCostBox(QString::fromLatin1(spec.ccName), row);
+        this->*spec.ccBox = cc;
+        if (spec.ccField)
+            connect(cc, &NumBox::valueChanged, this, [this, cc, f = spec.ccField] { in_.*f = cc->value(); });
+        if (spec.cc == PackageRow::CostBox::Input)
+            MakeAmountInput(cc);
+        else
+            MakeResult(cc);
+        if (spec.cc == PackageRow::CostBox::Copy)
+            connect(box, &NumBox::valueChanged, cc, [box, cc] { cc->setValue(box->value()); });
+    }
+    if (spec.placed) ++row;
+}
 
-    caption(QStringLiteral("lbl_numMedAidCont"), QStringLiteral("Med. aid fund contributions"), row);
-    numMedAidCont = bindInput(mainBox(QStringLiteral("numMedAidCont"), row), in_.EmployeeMedAid);
-    MakeAmountInput(numMedAidCont);
-    numCCMedAidCont = bindInput(ccBox(QStringLiteral("numCCMedAidCont"), row), in_.EmployerMedAid);
-    MakeAmountInput(numCCMedAidCont);
-    ++row;
-
-    caption(QStringLiteral("lbl_numPMems"), QStringLiteral("Med. aid fund beneficiaries"), row);
-    numPMems = mainBox(QStringLiteral("numPMems"), row, NumBox::Kind::Whole, false);
-    numPMems->setDigits(variant_.pmemsDigits, 0);
-    numPMems->setBounds(0, variant_.pmemsMaximum);
-    connect(numPMems, &NumBox::valueChanged, this, [this] { in_.MedAidMembers = numPMems->wholeValue(); });
-    ++row;
-
-    caption(QStringLiteral("lbl_numOTaxFB"), QStringLiteral("Other taxable f/benefits"), row);
-    numOTaxFB = mainBox(QStringLiteral("numOTaxFB"), row);
-    MakeAmountInput(numOTaxFB);
-    numCCOTaxFB = ccBox(QStringLiteral("numCCOTaxFB"), row);
-    MakeResult(numCCOTaxFB);
-    connect(numOTaxFB, &NumBox::valueChanged, this, [this] {
-        in_.OtherFringeBenefits = numOTaxFB->value();
-        numCCOTaxFB->setValue(numOTaxFB->value());
-    });
-    ++row;
-
-    caption(QStringLiteral("lbl_numPenDeduct"), QStringLiteral("Pension deducted"), row);
-    numPenDeduct = mainBox(QStringLiteral("numPenDeduct"), row);
-    MakeResult(numPenDeduct);
-    numCCPenDeduct = ccBox(QStringLiteral("numCCPenDeduct"), row);
-    MakeResult(numCCPenDeduct);
-    ++row;
-
-    caption(QStringLiteral("lbl_numProvFund"), QStringLiteral("Provident fund"), row);
-    numProvFund = mainBox(QStringLiteral("numProvFund"), row);
-    MakeResult(numProvFund);
-    numCCProvFund = ccBox(QStringLiteral("numCCProvFund"), row);
-    MakeResult(numCCProvFund);
-    ++row;
-
-    // The R/A row with its directive options: "&No" left, "&Yes" right, one group.
-    caption(QStringLiteral("lbl_numRADeduct"), QStringLiteral("R/A ded. (directive?)"), row, kCaptionLeft, 2160);
+// The R/A row's directive options, "&No" left, "&Yes" right, one group.
+void PackageWindow::buildRADirective(int row) {
     Option3_1 = new OptionButton(this, QStringLiteral("Option3_1"), QStringLiteral("&No"));
     PlaceTwips(Option3_1, 2220, RowTop(row), 600, kRowHeight);
     Option3_0 = new OptionButton(this, QStringLiteral("Option3_0"), QStringLiteral("&Yes"));
@@ -342,53 +273,75 @@ void PackageWindow::buildMainRows() {
     // One-character strings built whole: GCC 12 warns falsely on assigning a literal here.
     connect(Option3_0, &OptionButton::selected, this, [this] { in_.RADirectiveFlag = std::string(1, 'y'); });
     connect(Option3_1, &OptionButton::selected, this, [this] { in_.RADirectiveFlag = std::string(1, 'n'); });
-    numRADeduct = bindInput(mainBox(QStringLiteral("numRADeduct"), row), in_.RADeduction);
-    MakeAmountInput(numRADeduct);
-    ++row;
+}
 
-    // Medical deductions: a row of the net-to-gross windows; the gross-to-net windows keep
-    // the box hidden at 0 and move the rows below up.
-    auto* medCaption = new Label(this, QStringLiteral("lbl_numMedDeduct"), QStringLiteral("Medical deductions"));
-    numMedDeduct = bindInput(new NumBox(this, QStringLiteral("numMedDeduct")), in_.MedicalDeductions);
-    MakeAmountInput(numMedDeduct);
-    if (variant_.medDeductRow) {
-        PlaceTwips(medCaption, kCaptionLeft, RowTop(row), kCaptionWidth, kRowHeight);
-        auto* r1 = new Label(this, QStringLiteral("lblR_numMedDeduct"), QStringLiteral("R"));
-        PlaceTwips(r1, kMainRLeft, RowTop(row), kRWidth, kRowHeight);
-        PlaceTwips(numMedDeduct, kMainLeft, RowTop(row), kColumnWidth, kRowHeight);
-        ++row;
-    } else {
-        medCaption->hide();
-        numMedDeduct->hide();
-    }
+void PackageWindow::buildMainRows() {
+    const bool grossToNet = variant_.direction == PackageDirection::GrossToNet;
+    const auto text = [](const char* caption) { return QString::fromLatin1(caption); };
+    using W = PackageWindow;
+    using In = PackageInputs;
+    using Cost = PackageRow::CostBox;
+    constexpr PackageRow::RowBox input = PackageRow::RowBox::Input, result = PackageRow::RowBox::Result;
+    constexpr NumBox::Kind whole = NumBox::Kind::Whole;
+    const BoxFormat unbounded = Unbounded(AmountFormat());
 
-    caption(QStringLiteral("lbl_numUIFCont"), QStringLiteral("UIF contribution"), row);
-    numUIFCont = mainBox(QStringLiteral("numUIFCont"), row);
-    MakeResult(numUIFCont);
-    numCCUIFCont = ccBox(QStringLiteral("numCCUIFCont"), row);
-    MakeResult(numCCUIFCont);
-    ++row;
+    // The rows of the "Cost to company" column lie in Frame2; its height is fixed once the
+    // last of its rows is known.
+    Frame2 = new Frame(this, QStringLiteral("Frame2"), QStringLiteral("Cost to company"), palette().color(QPalette::Window));
 
-    caption(QStringLiteral("lbl_numCCSkillLev"), QString::fromLatin1(variant_.skillsCaption), row);
-    numCCSkillLev = ccBox(QStringLiteral("numCCSkillLev"), row);
-    MakeResult(numCCSkillLev);
-    ++row;
+    // The amount required (net-to-gross) or the package (gross-to-net, copied into the
+    // cost column); "Medical deductions" is a row of the net-to-gross windows only, the
+    // gross-to-net windows keep its box hidden at 0 and move the rows below up.
+    const PackageRow amountRow =
+        grossToNet ? PackageRow{.caption = text(variant_.amountCaption), .name = "numNetMonSalReq", .main = input,
+                                .box = &W::numNetMonSalReq, .field = &In::PackageAmount,
+                                .ccName = "numCCNetMonSalReq", .cc = Cost::Copy, .ccBox = &W::numCCNetMonSalReq}
+                   : PackageRow{.caption = text(variant_.amountCaption), .name = "numNetMonSalReq", .main = input,
+                                .box = &W::numNetMonSalReq, .field = &In::NetRequired};
+    const PackageRow rows[] = {
+        {.caption = text("Taxpayer's age"), .name = "numAge", .main = input, .kind = whole,
+         .format = AmountFormat(3, 0, 999), .rLabel = false, .box = &W::numAge, .wholeField = &In::TaxpayerAge},
+        amountRow,
+        {.caption = text("Company car value"), .name = "numCompCar", .main = input, .box = &W::numCompCar,
+         .field = &In::CarValue, .ccName = "numCCCompCar", .cc = Cost::Input, .ccBox = &W::numCCCompCar,
+         .ccField = &In::CarCostToCompany},
+        {.caption = text("Travel allowance"), .name = "numTravAll", .main = input, .box = &W::numTravAll,
+         .field = &In::TravelAllowance, .ccName = "numCCTravAll", .cc = Cost::Copy, .ccBox = &W::numCCTravAll},
+        {.caption = text("Med. aid fund contributions"), .name = "numMedAidCont", .main = input,
+         .box = &W::numMedAidCont, .field = &In::EmployeeMedAid, .ccName = "numCCMedAidCont", .cc = Cost::Input,
+         .ccBox = &W::numCCMedAidCont, .ccField = &In::EmployerMedAid},
+        {.caption = text("Med. aid fund beneficiaries"), .name = "numPMems", .main = input, .kind = whole,
+         .format = AmountFormat(variant_.pmemsDigits, 0, variant_.pmemsMaximum), .rLabel = false,
+         .box = &W::numPMems, .field = &In::MedAidMembers},
+        {.caption = text("Other taxable f/benefits"), .name = "numOTaxFB", .main = input, .box = &W::numOTaxFB,
+         .field = &In::OtherFringeBenefits, .ccName = "numCCOTaxFB", .cc = Cost::Copy, .ccBox = &W::numCCOTaxFB},
+        {.caption = text("Pension deducted"), .name = "numPenDeduct", .main = result, .box = &W::numPenDeduct,
+         .ccName = "numCCPenDeduct", .cc = Cost::Result, .ccBox = &W::numCCPenDeduct},
+        {.caption = text("Provident fund"), .name = "numProvFund", .main = result, .box = &W::numProvFund,
+         .ccName = "numCCProvFund", .cc = Cost::Result, .ccBox = &W::numCCProvFund},
+        {.caption = text("R/A ded. (directive?)"), .name = "numRADeduct", .main = input, .box = &W::numRADeduct,
+         .field = &In::RADeduction, .captionWidth = 2160, .beforeBox = &W::buildRADirective},
+        {.caption = text("Medical deductions"), .name = "numMedDeduct", .main = input, .box = &W::numMedDeduct,
+         .field = &In::MedicalDeductions, .placed = variant_.medDeductRow},
+        {.caption = text("UIF contribution"), .name = "numUIFCont", .main = result, .box = &W::numUIFCont,
+         .ccName = "numCCUIFCont", .cc = Cost::Result, .ccBox = &W::numCCUIFCont},
+        {.caption = text(variant_.skillsCaption), .ccName = "numCCSkillLev", .cc = Cost::Result,
+         .ccBox = &W::numCCSkillLev},
+        {.caption = text("Tax due"), .name = "numMAns", .main = result, .format = unbounded, .box = &W::numMAns},
+        {.caption = text("Tax credit"), .name = "numTaxCredit", .main = result, .format = unbounded,
+         .box = &W::numTaxCredit},
+        {.caption = text("Tax deduction"), .name = "numTaxDeduct", .main = result, .box = &W::numTaxDeduct},
+    };
+    int row = 0;
+    for (const PackageRow& spec : rows) buildRow(spec, row);
 
-    caption(QStringLiteral("lbl_numMAns"), QStringLiteral("Tax due"), row);
-    numMAns = mainBox(QStringLiteral("numMAns"), row);
-    MakeResult(numMAns, false);
-    ++row;
-
-    caption(QStringLiteral("lbl_numTaxCredit"), QStringLiteral("Tax credit"), row);
-    numTaxCredit = mainBox(QStringLiteral("numTaxCredit"), row);
-    MakeResult(numTaxCredit, false);
-    ++row;
-
-    caption(QStringLiteral("lbl_numTaxDeduct"), QStringLiteral("Tax deduction"), row);
-    numTaxDeduct = mainBox(QStringLiteral("numTaxDeduct"), row);
-    MakeResult(numTaxDeduct);
-    ++row;
-
+    const auto caption = [this](const QString& name, const QString& text, int r, int left = kCaptionLeft,
+                                int width = kCaptionWidth) {
+        auto* label = new Label(this, name, text);
+        PlaceTwips(label, left, RowTop(r), width, kRowHeight);
+        FitCaption(label);
+        return label;
+    };
     auto* heading = caption(QStringLiteral("lbl_OtherExpenses"), QStringLiteral("Other Expenses :"), row);
     QFont underlined = heading->font();
     underlined.setUnderline(true);
@@ -399,9 +352,9 @@ void PackageWindow::buildMainRows() {
         const QString index = QString::number(k);
         txtOtherDet[k] = new TextBox(this, QStringLiteral("txtOtherDet_") + index, kDescriptionMaxLength);
         PlaceTwips(txtOtherDet[k], kCaptionLeft, RowTop(row), kDescriptionWidth, kRowHeight);
-        numOtherDet[k] = mainBox(QStringLiteral("numOtherDet_") + index, row);
+        numOtherDet[k] = makeMainBox(QStringLiteral("numOtherDet_") + index, row);
         MakeAmountInput(numOtherDet[k]);
-        numOtherDetCC[k] = ccBox(QStringLiteral("numOtherDetCC_") + index, row);
+        numOtherDetCC[k] = makeCostBox(QStringLiteral("numOtherDetCC_") + index, row);
         MakeResult(numOtherDetCC[k]);
         connect(numOtherDet[k], &NumBox::valueChanged, this, [this, k] {
             in_.OtherExpense[k] = numOtherDet[k]->value();
@@ -412,10 +365,8 @@ void PackageWindow::buildMainRows() {
     }
     PlaceTwips(Frame2, kFrame2Left, kFrame2Top, kFrame2Width, RowTop(row) + 60 - kFrame2Top);
 
-    caption(QStringLiteral("lbl_numGrossSal"), QString::fromLatin1(variant_.resultCaption), row);
-    numGrossSal = mainBox(QStringLiteral("numGrossSal"), row);
-    MakeResult(numGrossSal);
-    ++row;
+    buildRow({.caption = text(variant_.resultCaption), .name = "numGrossSal", .main = result, .box = &W::numGrossSal},
+             row);
 
     // The total, left of the main column, with the hidden once-off car note to its right
     // and on the line below.
@@ -493,104 +444,53 @@ void PackageWindow::buildRAPanel() {
 }
 
 void PackageWindow::buildSetupPanel() {
-    Frame3 = new Frame(this, QStringLiteral("Frame3"), QStringLiteral("Setup"), kOrange);
+    // The percentages become 0 on leaving when they read as 0; the provident percentages
+    // and the UIF limit are saved from what their boxes show, the rest from the members.
+    const SetupUnit percent{QStringLiteral("%"), 4200, 255};
+    const SetupUnit rand{QStringLiteral("  R"), variant_.uifRLabelLeft, 345};
+    constexpr SetupLeave zero = SetupLeave::ZeroWhenReadsZero, keep = SetupLeave::Nothing;
+    constexpr SetupSaved member = SetupSaved::FromMember, shown = SetupSaved::FromBoxText;
+    const SetupRow rows[] = {
+        {"Employee pension contribution", "numPenContPerc", &SetupValues::PensionCont, PercentFormat(), zero, member, 240, percent},
+        {"Employer's pension contribution", "numPenPercentage", &SetupValues::EmployerPenCont, PercentFormat(), zero, member, 480, percent},
+        {"Employee UIF portion", "numEmpEUIF", &SetupValues::EmployeeUIF, PercentFormat(), zero, member, 720, percent},
+        {"Employer UIF portion", "numEmpRUIF", &SetupValues::EmployerUIF, PercentFormat(), zero, member, 960, percent},
+        {"UIF monthly limit", "numUIFLimit", &SetupValues::UIFLimit, AmountFormat(6, 0, 999999), keep, shown, 1200, rand},
+        {"Skills levy", "numSkillPercent", &SetupValues::SkillLevy, PercentFormat(), zero, member, 1440, percent},
+        {"Employee provident contribution", "numProvContPerc", &SetupValues::ProvCont, PercentFormat(), keep, shown, 1680, percent},
+        {"Employer's provident contribution", "numCCProvContPerc", &SetupValues::EmployerProvCont, PercentFormat(), keep, shown, 1920, percent},
+    };
+    // The two company car pairs lie in borderless containers 120 twips wider than 4455,
+    // so that the right option is as wide as the travel allowance row's "20%" (735) and
+    // the caption is not cut off.
+    const auto carPair = [](const char* container, int top, const char* caption) {
+        SetupOptionPair pair;
+        pair.container = QString::fromLatin1(container);
+        pair.containerPlace = {120, top, 4575, 255};
+        pair.captionName = QStringLiteral("lbl_") + pair.container;
+        pair.caption = QString::fromLatin1(caption);
+        pair.captionPlace = {0, 15, 3015, 240};
+        return pair;
+    };
+    SetupOptionPair fringeBenefit = carPair("Frame5", 2640, "Company car fringe benefit rate ");
+    fringeBenefit.field = &SetupValues::CompCarFBRate8020;
+    fringeBenefit.first = {QStringLiteral("optCompCarFBRate80"), QStringLiteral("80%"), 0.8, {3120, 0, 720, 255}};
+    fringeBenefit.second = {QStringLiteral("optCompCarFBRate20"), QStringLiteral("20%"), 0.2, {3840, 0, 735, 255}};
+    SetupOptionPair maintenance = carPair("Frame7", 3000, "Company car has maintenance plan ");
+    maintenance.flag = &SetupValues::CompCarMPYesNo;
+    maintenance.first = {QStringLiteral("optCompCarMPYes"), QStringLiteral("Yes"), 1, {3120, 0, 720, 255}};
+    maintenance.second = {QStringLiteral("optCompCarMPNo"), QStringLiteral("No"), 0, {3840, 0, 735, 255}};
+    SetupOptionPair travel;
+    travel.captionName = QStringLiteral("lbl_optTAIncRate");
+    travel.caption = QString::fromLatin1(variant_.taRateCaption);
+    travel.captionPlace = {120, variant_.taRateLabelTop, 3015, 255};
+    travel.field = &SetupValues::TAIncRate8020;
+    travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {3240, variant_.taRateOptionsTop, 735, 255}};
+    travel.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), 0.2, {3960, variant_.taRateOptionsTop, 735, 255}};
+    const SetupOptionPair pairs[] = {travel, fringeBenefit, maintenance};
+    Frame3 = new SetupPanel(this, SetupPanelLayout(), rows, pairs, setup_);
     PlaceTwips(Frame3, variant_.frame3Left, variant_.frame3Top, 4815, 3735);
-
-    struct Row {
-        const char* caption;
-        const char* box;
-        NumBox** member;
-        double SetupValues::*field;
-        bool normalise;
-        int top;
-    };
-    const Row rows[] = {
-        {"Employee pension contribution", "numPenContPerc", &numPenContPerc, &SetupValues::PensionCont, true, 240},
-        {"Employer's pension contribution", "numPenPercentage", &numPenPercentage, &SetupValues::EmployerPenCont, true, 480},
-        {"Employee UIF portion", "numEmpEUIF", &numEmpEUIF, &SetupValues::EmployeeUIF, true, 720},
-        {"Employer UIF portion", "numEmpRUIF", &numEmpRUIF, &SetupValues::EmployerUIF, true, 960},
-        {"UIF monthly limit", "numUIFLimit", &numUIFLimit, &SetupValues::UIFLimit, false, 1200},
-        {"Skills levy", "numSkillPercent", &numSkillPercent, &SetupValues::SkillLevy, true, 1440},
-        {"Employee provident contribution", "numProvContPerc", &numProvContPerc, &SetupValues::ProvCont, false, 1680},
-        {"Employer's provident contribution", "numCCProvContPerc", &numCCProvContPerc, &SetupValues::EmployerProvCont, false, 1920},
-    };
-    for (const Row& row : rows) {
-        const QString name = QString::fromLatin1(row.box);
-        auto* label = new Label(Frame3, QStringLiteral("lbl_") + name, QString::fromLatin1(row.caption));
-        PlaceTwips(label, 120, row.top, 3015, 255);
-        FitCaption(label);
-        auto* box = new NumBox(Frame3, name);
-        PlaceTwips(box, 3240, row.top, 855, 255);
-        *row.member = box;
-        const bool isLimit = row.member == &numUIFLimit;
-        if (isLimit) {
-            box->setDecimals(0);
-            box->setDigits(6, 0);
-            box->setBounds(0, 999999);
-            auto* r1 = new Label(Frame3, QStringLiteral("lblR_") + name, QStringLiteral("  R"));
-            PlaceTwips(r1, variant_.uifRLabelLeft, row.top, 345, 255);
-        } else {
-            MakePercent(box);
-            auto* percent = new Label(Frame3, QStringLiteral("lblPercent_") + name, QStringLiteral("%"));
-            PlaceTwips(percent, 4200, row.top, 255, 255);
-        }
-        double SetupValues::*field = row.field;
-        connect(box, &NumBox::valueChanged, this, [this, box, field] { setup_.*field = box->value(); });
-        // An empty entry, or one that reads as 0, becomes the value 0 on leaving the box;
-        // any other entry stays as typed.
-        if (row.normalise)
-            connect(box, &NumBox::lostFocus, this, [box] {
-                if (ReadNumber(box->text().toStdString()) == 0) box->setValue(0);
-            });
-    }
-
-    auto* taLabel = new Label(Frame3, QStringLiteral("lbl_optTAIncRate"), QString::fromLatin1(variant_.taRateCaption));
-    PlaceTwips(taLabel, 120, variant_.taRateLabelTop, 3015, 255);
-    FitCaption(taLabel);
-    optTAIncRate80 = new OptionButton(Frame3, QStringLiteral("optTAIncRate80"), QStringLiteral("80%"));
-    PlaceTwips(optTAIncRate80, 3240, variant_.taRateOptionsTop, 735, 255);
-    optTAIncRate20 = new OptionButton(Frame3, QStringLiteral("optTAIncRate20"), QStringLiteral("20%"));
-    PlaceTwips(optTAIncRate20, 3960, variant_.taRateOptionsTop, 735, 255);
-
-    const auto container = [this](const QString& name, int top, const QString& caption) {
-        auto* frame = new Frame(Frame3, name, QString(), kOrange);
-        frame->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
-        // 120 twips wider than 4455, so that its right option is as wide as the travel
-        // allowance row's "20%" (735) and its caption is not cut off; the container shows
-        // nothing of its own.
-        PlaceTwips(frame, 120, top, 4575, 255);
-        auto* label = new Label(frame, QStringLiteral("lbl_") + name, caption);
-        PlaceTwips(label, 0, 15, 3015, 240);
-        FitCaption(label);
-        return frame;
-    };
-    Frame5 = container(QStringLiteral("Frame5"), 2640, QStringLiteral("Company car fringe benefit rate "));
-    optCompCarFBRate80 = new OptionButton(Frame5, QStringLiteral("optCompCarFBRate80"), QStringLiteral("80%"));
-    PlaceTwips(optCompCarFBRate80, 3120, 0, 720, 255);
-    optCompCarFBRate20 = new OptionButton(Frame5, QStringLiteral("optCompCarFBRate20"), QStringLiteral("20%"));
-    PlaceTwips(optCompCarFBRate20, 3840, 0, 735, 255);
-    Frame7 = container(QStringLiteral("Frame7"), 3000, QStringLiteral("Company car has maintenance plan "));
-    optCompCarMPYes = new OptionButton(Frame7, QStringLiteral("optCompCarMPYes"), QStringLiteral("Yes"));
-    PlaceTwips(optCompCarMPYes, 3120, 0, 720, 255);
-    optCompCarMPNo = new OptionButton(Frame7, QStringLiteral("optCompCarMPNo"), QStringLiteral("No"));
-    PlaceTwips(optCompCarMPNo, 3840, 0, 735, 255);
-
-    // As created: "80%", "80%" and "Yes" (before any handler is connected).
-    optTAIncRate80->select();
-    optCompCarFBRate80->select();
-    optCompCarMPYes->select();
-    connect(optTAIncRate80, &OptionButton::selected, this, [this] { setup_.TAIncRate8020 = 0.8; });
-    connect(optTAIncRate20, &OptionButton::selected, this, [this] { setup_.TAIncRate8020 = 0.2; });
-    connect(optCompCarFBRate80, &OptionButton::selected, this, [this] { setup_.CompCarFBRate8020 = 0.8; });
-    connect(optCompCarFBRate20, &OptionButton::selected, this, [this] { setup_.CompCarFBRate8020 = 0.2; });
-    connect(optCompCarMPYes, &OptionButton::selected, this, [this] { setup_.CompCarMPYesNo = true; });
-    connect(optCompCarMPNo, &OptionButton::selected, this, [this] { setup_.CompCarMPYesNo = false; });
-
-    cmdSetupOK = new Button(Frame3, QStringLiteral("cmdSetupOK"), QStringLiteral("O&K"));
-    SetGrey(cmdSetupOK);
-    PlaceTwips(cmdSetupOK, 1920, 3360, 975, 300);
-    connect(cmdSetupOK, &QPushButton::clicked, this, &PackageWindow::cmdSetupOK_Click);
-    Frame3->hide();
+    connect(Frame3, &SetupPanel::okClicked, this, &PackageWindow::cmdSetupOK_Click);
 }
 
 void PackageWindow::buildPrintPanel() {
@@ -617,29 +517,10 @@ void PackageWindow::Form_Load() {
     // A file that cannot be read leaves the zero settings; an unreadable field is 0 while
     // the others keep what was read.
     if (!read) MsgBox(this, read.message, MsgIcon::Critical);
-    // Each box's binding sets its member again from the box, which gives the value read.
-    numPenContPerc->setValue(setup_.PensionCont);
-    numPenPercentage->setValue(setup_.EmployerPenCont);
-    numEmpEUIF->setValue(setup_.EmployeeUIF);
-    numEmpRUIF->setValue(setup_.EmployerUIF);
-    numSkillPercent->setValue(setup_.SkillLevy);
-    numProvContPerc->setValue(setup_.ProvCont);
-    numCCProvContPerc->setValue(setup_.EmployerProvCont);
-    numUIFLimit->setValue(setup_.UIFLimit);
-    // Only an exact 0.8 or 0.2 selects its option; any other rate leaves "80%" selected as
-    // created while the member keeps the stored rate.
-    if (setup_.TAIncRate8020 == 0.8)
-        optTAIncRate80->select();
-    else if (setup_.TAIncRate8020 == 0.2)
-        optTAIncRate20->select();
-    if (setup_.CompCarFBRate8020 == 0.8)
-        optCompCarFBRate80->select();
-    else if (setup_.CompCarFBRate8020 == 0.2)
-        optCompCarFBRate20->select();
-    if (setup_.CompCarMPYesNo)
-        optCompCarMPYes->select();
-    else
-        optCompCarMPNo->select();
+    // Each box's binding sets its member again from the box, which gives the value read;
+    // only an exact 0.8 or 0.2 selects its option (any other rate leaves "80%" selected as
+    // created while the member keeps the stored rate).
+    Frame3->showValues();
     ResetPackage();
 }
 
@@ -723,13 +604,7 @@ void PackageWindow::cmdSettings_Click() {
 }
 
 void PackageWindow::cmdSetupOK_Click() {
-    // The provident percentages and the UIF limit are saved from what their boxes show,
-    // the other fields from the window's members.
-    SetupValues saved = setup_;
-    saved.ProvCont = ReadNumber(numProvContPerc->text().toStdString());
-    saved.EmployerProvCont = ReadNumber(numCCProvContPerc->text().toStdString());
-    saved.UIFLimit = ReadNumber(numUIFLimit->text().toStdString());
-    const StoreResult result = SaveSetup(app().folder.settingsPath(), SetupFields::All, saved);
+    const StoreResult result = Frame3->save(app().folder.settingsPath(), SetupFields::All);
     if (!result) MsgBox(this, result.message, MsgIcon::Critical);
     Frame3->hide();
     setButtonsEnabled(true, true);
@@ -753,65 +628,59 @@ void PackageWindow::FinishPrint() {
 }
 
 void PackageWindow::SalPackPrint() {
-    PrintRecord row;
-    const auto text = [&row](const char* field, const QString& value) { row.append({QString::fromLatin1(field), value}); };
-    const auto number = [&row](const char* field, double value) { row.append({QString::fromLatin1(field), value}); };
-    // A box's figure is printed as the box shows it: its text read as a number.
-    const auto shown = [](const NumBox* box) { return ReadNumber(box->text().toStdString()); };
-    const auto box = [&](const char* field, const NumBox* b) { number(field, shown(b)); };
-
-    text("MonAnn", QString::fromLatin1(variant_.monAnn));
-    text("TPName", Frame1->nameText());
-    box("TPAge", numAge);
-    text("MonAnnSal", QString::fromLatin1(variant_.monAnnSal));
-    box("NetMonSal", numNetMonSalReq);
-    if (numCCNetMonSalReq) box("CostToComp", numCCNetMonSalReq);
-    box("CompCar", numCompCar);
-    box("CompCarCC", numCCCompCar);
-    box("TravAll", numTravAll);
-    box("TravAllCC", numCCTravAll);
-    box("MedAidCont", numMedAidCont);
-    box("MedAidContCC", numCCMedAidCont);
-    box("PMems", numPMems);
-    box("AddBens", numAddBens);
-    number("TaxFreeMedPrint", r_.TaxFreeMedical);
-    box("OtherTaxFB", numOTaxFB);
-    box("OtherTaxFBCC", numCCOTaxFB);
-    box("PenDeduct", numPenDeduct);
-    box("PenDeductCC", numCCPenDeduct);
-    box("ProvDeduct", numProvFund);
-    box("ProvDeductCC", numCCProvFund);
-    text("RADirective", Option3_1->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"));
-    box("RADeduct", numRADeduct);
-    box("MedDeduct", numMedDeduct);
-    box("UIFCont", numUIFCont);
-    box("UIFContCC", numCCUIFCont);
-    box("SkillLevy", numCCSkillLev);
-    box("TaxDue", numMAns);
-    box("TaxCredit", numTaxCredit);
-    box("TaxDeduct", numTaxDeduct);
-    text("PrinMembers", QStringLiteral("(R 720pm each)"));
-    text("BenMembers", QStringLiteral("(R 440pm each)"));
+    // Box figures are printed as the boxes show them.
+    PrintRecordBuilder rec;
+    rec.text("MonAnn", QString::fromLatin1(variant_.monAnn))
+        .text("TPName", Frame1->nameText())
+        .shown("TPAge", numAge)
+        .text("MonAnnSal", QString::fromLatin1(variant_.monAnnSal))
+        .shown("NetMonSal", numNetMonSalReq);
+    if (numCCNetMonSalReq) rec.shown("CostToComp", numCCNetMonSalReq);
+    rec.shown("CompCar", numCompCar)
+        .shown("CompCarCC", numCCCompCar)
+        .shown("TravAll", numTravAll)
+        .shown("TravAllCC", numCCTravAll)
+        .shown("MedAidCont", numMedAidCont)
+        .shown("MedAidContCC", numCCMedAidCont)
+        .shown("PMems", numPMems)
+        .shown("AddBens", numAddBens)
+        .number("TaxFreeMedPrint", r_.TaxFreeMedical)
+        .shown("OtherTaxFB", numOTaxFB)
+        .shown("OtherTaxFBCC", numCCOTaxFB)
+        .shown("PenDeduct", numPenDeduct)
+        .shown("PenDeductCC", numCCPenDeduct)
+        .shown("ProvDeduct", numProvFund)
+        .shown("ProvDeductCC", numCCProvFund)
+        .text("RADirective", Option3_1->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"))
+        .shown("RADeduct", numRADeduct)
+        .shown("MedDeduct", numMedDeduct)
+        .shown("UIFCont", numUIFCont)
+        .shown("UIFContCC", numCCUIFCont)
+        .shown("SkillLevy", numCCSkillLev)
+        .shown("TaxDue", numMAns)
+        .shown("TaxCredit", numTaxCredit)
+        .shown("TaxDeduct", numTaxDeduct)
+        .text("PrinMembers", QStringLiteral("(R 720pm each)"))
+        .text("BenMembers", QStringLiteral("(R 440pm each)"));
     const bool anyExpense = in_.OtherExpenseTotal > 0;
-    text("OEXPTXT", anyExpense ? QStringLiteral("Other Expenses :") : QString());
+    rec.text("OEXPTXT", anyExpense ? QStringLiteral("Other Expenses :") : QString());
     for (int k = 0; k < 4; ++k) {
-        const bool filled = anyExpense && shown(numOtherDet[k]) > 0;
-        const QByteArray index = QByteArray::number(k);
-        text(("ODedTxt" + index).constData(), filled ? txtOtherDet[k]->text() : QString());
-        text(("ODedR" + index).constData(), filled ? QStringLiteral("R") : QString());
-        number(("ODedNum" + index).constData(), filled ? shown(numOtherDet[k]) : 0);
-        number(("ODedNumCC" + index).constData(), filled ? shown(numOtherDetCC[k]) : 0);
+        const bool filled = anyExpense && numOtherDet[k]->shownValue() > 0;
+        const QString index = QString::number(k);
+        rec.text("ODedTxt" + index, filled ? txtOtherDet[k]->text() : QString())
+            .text("ODedR" + index, filled ? QStringLiteral("R") : QString())
+            .number("ODedNum" + index, filled ? numOtherDet[k]->shownValue() : 0)
+            .number("ODedNumCC" + index, filled ? numOtherDetCC[k]->shownValue() : 0);
     }
-    box("GSal", numGrossSal);
-    box("TotCostComp", numTotCostComp);
+    rec.shown("GSal", numGrossSal).shown("TotCostComp", numTotCostComp);
     const bool onceOff = numOnceOff->value() > 0;
-    text("PlusCompCar1", onceOff ? QStringLiteral("(plus a 'once-off' cost of R ") +
-                                       QString::fromStdString(FormatPlain(numOnceOff->value()))
-                                 : QString());
-    text("PlusCompCar2", onceOff ? QStringLiteral("for the company car and this does not include fuel, maintenance etc).")
-                                 : QString());
+    rec.text("PlusCompCar1", onceOff ? QStringLiteral("(plus a 'once-off' cost of R ") +
+                                           QString::fromStdString(FormatPlain(numOnceOff->value()))
+                                     : QString())
+        .text("PlusCompCar2",
+              onceOff ? QStringLiteral("for the company car and this does not include fuel, maintenance etc).") : QString());
 
-    const StoreResult written = WritePrintRow(app().folder.crysprinPath(), QStringLiteral("SalPackage"), row);
+    const StoreResult written = rec.write(app().folder.crysprinPath(), QStringLiteral("SalPackage"));
     if (!written) {
         // The row still holds the previous print: running the report would print someone
         // else's figures as these.

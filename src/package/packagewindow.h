@@ -21,6 +21,8 @@
 namespace gravon {
 
 class PrintPanel;
+class SetupPanel;
+struct PackageRow;  // one line of the window's table of rows
 
 // What differs between the four windows.
 struct PackageVariant {
@@ -85,8 +87,12 @@ private:
     void buildPrintPanel();
     void buildButtons(int top);
 
-    // The binding rule for one input box.
-    NumBox* bindInput(NumBox* box, double& target);
+    // A row of the table of rows (see the .cpp), at `row`, which it advances when the row
+    // takes a line; the boxes of the main and the cost-to-company column at a row.
+    void buildRow(const PackageRow& spec, int& row);
+    NumBox* makeMainBox(const QString& name, int row, NumBox::Kind kind = NumBox::Kind::Double, bool rLabel = true);
+    NumBox* makeCostBox(const QString& name, int row);
+    void buildRADirective(int row);
 
     void cmdCalculate_Click();
     void cmdRAExpl_Click();
@@ -151,24 +157,7 @@ private:
     Button* cmdRAOK = nullptr;
 
     // The Setup panel.
-    Frame* Frame3 = nullptr;
-    NumBox* numPenContPerc = nullptr;
-    NumBox* numPenPercentage = nullptr;
-    NumBox* numEmpEUIF = nullptr;
-    NumBox* numEmpRUIF = nullptr;
-    NumBox* numUIFLimit = nullptr;
-    NumBox* numSkillPercent = nullptr;
-    NumBox* numProvContPerc = nullptr;
-    NumBox* numCCProvContPerc = nullptr;
-    OptionButton* optTAIncRate80 = nullptr;
-    OptionButton* optTAIncRate20 = nullptr;
-    Frame* Frame5 = nullptr;
-    OptionButton* optCompCarFBRate80 = nullptr;
-    OptionButton* optCompCarFBRate20 = nullptr;
-    Frame* Frame7 = nullptr;
-    OptionButton* optCompCarMPYes = nullptr;
-    OptionButton* optCompCarMPNo = nullptr;
-    Button* cmdSetupOK = nullptr;
+    SetupPanel* Frame3 = nullptr;
 
     // The print panel.
     PrintPanel* Frame1 = nullptr;

@@ -1,27 +1,31 @@
 #include "periodic/periodicwindows.h"
 
+#include "periodic/frmspryla.h"
+#include "periodic/weeklywindow.h"
+#include "periodic/frmannual.h"
+#include "periodic/frmdaily.h"
+#include "periodic/frmmonthly.h"
 #include "platform/standinwindow.h"
 
 namespace gravon {
 
-// Until each calculator is built, its window is a stand-in of its caption and size.
 ChildWindow* CreateFrmAnnual(AppContext& app) {
-    return new StandInWindow(app, "frmAnnual", "Annual", 5115, 6090);
+    return new frmAnnual(app);
 }
 ChildWindow* CreateFrmMonthly(AppContext& app) {
-    return new StandInWindow(app, "frmMonthly", "Monthly", 4755, 5700);
+    return new frmMonthly(app);
 }
 ChildWindow* CreateFrmFortNight(AppContext& app) {
-    return new StandInWindow(app, "frmFortNight", "Fortnightly", 4860, 5715);
+    return new frmFortNight(app);
 }
 ChildWindow* CreateFrmWeekly(AppContext& app) {
-    return new StandInWindow(app, "frmWeekly", "Weekly", 4860, 5715);
+    return new frmWeekly(app);
 }
 ChildWindow* CreateFrmDaily(AppContext& app) {
-    return new StandInWindow(app, "frmDaily", "Daily", 4875, 5595);
+    return new frmDaily(app);
 }
 ChildWindow* CreateFrmSpryla(AppContext& app) {
-    return new StandInWindow(app, "frmSpryla", "Spryla", 8835, 3660);
+    return new frmSpryla(app);
 }
 
 }  // namespace gravon

@@ -2,9 +2,6 @@
 
 namespace gravon {
 
-QColor PanelCyan() { return QColor(0, 255, 255); }
-QColor ButtonGrey() { return QColor(192, 192, 192); }
-
 namespace {
 
 void Place(QWidget* w, const PrintPanel::Control& c) { PlaceTwips(w, c.left, c.top, c.width, c.height); }
@@ -27,9 +24,7 @@ PrintPanel::PrintPanel(QWidget* parent, const QString& name, const Layout& layou
     viewReport_ = new Button(this, layout.viewReport.name, layout.viewReport.caption);
     Place(viewReport_, layout.viewReport);
     cancel_ = new Button(this, layout.cancel.name, layout.cancel.caption);
-    QPalette grey = cancel_->palette();
-    grey.setColor(QPalette::Button, ButtonGrey());
-    cancel_->setPalette(grey);
+    SetButtonGrey(cancel_);
     Place(cancel_, layout.cancel);
 
     connect(printDirect_, &QPushButton::clicked, this, &PrintPanel::printDirect);

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "platform/controls.h"
+#include "platform/looks.h"
 
 namespace gravon {
 
@@ -65,9 +66,5 @@ private:
     Button* viewReport_ = nullptr;
     Button* cancel_ = nullptr;
 };
-
-// The panels' cyan, and the grey of their plain buttons.
-QColor PanelCyan();
-QColor ButtonGrey();
 
 }  // namespace gravon

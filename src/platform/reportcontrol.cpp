@@ -1,6 +1,7 @@
 #include "platform/reportcontrol.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -31,7 +32,9 @@ QPrinter& ReportControl::printer() {
 }
 
 std::unique_ptr<QTextDocument> ReportControl::render(QString* error) const {
-    return RenderReport(reportFileName_, crysprinPath_, error);
+    std::unique_ptr<QTextDocument> document = RenderReport(reportFileName_, crysprinPath_, error);
+    if (document) AppendReportFootLine(*document, QDate::currentDate());
+    return document;
 }
 
 bool ReportControl::setAction(int action) {
@@ -61,34 +64,36 @@ bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document) {
 }
 
 bool ReportControl::printDirect(QTextDocument& document) {
-    const QPrinter& kept = printer();
-    // A Printer Setup that chose printing to a file needs no printer.
-    const bool toFile = !kept.outputFileName().isEmpty();
-    if (!toFile && QPrinterInfo::availablePrinters().isEmpty()) {
-        MsgBox(MessageParent(),
-               tr("No printer is available. Use View/Export report to preview the printout and export it."),
-               MsgIcon::Critical, kAppTitle);
-        return false;
-    }
-    // Every job on a fresh printer set up like the one chosen in Printer Setup.
-    QPrinter job(QPrinter::HighResolution);
-    if (toFile) {
-        job.setOutputFormat(kept.outputFormat());
-        job.setOutputFileName(kept.outputFileName());
-    } else {
-        job.setPrinterName(kept.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : kept.printerName());
-    }
-    job.setPageLayout(kept.pageLayout());
-    job.setCopyCount(kept.copyCount());
-    job.setCollateCopies(kept.collateCopies());
-    job.setColorMode(kept.colorMode());
-    job.setDuplex(kept.duplex());
-    job.setPageOrder(kept.pageOrder());
+    // A direct print takes the whole report; a page range chosen for an earlier print
+    // from the preview belongs to that print only.
+    QPrinter& job = printer();
+    job.setPrintRange(QPrinter::AllPages);
+    job.setFromTo(0, 0);
     job.setDocName(QFileInfo(reportFileName_).completeBaseName());
+    return print(document, MessageParent());
+}
+
+bool ReportControl::print(QTextDocument& document, QWidget* messageParent) {
+    QPrinter& job = printer();
+    // A Printer Setup that chose printing to a file needs no printer.
+    if (job.outputFileName().isEmpty()) {
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            MsgBox(messageParent,
+                   tr("No printer is available. Use View/Export report to preview the printout and export it."),
+                   MsgIcon::Critical, kAppTitle);
+            return false;
+        }
+        if (!job.isValid()) {
+            MsgBox(messageParent,
+                   tr("The printer \"%1\" cannot be used. Choose another one in Printer Setup.").arg(job.printerName()),
+                   MsgIcon::Critical, kAppTitle);
+            return false;
+        }
+    }
     document.print(&job);
     if (job.printerState() == QPrinter::Error || job.printerState() == QPrinter::Aborted) {
-        MsgBox(MessageParent(), tr("The report could not be printed on \"%1\".").arg(job.printerName()),
-               MsgIcon::Critical);
+        const QString where = job.outputFileName().isEmpty() ? job.printerName() : job.outputFileName();
+        MsgBox(messageParent, tr("The report could not be printed on \"%1\".").arg(where), MsgIcon::Critical);
         return false;
     }
     return true;

@@ -39,14 +39,21 @@ public:
     // is available, or that the destination is neither 0 nor 1).
     bool setAction(int action);
 
-    // Lay out the current report file over the print database, without showing it.
-    // Empty on failure, with the reason in `error`.
+    // Lay out the current report file over the print database, without showing it, with
+    // the foot line (tax year and today's date) at its end. Empty on failure, with the
+    // reason in `error`.
     std::unique_ptr<QTextDocument> render(QString* error = nullptr) const;
 
-    // The printer chosen in Printer Setup; direct prints go to a fresh QPrinter set up
-    // like it (printer name or output file, page layout, copies, colour, duplex). With no
-    // printer installed and no output file chosen, a direct print says so and fails.
+    // The one printer of the program: "&Printer Setup" sets it up, and every print (direct
+    // prints and prints from the preview) goes to it, so whatever the printer dialog
+    // chose (printer or output file, page layout, resolution, paper source, full page,
+    // copies, colour, duplex) holds for each of them.
     QPrinter& printer();
+
+    // Print the document on printer(). With no printer installed and no output file
+    // chosen, or a printer that cannot be used, a critical message (on `messageParent`)
+    // says so and the result is false; so it is when the print fails.
+    bool print(QTextDocument& document, QWidget* messageParent);
 
     // The preview window of the last preview run, while it is open.
     ReportPreview* lastPreview() const;

@@ -40,8 +40,9 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
-// Copy the page set-up of `from` onto `to`.
+// Copy the page set-up of `from` onto `to`, so the pages show as they will print.
 void CopyPageSetup(const QPrinter& from, QPrinter& to) {
+    to.setFullPage(from.fullPage());
     to.setPageLayout(from.pageLayout());
 }
 
@@ -126,12 +127,12 @@ void ReportPreview::fitPage() { view_->fitInView(); }
 
 void ReportPreview::printReport() {
     if (!control_) return;
-    QPrinter& printer = control_->printer();
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    document_->print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        MsgBox(this, tr("The report could not be printed."), MsgIcon::Critical);
+    QPrintDialog dialog(&control_->printer(), this);
+    if (dialog.exec() != QDialog::Accepted || !control_) return;
+    // The dialog may have changed the page set-up: show the pages as they now print.
+    CopyPageSetup(control_->printer(), *pagePrinter_);
+    view_->updatePreview();
+    control_->print(*document_, this);
 }
 
 void ReportPreview::exportReport() {

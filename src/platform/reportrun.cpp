@@ -5,20 +5,27 @@
 
 namespace gravon {
 
+QString ExportHintTitle(const QString& stem) {
+    return stem + QStringLiteral(" - To export printout click on the suitcase button or goto Help");
+}
+
 bool ReportRun(AppContext& app, const QString& templateFile, const QString& titleStem) {
-    ReportControl& report = app.rptMainPrint;
-    report.setReportFileName(app.folder.file(templateFile));
     switch (app.state.PrintDestination) {
     case 0:
-        report.setWindowTitle(titleStem + QStringLiteral(" - To export printout click on the suitcase button or goto Help"));
-        report.setDestination(0);
-        break;
+        return RunReport(app, templateFile, 0, ExportHintTitle(titleStem));
     case 1:
-        report.setDestination(1);
-        break;
+        return RunReport(app, templateFile, 1, std::nullopt);
     default:
+        app.rptMainPrint.setReportFileName(app.folder.file(templateFile));
         return false;
     }
+}
+
+bool RunReport(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title) {
+    ReportControl& report = app.rptMainPrint;
+    report.setReportFileName(app.folder.file(templateFile));
+    if (title) report.setWindowTitle(*title);
+    report.setDestination(destination);
     return report.setAction(1);
 }
 

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
 
@@ -17,6 +21,8 @@ namespace {
 
 const QString kRowsBegin = QStringLiteral("#rows");
 const QString kRowsEnd = QStringLiteral("/rows");
+const QString kIfBegin = QStringLiteral("#if");
+const QString kIfEnd = QStringLiteral("/if");
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy");
 
 void SetError(QString* error, const QString& text) {
@@ -78,132 +84,221 @@ bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString
     return true;
 }
 
-bool ReportTemplate::parse(const QString& text, QString* error) {
-    table_.clear();
-    pieces_.clear();
+bool IsFilledReportValue(const QVariant& value) {
+    if (value.isNull()) return false;
+    if (value.metaType().id() == QMetaType::QString) return !value.toString().trimmed().isEmpty();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && number != 0;
+}
 
-    static const QRegularExpression tableLine(QStringLiteral("^\\s*<!--\\s*table:\\s*([^\\s>]+)\\s*-->[^\\n]*\\n?"));
-    const QRegularExpressionMatch m = tableLine.match(text);
-    if (!m.hasMatch()) {
-        SetError(error, QStringLiteral("its first line does not name a print table (<!-- table: Name -->)."));
+bool ReportTemplate::parse(const QString& text, QString* error) {
+    tables_.clear();
+    nodes_.clear();
+
+    static const QRegularExpression tablesLine(
+        QStringLiteral("^\\s*<!--\\s*tables?:\\s*([^>]*?)\\s*-->[^\\n]*\\n?"));
+    static const QRegularExpression tableName(QStringLiteral("^[^\\s,>{}|#.]+$"));
+    const QRegularExpressionMatch m = tablesLine.match(text);
+    if (m.hasMatch()) {
+        for (const QString& part : m.captured(1).split(QLatin1Char(','))) {
+            const QString name = part.trimmed();
+            if (!tableName.match(name).hasMatch() || tables_.contains(name, Qt::CaseInsensitive)) {
+                tables_.clear();
+                break;
+            }
+            tables_.append(name);
+        }
+    }
+    if (tables_.isEmpty()) {
+        SetError(error, QStringLiteral("its first line does not name a print table "
+                                       "(<!-- table: Name --> or <!-- tables: Name, Other -->)."));
         return false;
     }
-    table_ = m.captured(1);
+    // Table names, like field names, are matched without regard to case.
+    const auto tableIndex = [this](const QString& name) {
+        for (int i = 0; i < tables_.size(); ++i)
+            if (tables_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    };
+
+    // The blocks open at this point, innermost last; their bodies take what follows.
+    std::vector<Node*> open;
+    const auto current = [&]() -> std::vector<Node>& { return open.empty() ? nodes_ : open.back()->body; };
+    const auto inRows = [&] {
+        for (const Node* n : open)
+            if (n->kind == Node::Rows) return true;
+        return false;
+    };
+    // "Field" or "Table.Field", where Table is one the first line names.
+    const auto fieldRef = [&](const QString& inner, const QString& ref, Node& node) {
+        static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
+        if (!fieldName.match(ref).hasMatch()) {
+            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
+            return false;
+        }
+        const qsizetype dot = ref.indexOf(QLatin1Char('.'));
+        const int table = dot > 0 ? tableIndex(ref.left(dot)) : -1;
+        node.table = table;
+        node.text = table >= 0 ? ref.mid(dot + 1) : ref;
+        if (node.text.isEmpty()) {
+            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
+            return false;
+        }
+        return true;
+    };
 
     const QString body = text.mid(m.capturedEnd());
-    bool inRows = false;
     qsizetype pos = 0;
     while (pos < body.size()) {
-        const qsizetype open = body.indexOf(QStringLiteral("{{"), pos);
-        if (open < 0) {
-            pieces_.append({Piece::Text, body.mid(pos), {}});
+        const qsizetype start = body.indexOf(QStringLiteral("{{"), pos);
+        if (start < 0) {
+            current().push_back({Node::Text, body.mid(pos), -1, {}, {}});
             break;
         }
-        if (open > pos) pieces_.append({Piece::Text, body.mid(pos, open - pos), {}});
-        const qsizetype close = body.indexOf(QStringLiteral("}}"), open + 2);
+        if (start > pos) current().push_back({Node::Text, body.mid(pos, start - pos), -1, {}, {}});
+        const qsizetype close = body.indexOf(QStringLiteral("}}"), start + 2);
         if (close < 0) {
             SetError(error, QStringLiteral("a placeholder that begins with \"{{\" is not closed with \"}}\"."));
             return false;
         }
-        const QString inner = body.mid(open + 2, close - open - 2).trimmed();
+        const QString inner = body.mid(start + 2, close - start - 2).trimmed();
         pos = close + 2;
-        if (inner == kRowsBegin) {
-            if (inRows) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QString word = inner.section(blanks, 0, 0);
+        const QString rest = inner.mid(word.size()).trimmed();
+
+        if (word == kRowsBegin) {
+            if (inRows()) {
                 SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
                 return false;
             }
-            inRows = true;
-            pieces_.append({Piece::RowsBegin, {}, {}});
-            continue;
-        }
-        if (inner == kRowsEnd) {
-            if (!inRows) {
-                SetError(error, QStringLiteral("{{/rows}} ends no {{#rows}} block."));
+            const int table = rest.isEmpty() ? 0 : tableIndex(rest);
+            if (table < 0) {
+                SetError(error, QStringLiteral("the block \"{{%1}}\" names a table that the first line does not name.")
+                                    .arg(inner));
                 return false;
             }
-            inRows = false;
-            pieces_.append({Piece::RowsEnd, {}, {}});
+            current().push_back({Node::Rows, {}, table, {}, {}});
+            open.push_back(&current().back());
+            continue;
+        }
+        if (word == kIfBegin) {
+            Node node{Node::If, {}, -1, {}, {}};
+            if (rest.isEmpty() || !fieldRef(inner, rest, node)) {
+                if (rest.isEmpty()) SetError(error, QStringLiteral("the block \"{{%1}}\" names no field.").arg(inner));
+                return false;
+            }
+            current().push_back(std::move(node));
+            open.push_back(&current().back());
+            continue;
+        }
+        if (inner == kRowsEnd || inner == kIfEnd) {
+            const Node::Kind kind = inner == kRowsEnd ? Node::Rows : Node::If;
+            if (open.empty() || open.back()->kind != kind) {
+                SetError(error, kind == Node::Rows ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
+                                                   : QStringLiteral("{{/if}} ends no {{#if}} block."));
+                return false;
+            }
+            open.pop_back();
             continue;
         }
         const qsizetype bar = inner.indexOf(QLatin1Char('|'));
-        const QString name = (bar < 0 ? inner : inner.left(bar)).trimmed();
-        const QString format = bar < 0 ? QString() : inner.mid(bar + 1);
-        static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
-        if (!fieldName.match(name).hasMatch()) {
-            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
-            return false;
-        }
-        if (!IsKnownFormat(format)) {
+        Node node{Node::Field, {}, -1, bar < 0 ? QString() : inner.mid(bar + 1), {}};
+        if (!fieldRef(inner, (bar < 0 ? inner : inner.left(bar)).trimmed(), node)) return false;
+        if (!IsKnownFormat(node.format)) {
             SetError(error, QStringLiteral("the placeholder \"{{%1}}\" has an unknown number format.").arg(inner));
             return false;
         }
-        pieces_.append({Piece::Field, name, format});
+        current().push_back(std::move(node));
     }
-    if (inRows) {
-        SetError(error, QStringLiteral("a {{#rows}} block is not ended with {{/rows}}."));
+    if (!open.empty()) {
+        SetError(error, open.back()->kind == Node::Rows ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
+                                                        : QStringLiteral("an {{#if}} block is not ended with {{/if}}."));
         return false;
     }
     return true;
 }
 
-QString ReportTemplate::fill(const PrintTable& data, QString* error) const {
-    // Check every field first, so that a fault shows even when no row would use it.
-    QList<int> columnOf;
-    bool fieldOutsideRows = false;
-    bool inRows = false;
-    for (const Piece& p : pieces_) {
-        if (p.kind == Piece::RowsBegin) inRows = true;
-        if (p.kind == Piece::RowsEnd) inRows = false;
-        if (p.kind != Piece::Field) {
-            columnOf.append(-1);
+int ReportTemplate::tableOf(const Node& field, int blockTable) const {
+    if (field.table >= 0) return field.table;
+    return blockTable >= 0 ? blockTable : 0;
+}
+
+// Check every field first, so that a fault shows even when no row would use it.
+bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
+                           QString* error) const {
+    for (const Node& n : nodes) {
+        if (n.kind == Node::Text) continue;
+        if (n.kind == Node::Rows) {
+            if (!check(n.body, data, n.table, error)) return false;
             continue;
         }
-        const int column = FindColumn(data.fields, p.text);
-        if (column < 0) {
-            SetError(error, QStringLiteral("the field \"%1\" is not in the print table \"%2\".").arg(p.text, table_));
-            return {};
-        }
-        columnOf.append(column);
-        fieldOutsideRows = fieldOutsideRows || !inRows;
-    }
-    if (fieldOutsideRows && data.rows.isEmpty()) {
-        SetError(error, QStringLiteral("the print table \"%1\" holds no row.").arg(table_));
-        return {};
-    }
-
-    QString html;
-    auto put = [&](int i, const QVariantList& row) -> bool {
-        const Piece& p = pieces_[i];
-        QString value;
-        if (!FormatReportValue(row.value(columnOf[i]), p.format, value)) {
-            SetError(error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
-                                .arg(p.text, p.format));
+        const int table = tableOf(n, blockTable);
+        if (FindColumn(data[table].fields, n.text) < 0) {
+            SetError(error, QStringLiteral("the field \"%1\" is not in the print table \"%2\".").arg(n.text, tables_[table]));
             return false;
         }
-        html += value.toHtmlEscaped();
-        return true;
-    };
+        // Outside its table's own block a field reads the first row, which must be there.
+        if (table != blockTable && data[table].rows.isEmpty()) {
+            SetError(error, QStringLiteral("the print table \"%1\" holds no row.").arg(tables_[table]));
+            return false;
+        }
+        if (n.kind == Node::If && !check(n.body, data, blockTable, error)) return false;
+    }
+    return true;
+}
 
-    for (int i = 0; i < pieces_.size(); ++i) {
-        const Piece& p = pieces_[i];
-        if (p.kind == Piece::Text) {
-            html += p.text;
-        } else if (p.kind == Piece::Field) {
-            if (!put(i, data.rows.first())) return {};
-        } else if (p.kind == Piece::RowsBegin) {
-            int end = i + 1;
-            while (pieces_[end].kind != Piece::RowsEnd) ++end;
-            for (const QVariantList& row : data.rows) {
-                for (int j = i + 1; j < end; ++j) {
-                    if (pieces_[j].kind == Piece::Text)
-                        html += pieces_[j].text;
-                    else if (!put(j, row))
-                        return {};
-                }
+const QVariant& ReportTemplate::valueOf(const Node& field, const QList<PrintTable>& data, int blockTable,
+                                        qsizetype row) const {
+    static const QVariant none;
+    const int table = tableOf(field, blockTable);
+    const QVariantList& values = data[table].rows[table == blockTable ? row : 0];
+    const int column = FindColumn(data[table].fields, field.text);
+    return column < values.size() ? values[column] : none;
+}
+
+bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
+                            qsizetype row, QString& html, QString* error) const {
+    for (const Node& n : nodes) {
+        switch (n.kind) {
+        case Node::Text:
+            html += n.text;
+            break;
+        case Node::Field: {
+            QString value;
+            if (!FormatReportValue(valueOf(n, data, blockTable, row), n.format, value)) {
+                SetError(error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
+                                    .arg(n.text, n.format));
+                return false;
             }
-            i = end;
+            html += value.toHtmlEscaped();
+            break;
+        }
+        case Node::Rows:
+            for (qsizetype r = 0; r < data[n.table].rows.size(); ++r)
+                if (!render(n.body, data, n.table, r, html, error)) return false;
+            break;
+        case Node::If:
+            if (IsFilledReportValue(valueOf(n, data, blockTable, row)) &&
+                !render(n.body, data, blockTable, row, html, error))
+                return false;
+            break;
         }
     }
+    return true;
+}
+
+QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error) const {
+    if (data.size() != tables_.size()) {
+        SetError(error, QStringLiteral("the template names %1 print tables, but %2 were read.")
+                            .arg(tables_.size())
+                            .arg(data.size()));
+        return {};
+    }
+    if (!check(nodes_, data, -1, error)) return {};
+    QString html;
+    if (!render(nodes_, data, -1, 0, html, error)) return {};
     return html;
 }
 
@@ -224,11 +319,14 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
         SetError(error, QStringLiteral("The report template \"%1\" is not valid: %2").arg(templatePath, reason));
         return nullptr;
     }
-    PrintTable data;
-    const StoreResult read = ReadPrintTable(crysprinPath, report.table(), data);
-    if (!read) {
-        SetError(error, read.message);
-        return nullptr;
+    QList<PrintTable> data;
+    for (const QString& table : report.tables()) {
+        data.append(PrintTable{});
+        const StoreResult read = ReadPrintTable(crysprinPath, table, data.last());
+        if (!read) {
+            SetError(error, read.message);
+            return nullptr;
+        }
     }
     const QString html = report.fill(data, &reason);
     if (html.isEmpty() && !reason.isEmpty()) {
@@ -243,6 +341,30 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(templatePath).completeBaseName());
     return document;
+}
+
+QString ReportFootLine(const QDate& printed) {
+    const auto day = [](int serial) {
+        const CalendarDate d = DateOfSerial(serial);
+        return QLocale::c().toString(QDate(d.year, d.month, d.day), QStringLiteral("d MMMM yyyy"));
+    };
+    return QStringLiteral("Tax year %1 to %2 - Printed %3")
+        .arg(day(kTaxYearStart), day(kTaxYearEnd), printed.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void AppendReportFootLine(QTextDocument& document, const QDate& printed) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat block;
+    block.setTopMargin(12);
+    block.setAlignment(Qt::AlignLeft);
+    QTextCharFormat small;
+    small.setFontPointSize(7);
+    small.setFontWeight(QFont::Normal);
+    small.setFontItalic(false);
+    small.setFontUnderline(false);
+    cursor.insertBlock(block, small);
+    cursor.insertText(ReportFootLine(printed), small);
 }
 
 }  // namespace gravon

@@ -1,10 +1,15 @@
 #pragma once
-// Report templates: a file that names its print table in its first line and lays the
-// table out in Qt rich text with {{Field}} placeholders (see data/templates/README.md).
+// Report templates: a file that names its print tables in its first line and lays them
+// out in Qt rich text with {{Field}} placeholders, {{#rows}} blocks repeated over a
+// table's rows and {{#if}} blocks shown only for a filled field (see
+// data/templates/README.md).
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "store/printstore.h"
 
@@ -14,29 +19,43 @@ namespace gravon {
 
 class ReportTemplate {
 public:
-    // Read template text: the table line, then the body. False, with the reason in
-    // `error`, for a missing table line, an unclosed placeholder, an unknown number
-    // format or unbalanced {{#rows}} / {{/rows}}.
+    // Read template text: the tables line, then the body. False, with the reason in
+    // `error`, for a missing tables line, an unclosed placeholder, an unknown number
+    // format, a block naming a table the first line does not name, or unbalanced
+    // {{#rows}} / {{/rows}} and {{#if}} / {{/if}}.
     bool parse(const QString& text, QString* error);
 
-    // The print table the template lays out.
-    const QString& table() const { return table_; }
+    // The print tables the template lays out, as its first line names them; the first is
+    // the one that bare fields outside a rows block read.
+    const QStringList& tables() const { return tables_; }
+    QString table() const { return tables_.value(0); }
 
     // The body with every placeholder replaced by its field's value, HTML-escaped.
-    // Placeholders outside a {{#rows}} block take the table's first row; a block is
-    // repeated for every row, in the order the rows were stored. Empty, with the reason in
-    // `error`, when a placeholder names a field the table does not have, when a field
-    // outside a block is wanted from a table with no row, or a number format meets text.
-    QString fill(const PrintTable& data, QString* error) const;
+    // `data` holds the tables in the order of tables(). A field outside a {{#rows}} block
+    // reads the first row of its table; a block is repeated for every row of its table,
+    // in the order the rows were stored, and prints nothing for a table without rows.
+    // Empty, with the reason in `error`, when a placeholder names a field its table does
+    // not have, when a field outside a block is wanted from a table with no row, or a
+    // number format meets text.
+    QString fill(const QList<PrintTable>& data, QString* error) const;
+    QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
 private:
-    struct Piece {
-        enum Kind { Text, Field, RowsBegin, RowsEnd } kind = Text;
-        QString text;    // the literal text, or the field name
-        QString format;  // the number format of a field; empty for the value as stored
+    struct Node {
+        enum Kind { Text, Field, Rows, If } kind = Text;
+        QString text;            // the literal text, or the field name (of an If: its condition)
+        int table = -1;          // the table named (Rows, or a qualified field); -1: the block's own
+        QString format;          // the number format of a field; empty for the value as stored
+        std::vector<Node> body;  // what a Rows or If block holds
     };
-    QString table_;
-    QList<Piece> pieces_;
+    bool check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, QString* error) const;
+    bool render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, qsizetype row,
+                QString& html, QString* error) const;
+    const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row) const;
+    int tableOf(const Node& field, int blockTable) const;
+
+    QStringList tables_;
+    std::vector<Node> nodes_;
 };
 
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
@@ -45,9 +64,20 @@ private:
 // serial as a date). False when a format meets text that is no number.
 bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
 
-// Read the template file, read its table from the print database and lay it out as a
+// Whether an {{#if}} block shows for this value: text that is not blank, or a number
+// other than 0.
+bool IsFilledReportValue(const QVariant& value);
+
+// Read the template file, read its tables from the print database and lay them out as a
 // document. Null on failure, with a message naming the file concerned in `error`.
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
                                             QString* error);
+
+// The line at the foot of every printout: the tax year and the day it was printed
+// ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013").
+QString ReportFootLine(const QDate& printed);
+
+// Add the foot line to the end of the document, in small type.
+void AppendReportFootLine(QTextDocument& document, const QDate& printed);
 
 }  // namespace gravon

@@ -14,8 +14,7 @@ void InitGlobals(Module1& m) {
     m.SprylaAvgRate = 0;
 
     m.CarDescription.clear();
-    for (auto& record : m.AllowanceInput) record = AllowanceInputRecord{};
-    m.AllowanceMode = 0;
+    m.AllowanceInput = AllowanceInputRecord{};
     m.AllowanceResult = AllowanceResultRecord{};
     m.IncludeFuel = 1;
     m.IncludeMaintenance = 1;

@@ -13,7 +13,8 @@ using Integer = std::int16_t;  // a 16-bit signed whole number
 using Long = std::int32_t;     // a 32-bit signed whole number
 using Single = float;          // single precision, where a calculator keeps a value so
 
-// The travel allowance inputs (one record of several the travel allowance window keeps).
+// The travel allowance inputs, as the travel allowance window's boxes fill them (rand,
+// km and days). The calculation only reads them.
 struct AllowanceInputRecord {
     Integer RecordsKept = 0;  // "Accurate record kept": 0 No, 1 Yes
     double VehicleValue = 0;
@@ -32,7 +33,8 @@ struct AllowanceInputRecord {
     bool operator==(const AllowanceInputRecord&) const = default;
 };
 
-// The results of the last travel allowance calculation.
+// The results of the travel allowance calculations. Each method writes only its own
+// fields (rand, km; the rates in cents per km once the deemed-cost method has run).
 struct AllowanceResultRecord {
     double BusinessKm = 0;
     double PrivateKm = 0;
@@ -49,15 +51,35 @@ struct AllowanceResultRecord {
     bool operator==(const AllowanceResultRecord&) const = default;
 };
 
-// One entry of the company car list. Its fields belong to the company car calculator,
-// which adds them when it is built; the list itself outlives "Initialise All".
+// One entry of the company car list, as the company car window's boxes fill it (rand, km,
+// day serials; the flags 0 or 1). AdjustTaxableInc and FuelComponent are the stored
+// results of the entry's last calculation. The list itself outlives "Initialise All".
 struct VehicleEntry {
+    std::string CCRegNumber;  // up to 10 characters
+    std::string CCMake;       // up to 25
+    std::string CCModel;      // up to 25
+    double CCPrice = 0;       // incl VAT
+    Integer MaintIncluded = 0;  // 1: a maintenance plan is included
+    double EndMileage = 0;      // odometer
+    double StartMileage = 0;
+    double TotalDistance = 0;
+    double BusDistance = 0;
+    double FB3802ThisCar = 0;  // this car's share of the code 3802 total
+    double ActualExpEmployee = 0;
+    Integer SARSTable = 0;  // 1: fuel priced by the cost scale's fuel rate
+    double FuelReimbEmployer = 0;
+    double EmpPaidInsurance = 0;
+    double EmpPaidLicence = 0;
+    double EmpPaidMaintenance = 0;
+    double AdjustTaxableInc = 0;
+    double FuelComponent = 0;
+    Integer BussMilage = 0;  // 1: a log book of business mileage is kept
+    std::string YearOfManfact;
+    double CCStartDate = 0;  // period of use, day serials
+    double CCEndDate = 0;
+
     bool operator==(const VehicleEntry&) const = default;
 };
-
-// The travel allowance window keeps several input records: the one its boxes fill and
-// the working copy each calculation takes of it.
-inline constexpr int kAllowanceInputRecords = 3;
 
 struct Module1 {
     // Shared values, never reset.
@@ -88,11 +110,10 @@ struct Module1 {
 
     // Travel allowance.
     std::string CarDescription;
-    AllowanceInputRecord AllowanceInput[kAllowanceInputRecords];
-    Integer AllowanceMode = 0;
+    AllowanceInputRecord AllowanceInput;
     AllowanceResultRecord AllowanceResult;
-    Integer IncludeFuel = 0;
-    Integer IncludeMaintenance = 0;
+    Integer IncludeFuel = 0;         // 1 include the fuel rate, 0 leave it out
+    Integer IncludeMaintenance = 0;  // 1 include the maintenance rate, 0 leave it out
     Integer PrintLanguage = 0;  // vehicle windows' print language, 0 English
 
     // Company car.
@@ -102,7 +123,9 @@ struct Module1 {
     Integer AutoSplit3802 = 0;
     double Actual3802 = 0;
     Integer DateErrorPending = 0;  // 1 while an end date rejection is pending
-    std::vector<VehicleEntry> VehicleRecord;  // element 0 holds a new entry's values
+    // Elements 0 to VehicleCount once the window has sized it; element 0 holds a new
+    // entry's values. "Initialise All" leaves it as it is.
+    std::vector<VehicleEntry> VehicleRecord;
 
     // Inflation.
     double InflationPresentCost = 0;
@@ -132,8 +155,15 @@ struct Module1 {
     Integer ScheduleYear = 0;
     Integer LastWholeYear = 0;
     Integer ScheduleYears = 0;
-    // The loans window's schedule tables; their columns belong to the loans calculator.
-    std::vector<std::vector<double>> LoanSchedules;
+    // The loans window's schedule tables, index 0 unused: month m (capital and interest
+    // part of its repayment, balance after it), then year y after the yearly pass (the
+    // balance at the end of year y in ScheduleBalance). Kept through "Initialise All".
+    static constexpr int kScheduleSize = 1001;  // indexes 0 to 1000
+    std::vector<double> MonthCapital = std::vector<double>(kScheduleSize);
+    std::vector<double> MonthInterest = std::vector<double>(kScheduleSize);
+    std::vector<double> ScheduleBalance = std::vector<double>(kScheduleSize);
+    std::vector<double> YearCapital = std::vector<double>(kScheduleSize);
+    std::vector<double> YearInterest = std::vector<double>(kScheduleSize);
 
     // Daily balance.
     Single DayBalCapital = 0;

@@ -3,6 +3,10 @@
 // the printer dialog.
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,7 +175,8 @@ private slots:
         QTest::newRow("mnuWeekly") << "mnuWeekly" << "frmWeekly" << "Weekly" << true << "cmdOk" << "&OK";
         QTest::newRow("mnuDaily") << "mnuDaily" << "frmDaily" << "Daily" << true << "cmdOk" << "&OK";
         QTest::newRow("Spryla") << "Spryla" << "frmSpryla" << "Spryla" << true << "cmdOk" << "&OK";
-        QTest::newRow("mnuCompCar") << "mnuCompCar" << "frm2012CompCar" << "Full use of Company Car" << false << "cmdOk" << "&Ok";
+        // The company car window's caption numbers the shown entry of its list as it loads.
+        QTest::newRow("mnuCompCar") << "mnuCompCar" << "frm2012CompCar" << "Full use of Company Car :  Vehicle number 0 of 0" << false << "cmdOk" << "&Ok";
         QTest::newRow("mnuCarAll1") << "mnuCarAll1" << "frmCarAll1" << "Travel Allowance" << true << "cmdOk" << "&OK";
         QTest::newRow("mnuInflationProject") << "mnuInflationProject" << "frmInflation" << "Inflation" << true << "cmdOK" << "&OK";
         QTest::newRow("mnuLoans") << "mnuLoans" << "frmLoans" << "Loans" << true << "cmdOk" << "&OK";
@@ -205,17 +210,35 @@ private slots:
         QVERIFY(!s.window(window));
     }
 
+    void unknownCommandOpensNothingAndIsReported() {
+        Shell& s = start();
+        QTest::ignoreMessage(QtWarningMsg, "MDIForm1: no calculator has the command \"mnuNoSuch\"");
+        s.main->OpenCalculator("mnuNoSuch");
+        QVERIFY(s.openWindows().isEmpty());
+    }
+
+    void initialiseAllClosesInItsFixedOrder() {
+        QCOMPARE(MDIForm1::InitialiseAllOrder(),
+                 QStringList({"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily", "frm2012CompCar", "frmCarAll1",
+                              "frmBrowser", "frmInflation", "frmLoans", "frmLoanBuster", "frmLoanComp", "frmDayBal",
+                              "frmGravonMon", "frmGravonAnn", "frmMaplorMon", "frmMaplorAnn"}));
+    }
+
     void secondChoiceBringsTheOpenWindowForward() {
         Shell& s = start();
+        QSignalSpy activated(s.main->mdiArea(), &QMdiArea::subWindowActivated);
         s.choose("mnuMonthly");
-        auto* monthly = static_cast<StandInWindow*>(s.window("frmMonthly"));
+        ChildWindow* monthly = s.window("frmMonthly");
         s.choose("mnuWeekly");
         QCOMPARE(s.main->mdiArea()->activeSubWindow(), s.window("frmWeekly")->subWindow());
         s.choose("mnuMonthly");
         QCOMPARE(s.window("frmMonthly"), monthly);
         QCOMPARE(s.openWindows(), QStringList({"frmMonthly", "frmWeekly"}));
         QCOMPARE(s.main->mdiArea()->activeSubWindow(), monthly->subWindow());
-        QCOMPARE(monthly->activations(), 2);  // its first show and its return to the front
+        const auto activations = std::count_if(activated.begin(), activated.end(), [&](const QList<QVariant>& args) {
+            return args.value(0).value<QMdiSubWindow*>() == monthly->subWindow();
+        });
+        QCOMPARE(activations, 2);  // its first show and its return to the front
     }
 
     // Windows are set apart by hand; a command that cascades lines them all up, one

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <string>
 
 #include "package/model/packagemodel.h"
+#include "package/packagecases.h"
 #include "support/installedsetup.h"
 #include "taxyear/numbers.h"
 
@@ -30,70 +30,42 @@ std::map<std::string, std::string> Shown(PackageDirection dir, const PackageInpu
     return boxes;
 }
 
+// What typing into an input box of the worked cases sets, as the window's binding does.
+void Type(PackageInputs& in, PackageDirection dir, const std::string& box, const std::string& text) {
+    const double v = ReadNumber(text);
+    if (box == "numAge")
+        in.TaxpayerAge = static_cast<Integer>(v);
+    else if (box == "numNetMonSalReq")
+        (dir == PackageDirection::NetToGross ? in.NetRequired : in.PackageAmount) = v;
+    else if (box == "numMedAidCont")
+        in.EmployeeMedAid = v;
+    else if (box == "numCCMedAidCont")
+        in.EmployerMedAid = v;
+    else if (box == "numPMems")
+        in.MedAidMembers = v;
+    else
+        ADD_FAILURE() << "no binding for " << box;
+}
+
 }  // namespace
 
 // The worked cases, every box to the cent and both computed lines of the R/A panel.
 TEST(PackageModel, WorkedCasesShowEveryBoxToTheCent) {
-    struct Case {
-        const char* window;
-        PackageDirection dir;
-        PackagePeriod period;
-        std::function<void(PackageInputs&)> type;
-        std::map<std::string, std::string> expected;
-        const char* label4;
-        const char* label5;
-    };
-    const Case cases[] = {
-        {"frmGravonMon", PackageDirection::NetToGross, PackagePeriod::Monthly,
-         [](PackageInputs& in) { in.TaxpayerAge = 40; in.NetRequired = 20000; },
-         {{"numMAns", "4277.05"}, {"numTaxCredit", "0.00"}, {"numTaxDeduct", "4277.05"},
-          {"numUIFCont", "148.72"}, {"numCCUIFCont", "148.72"}, {"numCCSkillLev", "244.26"},
-          {"numPenDeduct", "0.00"}, {"numCCPenDeduct", "0.00"}, {"numProvFund", "0.00"},
-          {"numCCProvFund", "0.00"}, {"numMedDeduct", "0.00"}, {"numRADeduct", "0.00"},
-          {"numPMems", "0"}, {"numGrossSal", "24425.77"}, {"numTotCostComp", "24818.75"}},
-         "ie: R 3 500 - R0.00 = R3 500.00", "ie: R 293 112.00 X 15% = R43 966.80"},
-        {"frmGravonAnn", PackageDirection::NetToGross, PackagePeriod::Annual,
-         [](PackageInputs& in) { in.TaxpayerAge = 40; in.NetRequired = 240000; },
-         {{"numMAns", "51323.70"}, {"numTaxCredit", "0.00"}, {"numTaxDeduct", "51323.70"},
-          {"numUIFCont", "1784.64"}, {"numCCUIFCont", "1784.64"}, {"numCCSkillLev", "2931.09"},
-          {"numPenDeduct", "0.00"}, {"numCCPenDeduct", "0.00"}, {"numProvFund", "0.00"},
-          {"numCCProvFund", "0.00"}, {"numMedDeduct", "0.00"}, {"numRADeduct", "0.00"},
-          {"numPMems", "0"}, {"numGrossSal", "293108.34"}, {"numTotCostComp", "297824.07"}},
-         "ie: R 3 500 - R0.00 = R3 500.00", "ie: R 293 109.00 X 15% = R43 966.35"},
-        {"frmGravonMon", PackageDirection::NetToGross, PackagePeriod::Monthly,
-         [](PackageInputs& in) {
-             in.TaxpayerAge = 40; in.NetRequired = 20000; in.EmployeeMedAid = 1000;
-             in.EmployerMedAid = 1500; in.MedAidMembers = 3;
-         },
-         {{"numMAns", "5071.75"}, {"numTaxCredit", "646.00"}, {"numTaxDeduct", "4425.75"},
-          {"numUIFCont", "148.72"}, {"numCCUIFCont", "148.72"}, {"numCCSkillLev", "270.75"},
-          {"numPenDeduct", "0.00"}, {"numCCPenDeduct", "0.00"}, {"numProvFund", "0.00"},
-          {"numCCProvFund", "0.00"}, {"numMedDeduct", "0.00"}, {"numRADeduct", "0.00"},
-          {"numPMems", "3"}, {"numGrossSal", "25574.47"}, {"numTotCostComp", "27493.94"}},
-         "ie: R 3 500 - R0.00 = R3 500.00", "ie: R 302 652.00 X 15% = R45 397.80"},
-        {"frmMaplorAnn", PackageDirection::GrossToNet, PackagePeriod::Annual,
-         [](PackageInputs& in) { in.TaxpayerAge = 30; in.PackageAmount = 300000; },
-         {{"numMAns", "53391.00"}, {"numTaxCredit", "0.00"}, {"numTaxDeduct", "53391.00"},
-          {"numUIFCont", "1784.64"}, {"numCCUIFCont", "1784.64"}, {"numCCSkillLev", "3000.00"},
-          {"numPenDeduct", "0.00"}, {"numCCPenDeduct", "0.00"}, {"numProvFund", "0.00"},
-          {"numCCProvFund", "0.00"}, {"numMedDeduct", "0.00"}, {"numRADeduct", "0.00"},
-          {"numPMems", "0"}, {"numGrossSal", "244824.36"}, {"numTotCostComp", "304784.64"},
-          {"numCCNetMonSalReq", "300000.00"}},
-         "ie: R 3 500 - R0.00 = R3 500.00", "ie: R 300 000.00 X 15% = R45 000.00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
+    for (const test::PackageWorkedCase& c : test::PackageWorkedCases()) {
+        SCOPED_TRACE(c.name);
         PackageInputs in;
-        c.type(in);
+        for (const test::PackageBoxText& typed : c.typed) Type(in, c.direction, typed.box, typed.text);
         PackageResults r;
         Module1 m;
-        const PackageOutcome out = CalculatePackage(c.dir, c.period, InstalledSetup(), in, r, m);
+        const PackageOutcome out = CalculatePackage(c.direction, c.period, InstalledSetup(), in, r, m);
         ASSERT_EQ(out.status, PackageStatus::Completed);
         EXPECT_EQ(r.NoResult, 0);
-        EXPECT_EQ(Shown(c.dir, in, r), c.expected);
+        std::map<std::string, std::string> expected;
+        for (const test::PackageBoxText& shown : c.shown) expected[shown.box] = shown.text;
+        EXPECT_EQ(Shown(c.direction, in, r), expected);
         const RAPanelLines lines = RAExplainedLines(c.period, r);
-        EXPECT_EQ(lines.label2_4, c.label4);
-        EXPECT_EQ(lines.label2_5, c.label5);
+        EXPECT_EQ(lines.label2_4, c.label2_4);
+        EXPECT_EQ(lines.label2_5, c.label2_5);
     }
 }
 

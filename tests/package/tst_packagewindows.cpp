@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "package/packagewindow.h"
+#include "package/packagecases.h"
 #include "package/packagewindows.h"
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
@@ -135,37 +136,15 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("label4");
         QTest::addColumn<QString>("label5");
-
-        const QStringList zeros = {"numPenDeduct=0.00", "numCCPenDeduct=0.00", "numProvFund=0.00", "numCCProvFund=0.00",
-                                   "numMedDeduct=0.00", "numRADeduct=0.00"};
-        QTest::newRow("GravonMon 20000") << "frmGravonMon" << QStringList{"numAge=40", "numNetMonSalReq=20000"} << true
-                                         << (QStringList{"numMAns=4277.05", "numTaxCredit=0.00", "numTaxDeduct=4277.05",
-                                                         "numUIFCont=148.72", "numCCUIFCont=148.72", "numCCSkillLev=244.26",
-                                                         "numPMems=0", "numGrossSal=24425.77", "numTotCostComp=24818.75"}
-                                             << zeros)
-                                         << "ie: R 3 500 - R0.00 = R3 500.00" << "ie: R 293 112.00 X 15% = R43 966.80";
-        QTest::newRow("GravonAnn 240000") << "frmGravonAnn" << QStringList{"numAge=40", "numNetMonSalReq=240000"} << false
-                                          << (QStringList{"numMAns=51323.70", "numTaxCredit=0.00", "numTaxDeduct=51323.70",
-                                                          "numUIFCont=1784.64", "numCCUIFCont=1784.64", "numCCSkillLev=2931.09",
-                                                          "numPMems=0", "numGrossSal=293108.34", "numTotCostComp=297824.07"}
-                                              << zeros)
-                                          << "ie: R 3 500 - R0.00 = R3 500.00" << "ie: R 293 109.00 X 15% = R43 966.35";
-        QTest::newRow("GravonMon medical aid")
-            << "frmGravonMon"
-            << QStringList{"numAge=40", "numNetMonSalReq=20000", "numMedAidCont=1000", "numCCMedAidCont=1500", "numPMems=3"}
-            << false
-            << (QStringList{"numMAns=5071.75", "numTaxCredit=646.00", "numTaxDeduct=4425.75", "numUIFCont=148.72",
-                            "numCCUIFCont=148.72", "numCCSkillLev=270.75", "numPMems=3", "numGrossSal=25574.47",
-                            "numTotCostComp=27493.94"}
-                << zeros)
-            << "ie: R 3 500 - R0.00 = R3 500.00" << "ie: R 302 652.00 X 15% = R45 397.80";
-        QTest::newRow("MaplorAnn 300000")
-            << "frmMaplorAnn" << QStringList{"numAge=30", "numNetMonSalReq=300000"} << true
-            << (QStringList{"numMAns=53391.00", "numTaxCredit=0.00", "numTaxDeduct=53391.00", "numUIFCont=1784.64",
-                            "numCCUIFCont=1784.64", "numCCSkillLev=3000.00", "numPMems=0", "numGrossSal=244824.36",
-                            "numTotCostComp=304784.64", "numCCNetMonSalReq=300000.00"}
-                << zeros)
-            << "ie: R 3 500 - R0.00 = R3 500.00" << "ie: R 300 000.00 X 15% = R45 000.00";
+        const auto steps = [](const std::vector<gravon::test::PackageBoxText>& list) {
+            QStringList out;
+            for (const auto& s : list) out << QString::fromStdString(s.box + "=" + s.text);
+            return out;
+        };
+        for (const gravon::test::PackageWorkedCase& c : gravon::test::PackageWorkedCases())
+            QTest::newRow(c.name.c_str()) << QString::fromStdString(c.window) << steps(c.typed) << c.byEnter
+                                          << steps(c.shown) << QString::fromStdString(c.label2_4)
+                                          << QString::fromStdString(c.label2_5);
     }
 
     void workedCases() {
@@ -434,7 +413,7 @@ private slots:
         QTest::addColumn<QString>("shownAfter");
         QTest::newRow("emptied, normalised") << "numEmpEUIF" << "" << "0.000";
         QTest::newRow("zero, normalised") << "numPenContPerc" << "0" << "0.000";
-        QTest::newRow("non-zero stays as typed") << "numSkillPercent" << "1.5" << "1.5";
+        QTest::newRow("non-zero takes the format") << "numSkillPercent" << "1.5" << "1.500";
         QTest::newRow("provident: no normaliser") << "numProvContPerc" << "" << "";
         QTest::newRow("UIF limit: no normaliser") << "numUIFLimit" << "" << "";
     }

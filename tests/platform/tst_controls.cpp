@@ -51,6 +51,8 @@ private slots:
     void textBoxRefusesBeyondItsLength();
     void optionCodeWritesSignalOnlyOnRealChange();
     void mnemonicsActOnlyInTheirOwnWindow();
+    void shownValueReadsTheBoxAsItShows();
+    void spinnerSignalsUpAndDownAndLeavesTheFocus();
 };
 
 void ControlsTest::typingRespectsDigitsAndBounds_data() {
@@ -279,6 +281,47 @@ void ControlsTest::mnemonicsActOnlyInTheirOwnWindow() {
     boxA->setFocus();
     QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(clickedCancel.count(), 1);
+}
+
+void ControlsTest::shownValueReadsTheBoxAsItShows() {
+    TwoBoxWindow w;
+    w.first->setValue(2.675);  // held exactly, shown to two decimals
+    QCOMPARE(w.first->text(), QStringLiteral("2.67"));
+    QCOMPARE(w.first->value(), 2.675);
+    QCOMPARE(w.first->shownValue(), 2.67);
+    w.first->setDecimals(0);
+    w.first->setValue(14872.6);
+    QCOMPARE(w.first->shownValue(), 14873.0);
+    w.first->setEmpty();
+    QCOMPARE(w.first->shownValue(), 0.0);
+    w.type(w.first, QStringLiteral("1500.5"));
+    QCOMPARE(w.first->shownValue(), 1500.5);
+}
+
+void ControlsTest::spinnerSignalsUpAndDownAndLeavesTheFocus() {
+    TwoBoxWindow w;
+    Spinner spinner(&w.window, QStringLiteral("spRate"));
+    spinner.setGeometry(120, 0, 40, 24);
+    spinner.show();
+    auto* up = spinner.findChild<QAbstractButton*>(QStringLiteral("spRate_up"));
+    auto* down = spinner.findChild<QAbstractButton*>(QStringLiteral("spRate_down"));
+    QVERIFY(up && down);
+    QSignalSpy ups(&spinner, &Spinner::up);
+    QSignalSpy downs(&spinner, &Spinner::down);
+    w.first->setFocus(Qt::OtherFocusReason);
+
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(ups.count(), 2);
+    QCOMPARE(downs.count(), 1);
+    QCOMPARE(w.window.focusWidget(), w.first);  // a click on an arrow keeps the focus where it was
+
+    spinner.setEnabled(false);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(ups.count(), 2);
+    QCOMPARE(downs.count(), 1);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -1,8 +1,12 @@
 // The report control and ReportRun: the four properties, the preview window with its
 // export, the direct print, and the messages for what cannot be run.
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QTimer>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QToolButton>
@@ -102,6 +106,75 @@ private slots:
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(4) == "%PDF");
+    }
+
+    // The financial windows' run: a plain title, or none, which keeps the last one.
+    void runReportSetsAPlainTitleOrKeepsTheLast() {
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        test::ModalCatcher catcher;
+        QVERIFY(RunReport(app, "sample.rpt", 0, QString("Loan Buster")));
+        QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
+        QVERIFY(control_->lastPreview());
+        QCOMPARE(control_->lastPreview()->windowTitle(), QString("Loan Buster"));
+        delete control_->lastPreview();
+
+        QVERIFY(RunReport(app, "lines.rpt", 0, std::nullopt));
+        QCOMPARE(control_->reportFileName(), folder_->path() + "/lines.rpt");
+        QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
+        QVERIFY(control_->lastPreview());
+        QCOMPARE(control_->lastPreview()->windowTitle(), QString("Loan Buster"));
+        QVERIFY(control_->lastPreview()->document().toPlainText().contains("Second <car>"));
+
+        // Straight to the printer (a file here): the title stays as it was.
+        control_->printer().setOutputFileName(folder_->file("direct.pdf"));
+        QVERIFY(RunReport(app, "sample.rpt", 1, std::nullopt));
+        QCOMPARE(control_->destination(), 1);
+        QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(ExportHintTitle("Inflation"), "Inflation" + kHint);
+    }
+
+    // Printer Setup and every print share one printer: what the dialog chose stays chosen.
+    void everyPrintUsesThePrinterOfPrinterSetup() {
+        QPrinter& printer = control_->printer();
+        const QString out = folder_->file("setup.pdf");
+        printer.setOutputFileName(out);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setResolution(600);
+        printer.setFullPage(true);
+        printer.setCopyCount(2);
+        control_->setReportFileName(folder_->file("lines.rpt"));
+        control_->setDestination(1);
+        test::ModalCatcher catcher;
+        for (int run = 0; run < 2; ++run) QVERIFY(control_->setAction(1));
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(&control_->printer(), &printer);
+        QCOMPARE(printer.outputFileName(), out);
+        QCOMPARE(printer.resolution(), 600);
+        QVERIFY(printer.fullPage());
+        QCOMPARE(printer.copyCount(), 2);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY2(pdf.contains("/MediaBox [0 0 841") || pdf.contains("/MediaBox [0 0 842"), "not an A4 landscape page");
+
+        // The preview shows its pages as the printer has them, and prints on that printer.
+        control_->setDestination(0);
+        QVERIFY(control_->setAction(1));
+        ReportPreview* preview = control_->lastPreview();
+        QCOMPARE(preview->findChild<QPrintPreviewWidget*>("previewView")->orientation(), QPageLayout::Landscape);
+        QVERIFY(QFile::remove(out));
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+        });
+        preview->findChild<QToolButton*>("cmdPrint")->click();
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(&control_->printer(), &printer);
+        QCOMPARE(printer.resolution(), 600);
+        QVERIFY(printer.fullPage());
+        QVERIFY(QFile::exists(out));
     }
 
     void faultsShowACriticalMessageNamingTheFile_data() {

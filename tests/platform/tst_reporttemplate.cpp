@@ -1,5 +1,5 @@
-// The report template engine: placeholders filled from the print table, values escaped,
-// rows repeated, faults reported with the file's name.
+// The report template engine: placeholders filled from the print tables, values escaped,
+// rows repeated, blocks shown for filled fields, faults reported with the file's name.
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -72,6 +72,21 @@ private slots:
         QTest::newRow("nested block") << "<!-- table: Lines -->\n{{#rows}}{{#rows}}{{/rows}}{{/rows}}" << false
                                       << "inside another";
         QTest::newRow("unknown format") << "<!-- table: Sample -->\n{{Amount|abc}}" << false << "unknown number format";
+        QTest::newRow("field outside a block, table empty") << "<!-- tables: Lines, NoRows -->\n{{#rows}}{{Make}}{{/rows}}{{NoRows.Make}}"
+                                                            << false << "the print table \"NoRows\" holds no row";
+        QTest::newRow("unknown field in a named block") << "<!-- tables: Lines, NoRows -->\n{{#rows NoRows}}{{Colour}}{{/rows}}"
+                                                        << false << "the field \"Colour\" is not in the print table \"NoRows\"";
+        QTest::newRow("bare field in a block reads its table") << "<!-- tables: Sample, Lines -->\n{{#rows Lines}}{{TPName}}{{/rows}}"
+                                                               << false << "the field \"TPName\" is not in the print table \"Lines\"";
+        QTest::newRow("block over an unnamed table") << "<!-- tables: Lines -->\n{{#rows Sample}}{{/rows}}" << false
+                                                     << "the first line does not name";
+        QTest::newRow("table named twice") << "<!-- tables: Lines, lines -->\n{{Make}}" << false << "does not name a print table";
+        QTest::newRow("unended if") << "<!-- table: Lines -->\n{{#if Make}}{{Make}}" << false << "not ended with {{/if}}";
+        QTest::newRow("stray if end") << "<!-- table: Lines -->\n{{Make}}{{/if}}" << false << "{{/if}} ends no";
+        QTest::newRow("crossed blocks") << "<!-- table: Lines -->\n{{#if Make}}{{#rows}}{{/if}}{{/rows}}" << false << "ends no";
+        QTest::newRow("if without a field") << "<!-- table: Lines -->\n{{#if}}x{{/if}}" << false << "names no field";
+        QTest::newRow("if on an unknown field") << "<!-- table: Sample -->\n{{#if Colour}}x{{/if}}" << false
+                                                << "the field \"Colour\"";
     }
     void reportsFaults() {
         QFETCH(QString, templateText);
@@ -88,6 +103,49 @@ private slots:
         QVERIFY2(error.contains(expected), qPrintable(error));
         QVERIFY2(error.contains(missingDatabase || expected.contains("no table") ? db : path), qPrintable(error));
         QVERIFY(!QFile::exists(folder_->file("None.db")));
+    }
+
+    // Two tables, as the loans printouts have them: a single row and a schedule.
+    void fillsFromSeveralTables_data() {
+        QTest::addColumn<QString>("templateText");
+        QTest::addColumn<QString>("filled");
+        const QString tables = "<!-- tables: Loans, Amort, Empty -->\n";
+        QTest::newRow("bare, qualified and case-free fields")
+            << tables + "{{Heading}} {{Amort.Year}} {{loans.Num1|0.00}} {{AMORT.Capital|0.00}}"
+            << "Repayment period 1 100000.00 60000.00";
+        QTest::newRow("a block over the second table")
+            << tables + "{{#rows Amort}}[{{Year}} {{Capital|0.00}} {{Amort.Year}} {{Loans.Heading}}]{{/rows}}"
+            << "[1 60000.00 1 Repayment period][2 40000.00 2 Repayment period][3 0.00 3 Repayment period]";
+        QTest::newRow("a bare block is over the first table") << tables + "{{#rows}}({{Heading}}){{/rows}}"
+                                                              << "(Repayment period)";
+        QTest::newRow("an empty block prints nothing") << tables + "A{{#rows Empty}}x{{Make}}{{/rows}}B" << "AB";
+        QTest::newRow("if: text, blank text, number, zero")
+            << tables + "{{#if Heading}}a{{/if}}{{#if Note}}b{{/if}}{{#if Num1}}c{{/if}}{{#if Zero}}d{{/if}}"
+            << "ac";
+        QTest::newRow("if inside a block reads the row")
+            << tables + "{{#rows Amort}}{{#if Capital}}{{Year}};{{/if}}{{/rows}}" << "1;2;";
+        QTest::newRow("nested ifs and a block inside an if")
+            << tables + "{{#if Num1}}({{#if Zero}}no{{/if}}{{#if Amort.Capital}}{{#rows Amort}}{{Year}}{{/rows}}{{/if}}){{/if}}"
+            << "(123)";
+        QTest::newRow("an if over an empty table's field is never shown")
+            << tables + "{{#rows Empty}}{{#if Make}}x{{/if}}{{/rows}}-" << "-";
+    }
+    void fillsFromSeveralTables() {
+        QFETCH(QString, templateText);
+        QFETCH(QString, filled);
+        ReportTemplate report;
+        QString error;
+        QVERIFY2(report.parse(templateText, &error), qPrintable(error));
+        QCOMPARE(report.tables(), QStringList({"Loans", "Amort", "Empty"}));
+        const PrintTable loans{{"Heading", "Num1", "Note", "Zero"},
+                               {{QString("Repayment period"), 100000.0, QString(" "), 0.0}}};
+        const PrintTable amort{{"Year", "Capital"}, {{1, 60000.0}, {2, 40000.0}, {3, 0.0}}};
+        const PrintTable empty{{"Make"}, {}};
+        const QString html = report.fill({loans, amort, empty}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTextDocument doc;
+        doc.setHtml(html);
+        QCOMPARE(doc.toPlainText(), filled);
     }
 
     void formatsValues_data() {

@@ -1,10 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "taxyear/module1.h"
 
 using namespace gravon;
 
 namespace {
+
+// The number of fields of an aggregate: the most initialisers its braces take.
+struct AnyField {
+    template <class T>
+    operator T() const;  // only named in unevaluated code
+};
+template <class T, std::size_t... I>
+constexpr bool TakesInitialisers(std::index_sequence<I...>) {
+    return requires { T{(void(I), AnyField{})...}; };
+}
+template <class T, std::size_t N = 0>
+constexpr std::size_t FieldCount() {
+    if constexpr (TakesInitialisers<T>(std::make_index_sequence<N + 1>{}))
+        return FieldCount<T, N + 1>();
+    else
+        return N;
+}
 
 // Every value the reset leaves alone, set to something that is not a default.
 Module1 WellUsedState() {
@@ -30,9 +50,8 @@ Module1 WellUsedState() {
     m.SprylaCommitment = 7;
     m.SprylaAvgRate = 8;
     m.CarDescription = "Golf";
-    m.AllowanceInput[1].VehicleValue = 150000;
-    m.AllowanceInput[0].RecordsKept = 1;
-    m.AllowanceMode = 2;
+    m.AllowanceInput.VehicleValue = 150000;
+    m.AllowanceInput.RecordsKept = 1;
     m.AllowanceResult.TotalKm = 30000;
     m.IncludeFuel = 0;
     m.IncludeMaintenance = 0;
@@ -44,6 +63,9 @@ Module1 WellUsedState() {
     m.Actual3802 = 900;
     m.DateErrorPending = 1;
     m.VehicleRecord.resize(3);
+    m.VehicleRecord[1].CCRegNumber = "CA 100-001";
+    m.VehicleRecord[2].CCPrice = 300000;
+    m.VehicleRecord[2].CCEndDate = 41698;
     m.InflationPresentCost = 1;
     m.InflationPeriod = 2;
     m.InflationRate = 3;
@@ -67,7 +89,11 @@ Module1 WellUsedState() {
     m.ScheduleYear = 3;
     m.LastWholeYear = 4;
     m.ScheduleYears = 5;
-    m.LoanSchedules = {{1, 2}, {3}};
+    m.MonthCapital[1] = 1;
+    m.MonthInterest[2] = 2;
+    m.ScheduleBalance[600] = 3;
+    m.YearCapital[50] = 4;
+    m.YearInterest[1000] = 5;
     m.DayBalCapital = 1;
     m.DayBalRate = 2;
     m.DayBalStartDate = 41334;
@@ -78,71 +104,61 @@ Module1 WellUsedState() {
 
 }  // namespace
 
-TEST(InitGlobals, SetsTheDefaultsAndKeepsTheListedValues) {
+// The fixture above sets every field of Module1 to a value that is no default; so many
+// fields are set there. A field added to Module1 fails this test until the fixture sets
+// it and the reset test below says whether "Initialise All" keeps it.
+constexpr std::size_t kFieldsTheFixtureSets = 66;
+
+TEST(InitGlobals, TheFixtureSetsEveryField) {
+    EXPECT_EQ(FieldCount<Module1>(), kFieldsTheFixtureSets)
+        << "Module1 gained or lost a field: set it in WellUsedState and list it in the reset test";
+}
+
+// After the reset the state is a new one, but for the reset's own defaults and the
+// values that outlive it; so no value of a calculator survives unnoticed.
+TEST(InitGlobals, GivesANewStateButForTheKeptValues) {
     const Module1 before = WellUsedState();
     Module1 m = before;
     InitGlobals(m);
 
-    // Defaults that are not zero.
-    EXPECT_EQ(m.LoanCalcMode, "Monthly repayment");
-    EXPECT_EQ(m.FinChargesState, "UP");
-    EXPECT_EQ(m.DayBalStartDate, -36522);
-    EXPECT_EQ(m.DayBalEndDate, -36522);
-    EXPECT_EQ(m.DayBalRateStep, 0.25);
+    Module1 expected;
+    // The defaults that are not those of a new state.
+    expected.IncludeFuel = 1;
+    expected.IncludeMaintenance = 1;
+    expected.LoanCalcMode = "Monthly repayment";
+    expected.FinChargesState = "UP";
+    expected.DayBalStartDate = kNoDateSerial;
+    expected.DayBalEndDate = kNoDateSerial;
+    expected.DayBalRateStep = 0.25;
+    // What "Initialise All" keeps.
+    expected.CrysprinPath = before.CrysprinPath;
+    expected.SettingsPath = before.SettingsPath;
+    expected.PrintDestination = before.PrintDestination;
+    expected.MsgText = before.MsgText;
+    expected.MsgTitle = before.MsgTitle;
+    expected.ViewAbout = before.ViewAbout;
+    expected.AnnualTaxable = before.AnnualTaxable;
+    expected.BracketBaseTax = before.BracketBaseTax;
+    expected.BracketPortion = before.BracketPortion;
+    expected.SprylaAge = before.SprylaAge;
+    expected.SprylaIncome = before.SprylaIncome;
+    expected.SprylaRebate = before.SprylaRebate;
+    expected.SprylaExtraRebate = before.SprylaExtraRebate;
+    expected.SprylaAvgRateAfter = before.SprylaAvgRateAfter;
+    expected.PrintLanguage = before.PrintLanguage;
+    expected.DateErrorPending = before.DateErrorPending;
+    expected.VehicleRecord = before.VehicleRecord;
+    expected.LoanPrincipal = before.LoanPrincipal;
+    expected.MonthCapital = before.MonthCapital;
+    expected.MonthInterest = before.MonthInterest;
+    expected.ScheduleBalance = before.ScheduleBalance;
+    expected.YearCapital = before.YearCapital;
+    expected.YearInterest = before.YearInterest;
+
+    EXPECT_TRUE(m == expected) << "the reset left a calculator value as it was, or changed a kept one";
+    // The reset's defaults, told apart for a clearer failure.
+    EXPECT_EQ(m.LoanCalcMode, expected.LoanCalcMode);
+    EXPECT_EQ(m.DayBalStartDate, kNoDateSerial);
     EXPECT_EQ(m.IncludeFuel, 1);
-    EXPECT_EQ(m.IncludeMaintenance, 1);
-
-    // Zeroed.
-    EXPECT_EQ(m.AnnualTax, 0);
-    EXPECT_EQ(m.BracketRate, 0);
-    EXPECT_EQ(m.SprylaPrimaryRebate, 0);
-    EXPECT_EQ(m.SprylaTotalTax, 0);
-    EXPECT_EQ(m.SprylaCommitment, 0);
-    EXPECT_EQ(m.SprylaAvgRate, 0);
-    EXPECT_EQ(m.CarDescription, "");
-    for (const auto& record : m.AllowanceInput) EXPECT_EQ(record, AllowanceInputRecord{});
-    EXPECT_EQ(m.AllowanceResult, AllowanceResultRecord{});
-    EXPECT_EQ(m.AllowanceMode, 0);
-    EXPECT_EQ(m.VehicleCount, 0);
-    EXPECT_EQ(m.CurrentVehicle, 0);
-    EXPECT_EQ(m.ShownVehicle, 0);
-    EXPECT_EQ(m.AutoSplit3802, 0);
-    EXPECT_EQ(m.Actual3802, 0);
-    EXPECT_EQ(m.InflationPresentCost + m.InflationPeriod + m.InflationRate + m.InflationFutureValue +
-                  m.InflationBuyingPower,
-              0);
-    EXPECT_EQ(m.BusterPrincipal + m.BusterExtraPayment + m.BusterRate + m.ComparisonAmount + m.ComparisonRate, 0);
-    EXPECT_EQ(m.LoanPeriod + m.LoanRate + m.LoanRepayment + m.SavedPrincipal, 0);
-    EXPECT_EQ(m.AnnualGridReady + m.MonthlyGridReady, 0);
-    EXPECT_EQ(m.ScheduleKind + m.ScheduleYear + m.LastWholeYear + m.ScheduleYears, 0);
-    EXPECT_EQ(m.DayBalCapital + m.DayBalRate, 0);
-
-    // Left alone.
-    EXPECT_EQ(m.CrysprinPath, before.CrysprinPath);
-    EXPECT_EQ(m.SettingsPath, before.SettingsPath);
-    EXPECT_EQ(m.PrintDestination, before.PrintDestination);
-    EXPECT_EQ(m.MsgText, before.MsgText);
-    EXPECT_EQ(m.MsgTitle, before.MsgTitle);
-    EXPECT_EQ(m.ViewAbout, before.ViewAbout);
-    EXPECT_EQ(m.AnnualTaxable, before.AnnualTaxable);
-    EXPECT_EQ(m.BracketBaseTax, before.BracketBaseTax);
-    EXPECT_EQ(m.BracketPortion, before.BracketPortion);
-    EXPECT_EQ(m.SprylaAge, before.SprylaAge);
-    EXPECT_EQ(m.SprylaIncome, before.SprylaIncome);
-    EXPECT_EQ(m.SprylaRebate, before.SprylaRebate);
-    EXPECT_EQ(m.SprylaExtraRebate, before.SprylaExtraRebate);
-    EXPECT_EQ(m.SprylaAvgRateAfter, before.SprylaAvgRateAfter);
-    EXPECT_EQ(m.PrintLanguage, before.PrintLanguage);
-    EXPECT_EQ(m.DateErrorPending, before.DateErrorPending);
     EXPECT_EQ(m.VehicleRecord, before.VehicleRecord);
-    EXPECT_EQ(m.LoanPrincipal, before.LoanPrincipal);
-    EXPECT_EQ(m.LoanSchedules, before.LoanSchedules);
-}
-
-TEST(InitGlobals, ResettingTwiceEqualsOnce) {
-    Module1 once = WellUsedState();
-    InitGlobals(once);
-    Module1 twice = once;
-    InitGlobals(twice);
-    EXPECT_EQ(once, twice);
 }

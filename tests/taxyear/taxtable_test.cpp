@@ -42,12 +42,28 @@ TEST(TaxTableLookup, GivesTheTaxAndBracketOfEveryEdge) {
     }
 }
 
-TEST(TaxTableLookup, PortionOfTheTopRowAndRepeatability) {
+// The lookup reads AnnualTaxable and writes only its four outputs, whatever the state
+// held before: a lookup after another gives what a lookup on a fresh state gives.
+TEST(TaxTableLookup, WritesOnlyItsOutputsAndKeepsNothingFromBefore) {
     Module1 m;
     m.AnnualTaxable = 1000000;
+    m.SprylaIncome = 5;
+    m.LoanRate = 7.5;
+    m.CarDescription = "Golf";
     TaxTableLookup(m);
     EXPECT_DOUBLE_EQ(m.BracketPortion, 144560);
-    const Module1 first = m;
+
+    m.AnnualTaxable = 100000;
+    Module1 expected = m;
     TaxTableLookup(m);
-    EXPECT_EQ(m, first);
+    Module1 fresh;
+    fresh.AnnualTaxable = 100000;
+    TaxTableLookup(fresh);
+    expected.AnnualTax = fresh.AnnualTax;
+    expected.BracketRate = fresh.BracketRate;
+    expected.BracketBaseTax = fresh.BracketBaseTax;
+    expected.BracketPortion = fresh.BracketPortion;
+    EXPECT_TRUE(m == expected);
+    EXPECT_EQ(m.AnnualTax, 18000);
+    EXPECT_EQ(m.BracketPortion, 18000);
 }

@@ -180,24 +180,10 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
         return outcome;
     }
 
+    // The results are those of the pass that settled it, every one of them (a pass
+    // starts from blank results, so none is left over from an earlier calculation).
     const GrossUpPass final = pass(found);
-    const PackageResults& f = final.results;
-    r.TrialSalary = f.TrialSalary;
-    r.PensionDeducted = f.PensionDeducted;
-    r.EmployerPension = f.EmployerPension;
-    r.ProvidentDeducted = f.ProvidentDeducted;
-    r.EmployerProvident = f.EmployerProvident;
-    r.RALimitA = f.RALimitA;
-    r.RALimitC = f.RALimitC;
-    r.NonRetirementIncome = f.NonRetirementIncome;
-    r.TaxAfterRebate = f.TaxAfterRebate;
-    r.MedicalCredit = f.MedicalCredit;
-    r.UIFContribution = f.UIFContribution;
-    r.EmployerUIFContribution = f.EmployerUIFContribution;
-    r.SkillsLevyAmount = f.SkillsLevyAmount;
-    r.CarFringeBenefit = f.CarFringeBenefit;
-    r.TaxFreeMedical = 0;
-    r.NoResult = 0;
+    r = final.results;
 
     in.RADeduction = final.RADeduction;
     outcome.boxes = ApplyMedicalRules(in);

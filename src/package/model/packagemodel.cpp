@@ -122,12 +122,12 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
     }
 
     PackageResults n = r;
-    n.CarFringeBenefit = CompanyCarFringeBenefit(period, setup, in.CarValue);
-    const double rebate = RebateForAge(in.TaxpayerAge);
-    const double medicalDeductions = MedicalDeductionsForAge(in.TaxpayerAge, in.MedicalDeductions);
-    n.MedicalCredit = MedicalSchemeCredit(period, in.TaxpayerAge, in.EmployeeMedAid,
-                                          in.EmployerMedAid, in.MedAidMembers);
-    const double entered = in.RADeduction;
+    const GrossUpFixed fixed = GrossUpPrepare(period, setup, in);
+    n.CarFringeBenefit = fixed.CarFringeBenefit;
+    n.MedicalCredit = fixed.MedicalCredit;
+    const double rebate = fixed.Rebate;
+    const double medicalDeductions = fixed.MedicalDeductions;
+    const double entered = fixed.EnteredRA;
 
     n.SalaryPortion = in.PackageAmount - in.TravelAllowance - in.OtherFringeBenefits;
     FundContributions(setup, n.SalaryPortion, false, n);

@@ -184,7 +184,8 @@ inline constexpr long kGrossUpPassBudget = 2'000'000;
 
 // ---- The search's pieces (exposed for tests and benchmarks) --------------------------
 
-// What step 4 of the search fixes before the passes.
+// What a calculation fixes before it works on a salary: the search before its passes,
+// the gross-to-net sum before its one pass.
 struct GrossUpFixed {
     double CarFringeBenefit = 0;
     double Rebate = 0;

@@ -1,0 +1,100 @@
+#pragma once
+// The loans window: solves a monthly annuity loan for its repayment, principal, period
+// or rate (the mode), shows its totals, its monthly and annual amortisation schedules in
+// a grid, and prints it with or without a schedule.
+//
+// The window keeps nothing of its own between openings: the four figures, the mode and
+// the totals state are program-wide values (Module1's loans section). Each box's change
+// stores its figure there at once; every activation writes the values back into the boxes
+// and solves again. A mode switch only recolours the boxes and moves the focus.
+
+#include <QString>
+#include <array>
+
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+
+class QTableWidget;
+
+namespace gravon {
+
+class PrintPanel;
+
+class frmLoans : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit frmLoans(AppContext& app);
+
+    // Restore the mode, fill the boxes, solve, show the totals when they are down.
+    void Form_Activate() override;
+
+    // Solve for the mode's quantity and write it (and the totals, when shown) into the boxes.
+    void LoanCalc();
+    // The schedules into the program-wide tables (see loanschedule.h).
+    void CalcAnnAmort();
+    // Store the loan in the Loans row and, with a schedule, refill the Amort rows; then
+    // hand the mode's template to the report control. Returns false (after a message) when
+    // the print database could not be written, so that no stale printout runs.
+    bool WriteLoanPrintData();
+
+    // The window fields of the printout.
+    int IncludeAmort = 0;  // 1 while "Include Amortization" is ticked
+    int AmortKind = 0;     // 2 "Annual", 1 "Monthly "
+
+private:
+    void buildRows();
+    void buildModeFrame();
+    void buildButtons();
+    void buildGrid();
+    void buildPrintPanel();
+
+    void showMode(int index);
+    void optLoanCalc_Click(int index);
+    void cmdCalculate_Click();
+    void cmdFinCharge_Click();
+    void writeTotals();
+    void setTotalsVisible(bool visible);
+    void cmdMonAmort_Click();
+    void cmdAnnAmort_Click();
+    void cmdGridClose_Click();
+    void layOutGrid(int rows, const std::array<const char*, 4>& headings, const std::array<double, 4>& factors,
+                    bool scrollBar, int extraWidth);
+    void fillGridRow(int row, int number, double capital, double interest, double balance);
+    void Check1_Click();
+    void printClicked(int destination);
+    bool loanComplete() const;
+
+    // The four boxes, indexed by mode (the box each mode solves).
+    std::array<NumBox*, 4> solvedBox_{};
+
+    Label* Label12_1 = nullptr;  // the mode text
+    NumBox* numPrinAmount = nullptr;
+    NumBox* numPeriod = nullptr;
+    NumBox* numIntRate = nullptr;
+    NumBox* numMonRePay = nullptr;
+    QLineEdit* Text1 = nullptr;  // "   Error" over the rate box
+    NumBox* numAns1 = nullptr;
+    NumBox* numAns2 = nullptr;
+    std::array<Label*, 4> totalLabels_{};  // Label11_4, Label11_5, Label11_11, Label11_12
+
+    Frame* fraLoanCalcMode = nullptr;
+    std::array<OptionButton*, 4> optLoanCalc{};
+
+    Button* cmdOk = nullptr;
+    Button* cmdCalculate = nullptr;
+    Button* cmdFinCharge = nullptr;
+    Button* cmdPrint = nullptr;
+    Button* cmdAnnAmort = nullptr;
+    Button* cmdMonAmort = nullptr;
+
+    Frame* fraGrid = nullptr;
+    QTableWidget* grdPayments = nullptr;
+    Button* cmdGridClose = nullptr;
+
+    PrintPanel* fraPrint = nullptr;
+    Frame* fraIncAmort = nullptr;
+    std::array<OptionButton*, 2> Option1{};
+    CheckBox* Check1 = nullptr;
+};
+
+}  // namespace gravon

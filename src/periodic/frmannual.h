@@ -1,0 +1,72 @@
+#pragma once
+// frmAnnual: the annual employees' tax window. For any period of the 2013/14 tax year it
+// works out the tax on the annual basis and the medical scheme fees tax credit month by
+// month from the members entered for each month, and prints them in English or
+// Afrikaans. The calculation is the model's (periodic/model/annualmodel.h).
+
+#include <QString>
+#include <array>
+
+#include "periodic/model/annualmodel.h"
+#include "periodic/periodicpanels.h"
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "store/storeresult.h"
+#include "taxyear/setupvalues.h"
+
+namespace gravon {
+
+class DateRange;
+
+class frmAnnual : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit frmAnnual(AppContext& app);
+
+    void Form_Load() override;
+    // The click of "&Calculate": the credit, the tax, the results.
+    void cmdCalculate_Click();
+    // "Duplicate March to all 12 months ".
+    void cmdDuplicate_Click();
+    // Writes the IRP5Ann row in the chosen language and runs "Annual.rpt".
+    StoreResult WritePrintRecord();
+
+    const periodic::AnnualValues& values() const { return v_; }
+    const SetupValues& setupValues() const { return setup_; }
+
+private:
+    void silgEdit1_LostFocus();
+    // The cap of a month box: above 24 the message, then 24.
+    void CapMembers(NumBox* box);
+
+    periodic::AnnualValues v_;
+    SetupValues setup_;
+    QString EmployeeName;
+    Integer ReportLanguage = 0;
+
+    NumBox* silgEdit1 = nullptr;
+    NumBox* silgEdit2 = nullptr;
+    NumBox* numEmpERMedAidCont = nullptr;
+    NumBox* numEmpEEMedAidCont = nullptr;
+    NumBox* numDirFees = nullptr;
+    NumBox* silgEdit4 = nullptr;
+    NumBox* silgEdit8 = nullptr;
+    NumBox* silgEdit15 = nullptr;
+    NumBox* silgEdit6 = nullptr;
+    NumBox* silgEdit7 = nullptr;
+    NumBox* numMAns = nullptr;
+    NumBox* numTaxCredit = nullptr;
+    NumBox* numTaxLiability = nullptr;
+    NumBox* numAns_1 = nullptr;
+    Frame* Frame1 = nullptr;
+    std::array<NumBox*, 13> numAnnCalcBens{};  // by calendar month, 1 = January
+    Button* cmdDuplicate = nullptr;
+    DateBox* dtStartDate = nullptr;
+    DateBox* dtEndDate = nullptr;
+    DateRange* dates_ = nullptr;
+    PeriodicButtons buttons_;
+    PeriodicSetup* setup = nullptr;
+    PeriodicPrintPanel* fraPrint = nullptr;
+};
+
+}  // namespace gravon

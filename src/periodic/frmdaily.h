@@ -1,0 +1,61 @@
+#pragma once
+// frmDaily: the daily employees' tax window. For one day's pay, on a year of 260 working
+// days, it works out PAYE, the day's share of the medical scheme fees tax credit, UIF and
+// the skills levy, and prints them in English or Afrikaans. The calculation is the
+// model's (periodic/model/dailymodel.h).
+
+#include <QString>
+
+#include "periodic/model/dailymodel.h"
+#include "periodic/periodicpanels.h"
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "store/storeresult.h"
+#include "taxyear/setupvalues.h"
+
+namespace gravon {
+
+class frmDaily : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit frmDaily(AppContext& app);
+
+    void Form_Load() override;
+    // The click of "&Calculate".
+    void cmdCalculate_Click();
+    // Writes the IRP5Day row in the chosen language and runs "Daily.rpt".
+    StoreResult WritePrintRecord();
+
+    const periodic::DailyValues& values() const { return v_; }
+    const SetupValues& setupValues() const { return setup_; }
+
+private:
+    void silgEdit23_LostFocus();
+
+    periodic::DailyValues v_;
+    SetupValues setup_;
+    QString EmployeeName;
+    Integer ReportLanguage = 0;
+
+    NumBox* silgEdit23 = nullptr;
+    NumBox* sidbEdit1 = nullptr;
+    NumBox* numComm = nullptr;
+    NumBox* sidbEdit4 = nullptr;
+    NumBox* sidbEdit6 = nullptr;
+    NumBox* numMedAidBens = nullptr;
+    NumBox* silgEdit15 = nullptr;
+    NumBox* silgEdit25 = nullptr;
+    NumBox* silgEdit26 = nullptr;
+    NumBox* numMAns1 = nullptr;
+    NumBox* numMAns2 = nullptr;
+    NumBox* numMAns3 = nullptr;
+    NumBox* numMAns = nullptr;
+    NumBox* numTaxCredit = nullptr;
+    NumBox* numTaxLiability = nullptr;
+    QWidget* sivbLB1_14 = nullptr;  // "Medical aid fund beneficiaries"
+    PeriodicButtons buttons_;
+    PeriodicSetup* setup = nullptr;
+    PeriodicPrintPanel* fraPrint = nullptr;
+};
+
+}  // namespace gravon

@@ -1,0 +1,71 @@
+#pragma once
+// frmMonthly: the monthly employees' tax window. For a month of the 2013/14 tax year, or
+// a part of one month, it works out PAYE, the medical scheme fees tax credit, UIF and
+// the skills levy, and prints them in English or Afrikaans. The calculation is the
+// model's (periodic/model/monthlymodel.h); the window binds each box to one working
+// value and shows the results.
+
+#include <QHash>
+#include <QString>
+
+#include "periodic/model/monthlymodel.h"
+#include "periodic/periodicpanels.h"
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "store/storeresult.h"
+#include "taxyear/setupvalues.h"
+
+namespace gravon {
+
+class frmMonthly : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit frmMonthly(AppContext& app);
+
+    // Reads the five settings, sets the defaults into the boxes, shows the settings and
+    // calculates once.
+    void Form_Load() override;
+
+    // The click of "&Calculate": the period checks, the credit, the tax, the results.
+    void cmdCalculate_Click();
+    // Writes the IRP5Mon row in the chosen language and runs "Monthly.rpt".
+    StoreResult WritePrintRecord();
+
+    const periodic::MonthlyValues& values() const { return v_; }
+    const SetupValues& setupValues() const { return setup_; }
+
+private:
+    void silgEdit9_LostFocus();
+    void dateRejected(DateBox* box);
+
+    periodic::MonthlyValues v_;
+    SetupValues setup_;
+    QString EmployeeName;
+    Integer ReportLanguage = 0;
+
+    QHash<QString, NumBox*> boxes_;
+    NumBox* silgEdit9 = nullptr;
+    NumBox* silgEdit10 = nullptr;
+    NumBox* numComm = nullptr;
+    NumBox* silgEdit12 = nullptr;
+    NumBox* silgEdit13 = nullptr;
+    NumBox* numMTAAns = nullptr;
+    NumBox* numMedAidBens = nullptr;
+    NumBox* silgEdit15 = nullptr;
+    NumBox* silgEdit16 = nullptr;
+    NumBox* silgEdit17 = nullptr;
+    NumBox* numMAns1 = nullptr;
+    NumBox* numMAns2 = nullptr;
+    NumBox* numMAns3 = nullptr;
+    NumBox* numMAns = nullptr;
+    NumBox* numTaxCredit = nullptr;
+    NumBox* numTaxLiability = nullptr;
+    QWidget* sivbLB1_14 = nullptr;  // "Medical aid fund beneficiaries"
+    DateBox* dtMStartDate = nullptr;
+    DateBox* dtMEndDate = nullptr;
+    PeriodicButtons buttons_;
+    PeriodicSetup* setup = nullptr;
+    PeriodicPrintPanel* fraPrint = nullptr;
+};
+
+}  // namespace gravon

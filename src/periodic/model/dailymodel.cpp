@@ -1,0 +1,49 @@
+#include "periodic/model/dailymodel.h"
+
+#include "periodic/model/periodiccommon.h"
+
+namespace gravon::periodic {
+
+double DailyCredit(const DailyValues& v) {
+    if (!MedicalCreditApplies(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid)) return 0;
+    // 242 x 12 = 2904 and 162 x 12 = 1944: the products are exact, so this is the
+    // yearly credit shared over the working days.
+    return MonthlyMedicalCredit(v.MedAidMembers) * 12 / kWorkingDaysPerYear;
+}
+
+void CalcTax(Module1& m, DailyValues& v, const SetupValues& s) {
+    const double rebate = AgeRebate(v.EmployeeAge);
+    const double day = v.Salary + v.Commission + v.TravelAllowance * s.TAIncRate8020 -
+                       v.PensionAllowed - v.RAAllowed +
+                       MedicalAdjustment(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    const double withBonus = AnnualTaxOn(m, day * kWorkingDaysPerYear + v.BonusAmount);
+    const double withoutBonus = AnnualTaxOn(m, m.AnnualTaxable - v.BonusAmount);
+    // Neither part is floored on its own: an unused rebate lowers the bonus tax by its
+    // daily share only.
+    v.DayTax = NotBelowZero((withoutBonus - rebate) / kWorkingDaysPerYear + (withBonus - withoutBonus));
+}
+
+DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s) {
+    DailyResults r;
+    r.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    if (IsSeniorAge(v.EmployeeAge)) {
+        r.clearMembers = true;
+        v.MedAidMembers = 0;
+    }
+    v.MedicalCredit = DailyCredit(v);
+    CalcTax(m, v, s);
+
+    const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,
+                                                v.TravelAllowance, s.TAIncRate8020, v.EmployerMedAid);
+    const double base = UifBase(remuneration, PeriodUifCeiling(s.UIFLimit, kWorkingDaysPerYear));
+    r.EmployeeUIFAmount = base * s.EmployeeUIF / 100;
+    r.EmployerUIFAmount = base * s.EmployerUIF / 100;
+    r.SkillsLevy = NotBelowZero(
+        SkillsLevyBase(remuneration, v.PensionAllowed, v.RAAllowed, v.Commission) * s.SkillLevy / 100);
+    r.TaxLiability = v.DayTax;
+    r.TaxCredit = v.MedicalCredit;
+    r.TotalTax = TotalTaxDeduction(v.DayTax, v.MedicalCredit);
+    return r;
+}
+
+}  // namespace gravon::periodic

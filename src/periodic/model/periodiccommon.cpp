@@ -1,0 +1,71 @@
+#include "periodic/model/periodiccommon.h"
+
+namespace gravon::periodic {
+
+double AgeRebate(int age) {
+    if (age >= kTertiaryRebateAge) return kPrimaryRebate + kTertiaryRebate;
+    if (age >= kSecondaryRebateAge) return kPrimaryRebate + kSecondaryRebate;
+    return kPrimaryRebate;
+}
+
+bool IsSeniorAge(int age) { return age >= kSecondaryRebateAge; }
+
+double MonthlyMedicalCredit(int members) {
+    if (members <= 0) return 0;
+    const double n = members;
+    if (n <= 2) return 242.0 * n;
+    return 484.0 + 162.0 * (n - 2);
+}
+
+bool MedicalCreditApplies(int age, double employerMedAid, double employeeMedAid) {
+    return !IsSeniorAge(age) && (employerMedAid > 0 || employeeMedAid > 0);
+}
+
+double MedAidDeductionFor(int age, double employerMedAid, double employeeMedAid) {
+    return IsSeniorAge(age) ? employerMedAid + employeeMedAid : 0.0;
+}
+
+double MedicalAdjustment(int age, double employerMedAid, double employeeMedAid) {
+    return IsSeniorAge(age) ? -employeeMedAid : employerMedAid;
+}
+
+double UifRemuneration(int age, double salary, double bonus, double travelAllowance,
+                       double inclusionRate, double employerMedAid) {
+    double r = salary + bonus + travelAllowance * inclusionRate;
+    if (!IsSeniorAge(age)) r += employerMedAid;
+    return r;
+}
+
+double PeriodUifCeiling(double monthlyLimit, double periodsPerYear) {
+    return monthlyLimit * 12 / periodsPerYear;
+}
+
+double UifBase(double remuneration, double ceiling) {
+    return remuneration > ceiling ? ceiling : remuneration;
+}
+
+double SkillsLevyBase(double remuneration, double pensionAllowed, double raAllowed,
+                      double commission) {
+    return (remuneration - (pensionAllowed + raAllowed)) + commission;
+}
+
+double TotalTaxDeduction(double tax, double credit) {
+    const double d = tax - credit;
+    return d > 0 ? d : 0.0;
+}
+
+double NotBelowZero(double value) { return value <= 0 ? 0.0 : value; }
+
+double AnnualTaxOn(Module1& m, double annualTaxable) {
+    m.AnnualTaxable = annualTaxable;
+    TaxTableLookup(m);
+    return m.AnnualTax;
+}
+
+InclusionOption InclusionOptionFor(double rate) {
+    if (rate == 0.8) return InclusionOption::Rate80;
+    if (rate == 0.2) return InclusionOption::Rate20;
+    return InclusionOption::None;
+}
+
+}  // namespace gravon::periodic

@@ -1,0 +1,81 @@
+#pragma once
+// What the five employees' tax windows (annual, monthly, fortnightly, weekly, daily)
+// truly share: the rebate by age, the monthly medical scheme fees tax credit, the
+// medical aid rules that hang on the age, the UIF remuneration and its ceiling, the
+// skills levy base and the one tax-table call. The calculations themselves differ on
+// purpose (annualisation, flooring, pro-rating) and live in each window's own model.
+//
+// Units: amounts are rand of the window's period, Doubles, never rounded here; rates
+// are percent numbers (1 means 1 %); the inclusion rate is a fraction (0.8, 0.2).
+
+#include "taxyear/module1.h"
+
+namespace gravon::periodic {
+
+// Ages at which the secondary and the tertiary rebate start.
+inline constexpr int kSecondaryRebateAge = 65;
+inline constexpr int kTertiaryRebateAge = 75;
+
+// The 2013/14 rebates, rand a year.
+inline constexpr double kPrimaryRebate = 12080;
+inline constexpr double kSecondaryRebate = 6750;  // added from 65
+inline constexpr double kTertiaryRebate = 9000;   // added instead from 75
+
+// Annual rebate for an age in whole years: 12080; 18830 from 65; 21080 from 75.
+double AgeRebate(int age);
+
+// True from 65: no medical credit, the medical aid contributions become a deduction.
+bool IsSeniorAge(int age);
+
+// The monthly medical scheme fees tax credit for a member count (principal member and
+// dependants): 242 for each of the first two, 162 for each further one. Worked in
+// double arithmetic, so every count a box takes (up to 99) gives the formula's value.
+// A count of 0 or below gives 0.
+double MonthlyMedicalCredit(int members);
+
+// True when a credit is due at all: under 65 and a medical aid contribution (the
+// employer's or the employee's) above 0.
+bool MedicalCreditApplies(int age, double employerMedAid, double employeeMedAid);
+
+// The "Med Aid contribution deduction" box: 0 under 65, both contributions from 65.
+double MedAidDeductionFor(int age, double employerMedAid, double employeeMedAid);
+
+// The medical adjustment of the taxable income: + the employer's contribution under 65
+// (a taxable benefit), - the employee's contribution from 65.
+double MedicalAdjustment(int age, double employerMedAid, double employeeMedAid);
+
+// The period's remuneration for UIF: salary + bonus + travel allowance x inclusion
+// rate, plus the employer's medical aid contribution under 65. Commission is left out,
+// and pension and R/A contributions are not taken off.
+double UifRemuneration(int age, double salary, double bonus, double travelAllowance,
+                       double inclusionRate, double employerMedAid);
+
+// The UIF ceiling of a period: the monthly limit x 12 / periods a year (26, 52, 260).
+double PeriodUifCeiling(double monthlyLimit, double periodsPerYear);
+
+// The UIF base: the remuneration, or the ceiling when the remuneration lies above it
+// (a remuneration exactly at the ceiling uses the remuneration).
+double UifBase(double remuneration, double ceiling);
+
+// The skills levy base: (remuneration - (pension + R/A)) + commission, on the
+// remuneration before any UIF ceiling. Not floored here.
+double SkillsLevyBase(double remuneration, double pensionAllowed, double raAllowed,
+                      double commission);
+
+// "Total tax deduction": tax less credit when above 0, else 0.
+double TotalTaxDeduction(double tax, double credit);
+
+// A value below 0 becomes 0 (and -0 a plain 0, so no box shows "-0.00").
+double NotBelowZero(double value);
+
+// The annual tax before rebates on an annual taxable income, through the program-wide
+// tax table: stores the income in AnnualTaxable, runs TaxTableLookup, returns AnnualTax.
+double AnnualTaxOn(Module1& m, double annualTaxable);
+
+// Which travel allowance inclusion option a stored rate selects: exactly 0.8 gives
+// "80%", exactly 0.2 gives "20%", anything else neither (the created "80%" stays
+// selected while the stored rate is used).
+enum class InclusionOption { None, Rate80, Rate20 };
+InclusionOption InclusionOptionFor(double rate);
+
+}  // namespace gravon::periodic

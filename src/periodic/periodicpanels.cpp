@@ -1,0 +1,273 @@
+#include "periodic/periodicpanels.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <QPushButton>
+
+#include "platform/appcontext.h"
+#include "platform/childwindow.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/reportrun.h"
+#include "store/settings.h"
+
+namespace gravon {
+
+// ---- The buttons along the foot of the window -------------------------------------------
+
+PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top) {
+    PeriodicButtons b;
+    const auto make = [&](const char* name, const char* caption, int index) {
+        auto* button = new Button(window, QString::fromLatin1(name), QString::fromLatin1(caption));
+        PlaceTwips(button, 120 + index * 1095, top, 1035, 375);
+        return button;
+    };
+    b.cmdOk = make("cmdOk", "&OK", 0);
+    b.cmdCalculate = make("cmdCalculate", "&Calculate", 1);
+    b.cmdSettings = make("cmdSettings", "&Settings", 2);
+    b.cmdPrint = make("cmdPrint", "&Print", 3);
+    window->setDefaultButton(b.cmdCalculate);
+    QObject::connect(b.cmdOk, &QPushButton::clicked, window, [window] { window->Unload(); });
+    return b;
+}
+
+// ---- Date boxes -------------------------------------------------------------------------
+
+void RestoreEmptiedDate(DateBox* box) {
+    const QString shown = box->displayText();
+    if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) box->setValue(box->value());
+}
+
+// ---- The Setup panel -------------------------------------------------------------------
+
+namespace {
+
+const SetupRow kSetupRows[] = {
+    {QStringLiteral("Employee UIF portion"), QStringLiteral("numEmpEUIF"), &SetupValues::EmployeeUIF,
+     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 240, {QStringLiteral("%"), 3120, 255}},
+    {QStringLiteral("Employer UIF portion"), QStringLiteral("numEmpRUIF"), &SetupValues::EmployerUIF,
+     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 480, {QStringLiteral("%"), 3120, 255}},
+    {QStringLiteral("UIF monthly limit"), QStringLiteral("numUIFLimit"), &SetupValues::UIFLimit,
+     AmountFormat(6, 0, 999999), SetupLeave::Nothing, SetupSaved::FromBoxText, 720,
+     {QStringLiteral("  R"), 1800, 345}},
+    {QStringLiteral("Skills levy"), QStringLiteral("numSkillPercent"), &SetupValues::SkillLevy,
+     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 960, {QStringLiteral("%"), 3120, 255}},
+};
+
+SetupOptionPair RatePair(const PeriodicSetupPlace& place) {
+    SetupOptionPair pair;
+    pair.captionName = QStringLiteral("lblTAIncRate8020");
+    pair.caption = QStringLiteral("Travel allowance inclusion rate :");
+    pair.captionPlace = {120, place.rateCaptionTop, 3015, 255};
+    pair.field = &SetupValues::TAIncRate8020;
+    pair.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {240, place.optionsTop, 735, 255}};
+    pair.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), 0.2, {1080, place.optionsTop, 735, 255}};
+    return pair;
+}
+
+}  // namespace
+
+std::span<const SetupRow> PeriodicSetupRows() { return kSetupRows; }
+
+SetupPanelLayout PeriodicSetupLayout(const PeriodicSetupPlace& place) {
+    SetupPanelLayout layout;
+    layout.captionLeft = 120;
+    layout.captionWidth = 2055;
+    layout.boxLeft = 2160;
+    layout.boxWidth = 855;
+    layout.rowHeight = 255;
+    layout.ok = {1200, place.okTop, 975, 315};
+    return layout;
+}
+
+PeriodicSetup::PeriodicSetup(ChildWindow* window, const PeriodicSetupPlace& place, SetupValues& values)
+    : QObject(window), window_(window), values_(values) {
+    const SetupOptionPair pairs[] = {RatePair(place)};
+    Frame3 = new SetupPanel(window, PeriodicSetupLayout(place), PeriodicSetupRows(), pairs, values);
+    PlaceTwips(Frame3, place.left, place.top, 3495, 2250);
+    connect(Frame3, &SetupPanel::okClicked, this, &PeriodicSetup::cmdSetupOK_Click);
+}
+
+StoreResult PeriodicSetup::ReadSetup() {
+    const StoreResult read = gravon::ReadSetup(window_->app().folder.settingsPath(), SetupFields::Periodic, values_);
+    if (!read) MsgBox(window_, read.message, MsgIcon::Critical);
+    return read;
+}
+
+void PeriodicSetup::ShowSetupValues() { Frame3->showValues(); }
+
+void PeriodicSetup::cmdSettings_Click() {
+    Frame3->showInFront();
+    for (QPushButton* b : {buttons_.ok, buttons_.calculate, buttons_.settings, buttons_.print})
+        if (b) b->setEnabled(false);
+}
+
+void PeriodicSetup::cmdSetupOK_Click() {
+    const StoreResult saved = Frame3->save(window_->app().folder.settingsPath(), SetupFields::Periodic);
+    if (!saved) MsgBox(window_, saved.message, MsgIcon::Critical);
+    Frame3->hide();
+    for (QPushButton* b : {buttons_.ok, buttons_.calculate, buttons_.settings, buttons_.print})
+        if (b) b->setEnabled(true);
+    QCoreApplication::processEvents();
+    if (calculate_) calculate_();
+}
+
+// ---- The print panel -------------------------------------------------------------------
+
+namespace {
+
+PeriodicPrintPlace PrintPlace(int left, int top, int labelTop, const char* labelCaption, int labelWidth,
+                              const char* hintName, int hintLeft, int nameBoxTop, int pdTop, int vrTop,
+                              int cancelTop, int cancelWidth) {
+    PeriodicPrintPlace p;
+    p.left = left;
+    p.top = top;
+    p.nameLabel = {QStringLiteral("sivbLB1_32"), QString::fromLatin1(labelCaption), 120, labelTop, labelWidth, 255};
+    p.nameHint = {QString::fromLatin1(hintName), QStringLiteral("(max.50 chrs.)"), hintLeft, labelTop, 1095, 255};
+    p.nameBoxTop = nameBoxTop;
+    p.printDirectTop = pdTop;
+    p.viewReportTop = vrTop;
+    p.cancelLeft = 720;
+    p.cancelTop = cancelTop;
+    p.cancelWidth = cancelWidth;
+    return p;
+}
+
+}  // namespace
+
+PeriodicPrintPlace AnnualPrintPlace() {
+    return PrintPlace(840, 1155, 720, "Employee name :", 2175, "sivbLB1_14", 1560, 960, 1320, 1800, 2280, 1095);
+}
+PeriodicPrintPlace MonthlyPrintPlace() {
+    return PrintPlace(1200, 960, 840, "Employee name : ", 1575, "sivbLB1_0", 1575, 1080, 1440, 1920, 2400, 1095);
+}
+PeriodicPrintPlace DailyPrintPlace() {
+    return PrintPlace(840, 1200, 840, "Employee name :", 2175, "sivbLB1_1", 1560, 1080, 1440, 1920, 2400, 975);
+}
+
+namespace {
+
+PrintPanelLayout PrintLayout(const PeriodicPrintPlace& p) {
+    PrintPanelLayout layout;
+    layout.hasNameBox = true;
+    layout.nameLabel = p.nameLabel;
+    layout.nameHint = p.nameHint;
+    layout.nameBox = {QStringLiteral("Text1"), QString(), 240, p.nameBoxTop, 2295, 285};
+    layout.nameMaxLength = 50;
+    layout.printDirect = {QStringLiteral("cmdPD"), QStringLiteral("P&rint directly to printer"), 120,
+                          p.printDirectTop, 2415, 375};
+    layout.viewReport = {QStringLiteral("cmdVR"), QStringLiteral("&View/Export report"), 120, p.viewReportTop,
+                         2415, 375};
+    layout.cancel = {QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), p.cancelLeft, p.cancelTop,
+                     p.cancelWidth, 300};
+    return layout;
+}
+
+}  // namespace
+
+PeriodicPrintPanel::PeriodicPrintPanel(ChildWindow* window, const PeriodicPrintPlace& place, Integer& reportLanguage,
+                                       QString& employeeName, Writer writePrintRecord)
+    : PrintPanel(window, QStringLiteral("fraPrint"), PrintLayout(place)),
+      window_(window),
+      reportLanguage_(reportLanguage),
+      writePrintRecord_(std::move(writePrintRecord)) {
+    PlaceTwips(this, place.left, place.top, 2775, 2775);
+    Option1 = new OptionButton(this, QStringLiteral("Option1"), QStringLiteral("&English print"));
+    PlaceTwips(Option1, 120, 240, 1575, 255);
+    Option2 = new OptionButton(this, QStringLiteral("Option2"), QStringLiteral("&Afrikaans print"));
+    PlaceTwips(Option2, 120, 480, 1575, 255);
+    Option1->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, nameBox(), cancelButton()})
+        w->setFont(BoldFont());
+    if (QWidget* hint = findChild<QWidget*>(place.nameHint.name)) {
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setStyleHint(QFont::Serif);
+        serif.setPointSizeF(6.75);
+        hint->setFont(serif);
+    }
+
+    connect(nameBox(), &TextBox::changed, this, [this, &employeeName] { employeeName = nameBox()->text(); });
+    connect(this, &PrintPanel::printDirect, this, [this] {
+        window_->app().state.PrintDestination = 1;
+        PrintInLanguage();
+    });
+    connect(this, &PrintPanel::viewReport, this, [this] {
+        window_->app().state.PrintDestination = 0;
+        PrintInLanguage();
+    });
+    connect(this, &PrintPanel::cancelled, this, &QWidget::hide);
+}
+
+void PeriodicPrintPanel::cmdPrint_Click() { showInFront(); }
+
+void PeriodicPrintPanel::PrintInLanguage() {
+    StoreResult written;
+    {
+        ScreenHourglass hourglass;  // restored when this block ends, however the writer ends
+        // With neither option selected nothing is written and no report runs.
+        if (Option1->isChecked() || Option2->isChecked()) {
+            reportLanguage_ = Option2->isChecked() ? 1 : 0;
+            if (writePrintRecord_) written = writePrintRecord_();
+        }
+    }
+    if (!written) MsgBox(window_, written.message, MsgIcon::Critical);
+    hide();
+}
+
+// ---- All of it at once ------------------------------------------------------------------
+
+PeriodicControls MakePeriodicControls(ChildWindow* window, int buttonsTop, const PeriodicSetupPlace& setupPlace,
+                                      const PeriodicPrintPlace& printPlace, SetupValues& setupValues,
+                                      Integer& reportLanguage, QString& employeeName, std::function<void()> calculate,
+                                      PeriodicPrintPanel::Writer writer) {
+    PeriodicControls c;
+    c.buttons = MakePeriodicButtons(window, buttonsTop);
+    QObject::connect(c.buttons.cmdCalculate, &QPushButton::clicked, window, calculate);
+    c.setup = new PeriodicSetup(window, setupPlace, setupValues);
+    c.setup->setButtons({c.buttons.cmdOk, c.buttons.cmdCalculate, c.buttons.cmdSettings, c.buttons.cmdPrint});
+    c.setup->setCalculation(calculate);
+    QObject::connect(c.buttons.cmdSettings, &QPushButton::clicked, c.setup, &PeriodicSetup::cmdSettings_Click);
+    c.fraPrint = new PeriodicPrintPanel(window, printPlace, reportLanguage, employeeName, std::move(writer));
+    QObject::connect(c.buttons.cmdPrint, &QPushButton::clicked, c.fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
+    return c;
+}
+
+// ---- The print record ------------------------------------------------------------------
+
+PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, PrintLanguage language,
+                                  const QString& employeeName, const PeriodicRecordValues& values) {
+    PrintRecordBuilder rec(language);
+    for (const PeriodicRecordField& f : fields) {
+        const QString field = QString::fromLatin1(f.field);
+        if (f.english) {
+            rec.caption(field, QString::fromUtf8(f.english), QString::fromUtf8(f.afrikaans),
+                        f.name ? employeeName : QString());
+            continue;
+        }
+        const QVariant value = values.value(field);
+        Q_ASSERT_X(value.isValid(), "PeriodicRecord", f.field);
+        switch (value.typeId()) {
+        case QMetaType::Int:
+            rec.whole(field, value.toInt());
+            break;
+        case QMetaType::QString:
+            rec.text(field, value.toString());
+            break;
+        default:
+            rec.number(field, value.toDouble());
+            break;
+        }
+    }
+    return rec;
+}
+
+StoreResult WritePeriodicRecord(AppContext& app, std::span<const PeriodicRecordField> fields, PrintLanguage language,
+                                const QString& employeeName, const PeriodicRecordValues& values, const QString& table,
+                                const QString& templateFile, const QString& titleStem) {
+    const PrintRecordBuilder rec = PeriodicRecord(fields, language, employeeName, values);
+    const StoreResult written = rec.write(app.folder.crysprinPath(), table);
+    if (written) ReportRun(app, templateFile, titleStem);
+    return written;
+}
+
+}  // namespace gravon

@@ -1,0 +1,221 @@
+#pragma once
+// What the five employees' tax windows (frmAnnual, frmMonthly, frmFortNight, frmWeekly,
+// frmDaily) share on screen and on paper: the Setup panel Frame3 over the five settings
+// they use, the print panel fraPrint with its language options and employee name, and
+// the bilingual print record written from a table of fields.
+//
+//   setup_ = new PeriodicSetup(this, kMonthlySetupPlace, setupValues_);
+//   setup_->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
+//   setup_->setCalculation([this] { cmdCalculate_Click(); });
+//   // Form_Load: setup_->ReadSetup(); ...defaults...; setup_->ShowSetupValues(); calculate
+//   connect(cmdSettings, &QPushButton::clicked, setup_, &PeriodicSetup::cmdSettings_Click);
+//
+//   fraPrint = new PeriodicPrintPanel(this, MonthlyPrintPlace(), ReportLanguage, EmployeeName,
+//                                     [this] { return WritePrintRecord(); });
+//   connect(cmdPrint, &QPushButton::clicked, fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
+//
+//   StoreResult frmMonthly::WritePrintRecord() {
+//       PeriodicRecordValues values{{"AgeNum", int(v.EmployeeAge)}, {"SalNum", v.Salary}, ...};
+//       return WritePeriodicRecord(app(), kIRP5Mon, LanguageOf(ReportLanguage), EmployeeName, values,
+//                                  "IRP5Mon", "Monthly.rpt", "Monthly");
+//   }
+//
+// Places are twips.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <span>
+
+#include "platform/printpanel.h"
+#include "platform/printrecord.h"
+#include "platform/setuppanel.h"
+#include "store/storeresult.h"
+#include "taxyear/module1.h"
+#include "taxyear/setupvalues.h"
+
+class QPushButton;
+
+namespace gravon {
+
+struct AppContext;
+class ChildWindow;
+
+// ---- The buttons along the foot of the window -------------------------------------------
+
+// "&OK" (closes the window), "&Calculate" (the default button), "&Settings" and "&Print",
+// left to right at `top`; the window connects the last three.
+struct PeriodicButtons {
+    Button* cmdOk = nullptr;
+    Button* cmdCalculate = nullptr;
+    Button* cmdSettings = nullptr;
+    Button* cmdPrint = nullptr;
+};
+PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top);
+
+// ---- Date boxes -------------------------------------------------------------------------
+
+// After a rejection: a box the user emptied (no digit left) shows its last accepted date
+// again, so no calculation ever meets an empty date. Other entries stay for correcting.
+void RestoreEmptiedDate(DateBox* box);
+
+// ---- The Setup panel -------------------------------------------------------------------
+
+// Where the panel and its lower rows stand in a window.
+struct PeriodicSetupPlace {
+    int left = 0;            // of Frame3 in the window
+    int top = 0;
+    int rateCaptionTop = 0;  // "Travel allowance inclusion rate :"
+    int optionsTop = 0;      // "80%" and "20%"
+    int okTop = 0;           // "O&K"
+};
+
+inline constexpr PeriodicSetupPlace kAnnualSetupPlace{600, 1440, 1220, 1440, 1800};
+inline constexpr PeriodicSetupPlace kMonthlySetupPlace{840, 1080, 1230, 1470, 1800};
+inline constexpr PeriodicSetupPlace kDailySetupPlace{480, 1440, 1220, 1440, 1800};
+inline constexpr PeriodicSetupPlace kFortNightSetupPlace{720, 1440, 1300, 1560, 1880};
+inline constexpr PeriodicSetupPlace kWeeklySetupPlace = kFortNightSetupPlace;
+
+// The panel's rows and option pair: one table for all five windows.
+std::span<const SetupRow> PeriodicSetupRows();
+SetupPanelLayout PeriodicSetupLayout(const PeriodicSetupPlace& place);
+
+// The Setup panel of a periodic window and its flow: reading the five fields at opening,
+// showing them, "&Settings" and "O&K".
+class PeriodicSetup : public QObject {
+    Q_OBJECT
+public:
+    // The window's buttons that the panel disables while it shows.
+    struct Buttons {
+        QPushButton* ok = nullptr;
+        QPushButton* calculate = nullptr;
+        QPushButton* settings = nullptr;
+        QPushButton* print = nullptr;
+    };
+
+    // The panel is made hidden at its place in `window`, bound to `values` (the window's
+    // own SetupValues, which must outlive it).
+    PeriodicSetup(ChildWindow* window, const PeriodicSetupPlace& place, SetupValues& values);
+
+    SetupPanel* panel() const { return Frame3; }
+    void setButtons(const Buttons& buttons) { buttons_ = buttons; }
+    // What "O&K" runs last: the window's "&Calculate".
+    void setCalculation(std::function<void()> calculate) { calculate_ = std::move(calculate); }
+
+    // First step of the window's load handler: the five fields from the Setup row. A
+    // settings file that cannot be read is named in a critical message; the window goes
+    // on with the values it had.
+    StoreResult ReadSetup();
+    // The values into the panel's boxes and the matching option (exact 0.8 or 0.2).
+    void ShowSetupValues();
+
+    // "&Settings": the panel in front of everything (the print panel included), the four
+    // buttons disabled.
+    void cmdSettings_Click();
+    // "O&K": save the five fields (UIFLimit from its box's text), hide the panel, enable
+    // the four buttons, let waiting events run, calculate. A save that fails is named in
+    // a critical message; the rest still runs (nothing in the window is lost).
+    void cmdSetupOK_Click();
+
+private:
+    ChildWindow* window_;
+    SetupValues& values_;
+    SetupPanel* Frame3 = nullptr;
+    Buttons buttons_;
+    std::function<void()> calculate_;
+};
+
+// ---- The print panel -------------------------------------------------------------------
+
+// Where the panel and the controls that move from window to window stand.
+struct PeriodicPrintPlace {
+    int left = 0;  // of fraPrint in the window
+    int top = 0;
+    PrintPanelControl nameLabel;  // "Employee name :"
+    PrintPanelControl nameHint;   // "(max.50 chrs.)"
+    int nameBoxTop = 0;
+    int printDirectTop = 0;
+    int viewReportTop = 0;
+    int cancelLeft = 0;
+    int cancelTop = 0;
+    int cancelWidth = 0;
+};
+
+PeriodicPrintPlace AnnualPrintPlace();
+PeriodicPrintPlace MonthlyPrintPlace();
+// The daily window's inner layout, which the fortnightly and weekly windows carry too
+// (with their own left and top).
+PeriodicPrintPlace DailyPrintPlace();
+
+class PeriodicPrintPanel : public PrintPanel {
+    Q_OBJECT
+public:
+    // Binds the name box to `employeeName` (at every change) and sets `reportLanguage`
+    // before each print; both are the window's members and must outlive the panel.
+    // `writePrintRecord` is the window's print writer; a failure it returns is named in a
+    // critical message once the hourglass has gone.
+    using Writer = std::function<StoreResult()>;
+    PeriodicPrintPanel(ChildWindow* window, const PeriodicPrintPlace& place, Integer& reportLanguage,
+                       QString& employeeName, Writer writePrintRecord);
+
+    OptionButton* Option1 = nullptr;  // "&English print"
+    OptionButton* Option2 = nullptr;  // "&Afrikaans print"
+
+    // "&Print": the panel in front; nothing is calculated or disabled.
+    void cmdPrint_Click();
+    // Hourglass on the screen, the language from the options, the window's writer, then
+    // the pointer restored (on every path), a write failure shown, the panel hidden.
+    // With neither option selected the writer does not run.
+    void PrintInLanguage();
+
+private:
+    ChildWindow* window_;
+    Integer& reportLanguage_;
+    Writer writePrintRecord_;
+};
+
+// ---- All of it at once ------------------------------------------------------------------
+
+// The foot buttons and both panels of a window, wired: "&Calculate" and "O&K" run
+// `calculate`, "&Settings" and "&Print" show their panels, the print buttons run `writer`.
+struct PeriodicControls {
+    PeriodicButtons buttons;
+    PeriodicSetup* setup = nullptr;
+    PeriodicPrintPanel* fraPrint = nullptr;
+};
+PeriodicControls MakePeriodicControls(ChildWindow* window, int buttonsTop, const PeriodicSetupPlace& setupPlace,
+                                      const PeriodicPrintPlace& printPlace, SetupValues& setupValues,
+                                      Integer& reportLanguage, QString& employeeName, std::function<void()> calculate,
+                                      PeriodicPrintPanel::Writer writer);
+
+// ---- The print record ------------------------------------------------------------------
+
+// One field of a print record, as its table lists it: a caption field with its English
+// and Afrikaans text (followed by the employee's name where `name` is set), or a value
+// field (no texts) whose value the writer hands over by field name.
+struct PeriodicRecordField {
+    const char* field;
+    const char* english = nullptr;
+    const char* afrikaans = nullptr;
+    bool name = false;
+};
+
+// A value field's value: a double (number), an int (whole number) or a QString (text,
+// such as a date already written as dd/mm/yyyy).
+using PeriodicRecordValues = QHash<QString, QVariant>;
+
+// The record in the table's order, the captions in `language`.
+PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, PrintLanguage language,
+                                  const QString& employeeName, const PeriodicRecordValues& values);
+
+// Writes the record into the single row of `table`, then runs the report (ReportRun with
+// the template and the preview title's stem; the report control names its own failures).
+// A row that could not be written is returned and no report runs: the previous print's
+// figures must not print as these.
+StoreResult WritePeriodicRecord(AppContext& app, std::span<const PeriodicRecordField> fields, PrintLanguage language,
+                                const QString& employeeName, const PeriodicRecordValues& values,
+                                const QString& table, const QString& templateFile, const QString& titleStem);
+
+}  // namespace gravon

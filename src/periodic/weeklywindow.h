@@ -1,0 +1,103 @@
+#pragma once
+// The fortnightly and weekly tax windows: one window class, WeeklyWindow, in two variants
+// (frmFortNight "Fortnightly", frmWeekly "Weekly") made by a table of what differs
+// between them (the period constants, the day-count boxes, the print texts, template and
+// preview title).
+//
+// The window binds every input box to one field of the window state (PeriodState) and
+// each Setup box to SetupValues: a box's valueChanged stores its value at once, also when
+// the window's own code writes the box. Opening reads the Setup record, sets the defaults
+// and calculates once; after that only "&Calculate" (the default button) and the Setup
+// panel's "O&K" calculate. Printing never recalculates. Closing discards everything.
+
+#include <QString>
+#include <vector>
+
+#include "periodic/model/weeklymodel.h"
+#include "periodic/periodicpanels.h"
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "store/storeresult.h"
+#include "taxyear/setupvalues.h"
+
+namespace gravon {
+
+// What differs between the two windows beyond the calculation's constants.
+struct WeeklyVariant {
+    const periodic::PeriodConstants& constants;
+    const PeriodicSetupPlace& setupPlace;
+    // Print texts (English, Afrikaans).
+    const char* typeEnglish;
+    const char* typeAfrikaans;
+    const char* normalEnglish;
+    const char* normalAfrikaans;
+    const char* thisEnglish;
+    const char* thisAfrikaans;
+    const char* reportTemplate;  // "FortNightly.rpt" / "Weekly.rpt"
+    const char* titleStem;       // the preview title's stem
+};
+
+extern const WeeklyVariant kFortNightVariant;
+extern const WeeklyVariant kWeeklyVariant;
+
+class WeeklyWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    WeeklyWindow(AppContext& app, const WeeklyVariant& variant);
+
+    const WeeklyVariant& variant() const { return variant_; }
+
+    // Reads the five Setup fields, sets the opening state into the boxes, calculates once.
+    void Form_Load() override;
+
+    // The working values, for tests.
+    const periodic::PeriodState& state() const { return s_; }
+    const SetupValues& setupValues() const { return setup_; }
+    const QString& employeeName() const { return EmployeeName; }
+
+private:
+    void buildRows();
+    void cmdCalculate_Click();
+    void applyAgeRule();
+    void blankToZero(NumBox* box);
+    StoreResult WritePrintRecord();
+
+    const WeeklyVariant& variant_;
+    const std::vector<periodic::PeriodBox> boxes_;
+    const std::vector<PeriodicRecordField> recordFields_;  // the IRP5Week row
+    periodic::PeriodState s_;
+    periodic::PeriodResults r_;
+    SetupValues setup_;
+    QString EmployeeName;
+    Integer PrintLang = 0;  // 0 English, 1 Afrikaans
+
+    std::vector<NumBox*> boxControls_;  // parallel to boxes_
+    NumBox* silgEdit14 = nullptr;       // age
+    NumBox* numMedAidBens = nullptr;
+    QWidget* sivbLB1_1 = nullptr;       // the beneficiaries box's label
+    NumBox* silgEdit15 = nullptr;
+    NumBox* numMAns1 = nullptr;
+    NumBox* numMAns2 = nullptr;
+    NumBox* numMAns3 = nullptr;
+
+    Button* cmdOk = nullptr;
+    Button* cmdCalculate = nullptr;
+    Button* cmdSettings = nullptr;
+    Button* cmdPrint = nullptr;
+
+    PeriodicSetup* setup = nullptr;       // the Setup panel Frame3
+    PeriodicPrintPanel* fraPrint = nullptr;
+};
+
+class frmFortNight : public WeeklyWindow {
+    Q_OBJECT
+public:
+    explicit frmFortNight(AppContext& app) : WeeklyWindow(app, kFortNightVariant) {}
+};
+class frmWeekly : public WeeklyWindow {
+    Q_OBJECT
+public:
+    explicit frmWeekly(AppContext& app) : WeeklyWindow(app, kWeeklyVariant) {}
+};
+
+}  // namespace gravon

@@ -1,0 +1,64 @@
+#include "platform/looks.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/controls.h"
+
+namespace gravon {
+
+QColor PanelOrange() { return QColor(255, 128, 0); }
+QColor PanelCyan() { return QColor(0, 255, 255); }
+QColor ButtonGrey() { return QColor(192, 192, 192); }
+
+void SetButtonGrey(QPushButton* button) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, ButtonGrey());
+    button->setPalette(p);
+}
+
+void FitCaption(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+BoxFormat AmountFormat(int wholeDigits, int decimals, double maximum) {
+    return BoxFormat{decimals, wholeDigits, decimals, 0.0, maximum};
+}
+
+BoxFormat PercentFormat(int wholeDigits, int decimals, double maximum) {
+    return AmountFormat(wholeDigits, decimals, maximum);
+}
+
+BoxFormat Unbounded(BoxFormat format) {
+    format.minimum.reset();
+    format.maximum.reset();
+    return format;
+}
+
+void ApplyFormat(NumBox* box, const BoxFormat& format) {
+    box->setDecimals(format.decimals);
+    box->setDigits(format.wholeDigits, format.fractionDigits);
+    if (format.minimum || format.maximum)
+        box->setBounds(format.minimum.value_or(-1e300), format.maximum.value_or(1e300));
+    else
+        box->clearBounds();
+}
+
+void MakeAmountInput(NumBox* box, int wholeDigits, int decimals, double maximum) {
+    ApplyFormat(box, AmountFormat(wholeDigits, decimals, maximum));
+}
+
+void MakePercentInput(NumBox* box, int wholeDigits, int decimals, double maximum) {
+    ApplyFormat(box, PercentFormat(wholeDigits, decimals, maximum));
+}
+
+void MakeResult(NumBox* box, const BoxFormat& format) {
+    ApplyFormat(box, format);
+    box->setResult(true);
+}
+
+}  // namespace gravon

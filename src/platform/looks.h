@@ -1,0 +1,65 @@
+#pragma once
+// The looks the calculator windows share: the panels' colours, the grey of their plain
+// buttons, captions that must fit their labels, and the makers of the number boxes
+// (amount inputs, percentages, results) with their display format, digits and bounds.
+//
+//   auto* box = new NumBox(this, "numTravAll");
+//   MakeAmountInput(box);                    // " 0.00", 8 + 2 digits, 0 to 99999999.99
+//   MakePercentInput(rate);                  // " 0.000", 3 + 3 digits, 0 to 100
+//   MakeResult(total);                       // yellow, read-only, " 0.00"
+//   MakeResult(whole, AmountFormat(9, 0, 999999999));
+//
+// The defaults are the salary package windows' values; other windows pass their own.
+
+#include <QColor>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace gravon {
+
+class NumBox;
+
+// Orange of the Setup panels (255, 128, 0), cyan of the print and explanation panels
+// (0, 255, 255), grey of the panels' plain buttons (192, 192, 192).
+QColor PanelOrange();
+QColor PanelCyan();
+QColor ButtonGrey();
+
+// Give a button the grey face.
+void SetButtonGrey(QPushButton* button);
+
+// The sans font here runs wider than the one the layouts were drawn for: a caption that
+// would not fit its label's width is set a little smaller (down to 6 points) until it
+// does. Call it after the label is placed.
+void FitCaption(QLabel* label);
+
+// A number box's display format, the digits the user may type and its bounds. No bounds
+// (nullopt): the box takes any value its digits allow, a minus sign included.
+struct BoxFormat {
+    int decimals = 2;        // decimals shown when code writes a value
+    int wholeDigits = 8;     // digits the user may type before the point
+    int fractionDigits = 2;  // ... and after it
+    std::optional<double> minimum = 0.0;
+    std::optional<double> maximum = 99999999.99;
+};
+
+// Amounts: `decimals` shown and typed, `wholeDigits` before the point, 0 to `maximum`.
+BoxFormat AmountFormat(int wholeDigits = 8, int decimals = 2, double maximum = 99999999.99);
+// Percentages: " 0.000" by default, 0 to `maximum` percent.
+BoxFormat PercentFormat(int wholeDigits = 3, int decimals = 3, double maximum = 100);
+// The same format without bounds.
+BoxFormat Unbounded(BoxFormat format);
+
+// Set a box's decimals, digits and bounds (clears the bounds the format has not).
+void ApplyFormat(NumBox* box, const BoxFormat& format);
+
+// An amount input box (AmountFormat with these values).
+void MakeAmountInput(NumBox* box, int wholeDigits = 8, int decimals = 2, double maximum = 99999999.99);
+// A percentage input box (PercentFormat with these values).
+void MakePercentInput(NumBox* box, int wholeDigits = 3, int decimals = 3, double maximum = 100);
+// A result box: the format applied, then yellow, read-only, no tab stop.
+void MakeResult(NumBox* box, const BoxFormat& format = BoxFormat());
+
+}  // namespace gravon

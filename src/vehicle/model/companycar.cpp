@@ -1,0 +1,445 @@
+#include "vehicle/model/companycar.h"
+
+#include <cmath>
+#include <optional>
+
+#include "taxyear/dayserial.h"
+#include "taxyear/numbers.h"
+#include "vehicle/model/costscale.h"
+
+namespace gravon {
+
+namespace {
+
+// Days of the year the payroll amounts are spread over, and its pay periods.
+constexpr double kYearDays = 365;
+constexpr double kFortnights = 26;
+constexpr double kWeeks = 52;
+
+// The monthly value of the benefit: 3.5 % of the price, 3.25 % with a maintenance plan.
+double MonthlyPercent(const VehicleEntry& e) { return e.MaintIncluded == 1 ? 3.25 : 3.5; }
+double MonthlyRate(const VehicleEntry& e) { return e.MaintIncluded == 1 ? 0.0325 : 0.035; }
+
+// A quotient that can be formed: no zero divisor, a finite result.
+std::optional<double> Quotient(double numerator, double denominator) {
+    if (denominator == 0) return std::nullopt;
+    const double q = numerator / denominator;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+// Store a computed value; a value out of range (infinite, NaN) skips the store.
+void Store(double& target, double value) {
+    if (std::isfinite(value)) target = value;
+}
+
+// Whole rand, half to even.
+double Round(double value) { return RoundHalfEven(value); }
+
+// The days of use as the Integer they are kept in; nothing when out of its range.
+std::optional<Integer> DaysOfUse(const VehicleEntry& e) {
+    const double days = RoundHalfEven(e.CCEndDate - e.CCStartDate + 1);
+    if (!std::isfinite(days) || days < -32768 || days > 32767) return std::nullopt;
+    return static_cast<Integer>(days);
+}
+
+int Count(const Module1& m) { return m.VehicleCount > 0 ? m.VehicleCount : 0; }
+
+VehicleResult* ResultAt(CompCarWork& w, int k) {
+    if (k < 0 || k >= static_cast<int>(w.VehicleResults.size())) return nullptr;
+    return &w.VehicleResults[static_cast<std::size_t>(k)];
+}
+
+// The days of use of every entry added up (D of the split by days). No run changes a
+// date, so it is the same for every entry of a run.
+double AllDaysOfUse(const Module1& m) {
+    double allDays = 0;
+    const int n = Count(m);
+    for (int j = 1; j <= n; ++j)
+        if (const VehicleEntry* other = EntryAt(m, j)) allDays += other->CCEndDate - other->CCStartDate + 1;
+    return allDays;
+}
+
+// Which run the entry steps belong to.
+enum class Run { Calc, Print };
+
+// The entry steps of both runs for entry i, after its days of use are known: distances,
+// the code 3802 share (allDays: AllDaysOfUse), inclusion, fuel and expense claims,
+// adjustment, SARS claim and payroll amounts.
+void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
+    VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(i)];
+    VehicleResult& r = w.VehicleResults[static_cast<std::size_t>(i)];
+
+    // c, d, e: the distances. A business distance above the total is taken as the total.
+    if (e.EndMileage > 0) Store(e.TotalDistance, e.EndMileage - e.StartMileage);
+    if (e.BusDistance > e.TotalDistance) e.BusDistance = e.TotalDistance;
+    Store(r.PrivateDistance, e.TotalDistance - e.BusDistance);
+    const std::optional<double> privateShare = Quotient(r.PrivateDistance, e.TotalDistance);
+
+    // f: the share of the code 3802 total. Split by days of use over every entry (blank
+    // ones count their days but get no share), or without the split: the print gives each
+    // car the whole total, the calculation leaves the shares as they are.
+    if (m.AutoSplit3802 == 1) {
+        if (run == Run::Calc && IsBlank(e)) {
+            e.FB3802ThisCar = 0;
+        } else if (const auto part = Quotient(r.CCMonths, allDays)) {
+            Store(e.FB3802ThisCar, *part * m.Actual3802);
+        }
+    } else if (run == Run::Print) {
+        e.FB3802ThisCar = m.Actual3802;
+    }
+
+    // g: the true inclusion for the days of use, in the private share with a log book.
+    const double base = (MonthlyPercent(e) * 12 / 36500) * e.CCPrice * r.CCMonths;
+    if (e.BussMilage == 1) {
+        if (privateShare) Store(r.TrueInclusion, Round(base * *privateShare));
+    } else {
+        Store(r.TrueInclusion, Round(base));
+    }
+
+    // h: the fuel cost, by the cost scale or as paid, and its claim in the private share.
+    double fuelCost = e.ActualExpEmployee;
+    if (e.SARSTable == 1) {
+        double rate = 0;
+        if (run == Run::Calc) {
+            w.CalcIndex = static_cast<Integer>(i);
+            FUEL_COMPONENT_TABLE(m, w);
+            rate = w.CalcFuelRate;
+        } else {
+            w.PrintIndex = static_cast<Integer>(i);
+            PRINT_FUEL_COMPONENT_TABLE(m, w);
+            rate = w.PrintFuelRate;
+        }
+        Store(e.FuelComponent, Round(e.TotalDistance * rate));
+        fuelCost = e.FuelComponent;
+    } else {
+        e.FuelComponent = 0;
+    }
+    if (privateShare) Store(r.Arr_FuelClaim, Round((fuelCost - e.FuelReimbEmployer) * *privateShare));
+
+    // i: the additional expenses in the private share.
+    if (privateShare)
+        Store(r.TotAddExpense, Round((e.EmpPaidInsurance + e.EmpPaidLicence + e.EmpPaidMaintenance) * *privateShare));
+
+    // j: the claims reduce the adjustment only when a business distance is given.
+    r.FuelExp = e.BusDistance > 0 ? Round(r.Arr_FuelClaim + r.TotAddExpense) : 0;
+
+    // k: the adjustment, never taking off more than the code 3802 total.
+    Store(e.AdjustTaxableInc, Round(r.TrueInclusion - r.FuelExp - e.FB3802ThisCar));
+    if (-m.Actual3802 > e.AdjustTaxableInc) e.AdjustTaxableInc = -m.Actual3802;
+
+    // l: the claim SARS awards against taxable income, only with a log book.
+    r.SARSDeductionClaim = 0;
+    if (e.BusDistance > 0 && e.TotalDistance > 0) {
+        if (const auto business = Quotient(e.BusDistance, e.TotalDistance))
+            Store(r.SARSDeductionClaim, -(*business * e.FB3802ThisCar + r.FuelExp));
+        if (e.BussMilage == 0) r.SARSDeductionClaim = 0;
+    }
+
+    // m: the payroll amounts from the monthly value of the benefit. The monthly ones are
+    // rounded after the 80 % or 20 % share is taken, the others before it.
+    const double monthly = e.CCPrice * MonthlyRate(e);
+    Store(r.IRP53802, Round(monthly * 12 * (r.CCMonths / kYearDays)));
+    Store(r.MonFB80, Round(monthly * 0.8));
+    Store(r.MonFB20, Round(monthly * 0.2));
+    const double fortnight = Round(monthly * 12 / kFortnights);
+    const double week = Round(monthly * 12 / kWeeks);
+    Store(r.FortFB80, 0.8 * fortnight);
+    Store(r.FortFB20, 0.2 * fortnight);
+    Store(r.WeekFB80, 0.8 * week);
+    Store(r.WeekFB20, 0.2 * week);
+}
+
+void Totals(const Module1& m, CompCarWork& w) {
+    const CompCarTotals totals = SumTotals(m, w);
+    w.TotAdjustTaxableInc = totals.TotAdjustTaxableInc;
+    w.TotAdjustTaxableIncSARS = totals.TotAdjustTaxableIncSARS;
+}
+
+void FuelRateOf(const Module1& m, int k, double& rate) {
+    if (const VehicleEntry* e = EntryAt(m, k)) rate = FindVehicleCostBand(e->CCPrice).fuelRate;
+}
+
+// No log book, no SARS table, the whole tax year.
+void MakeBlankForTaxYear(VehicleEntry& e) {
+    e.SARSTable = 0;
+    e.BussMilage = 0;
+    e.CCStartDate = kTaxYearStart;
+    e.CCEndDate = kTaxYearEnd;
+}
+
+}  // namespace
+
+std::string_view BoxName(CompCarBox box) {
+    static constexpr std::array<std::string_view, kCompCarBoxes> names{
+        "numFB3802ThisCar",    "numTotalDistance",        "numBusDistance",         "numPrivateDistance",
+        "numCCMonths",         "numTrueInclusion",        "numTrueInclusion_1",     "numFuelComponent",
+        "numFuelClaim",        "numTotAddExpense",        "numFuelExp",             "numAdjustTaxableInc",
+        "numAdjustTaxableIncSARS", "numTotAdjustTaxableInc", "numTotAdjustTaxableIncSARS", "numIRP53802",
+        "numMonFB80",          "numMonFB20",              "numFortFB80",            "numFortFB20",
+        "numWeekFB80",         "numWeekFB20",
+    };
+    return names[static_cast<std::size_t>(box)];
+}
+
+const std::array<VehicleNumberInput, 11>& VehicleNumberInputs() {
+    static const std::array<VehicleNumberInput, 11> inputs{{
+        {"numCCPrice", &VehicleEntry::CCPrice},
+        {"numEndMileage", &VehicleEntry::EndMileage},
+        {"numStartMileage", &VehicleEntry::StartMileage},
+        {"numTotalDistance", &VehicleEntry::TotalDistance},
+        {"numBusDistance", &VehicleEntry::BusDistance},
+        {"numFB3802ThisCar", &VehicleEntry::FB3802ThisCar},
+        {"numActualExpEmployee", &VehicleEntry::ActualExpEmployee},
+        {"numFuelReimbEmployer", &VehicleEntry::FuelReimbEmployer},
+        {"numEmpPaidInsurance", &VehicleEntry::EmpPaidInsurance},
+        {"numEmpPaidLicence", &VehicleEntry::EmpPaidLicence},
+        {"numEmpPaidMaintenance", &VehicleEntry::EmpPaidMaintenance},
+    }};
+    return inputs;
+}
+
+const std::array<VehicleTextInput, 4>& VehicleTextInputs() {
+    static const std::array<VehicleTextInput, 4> inputs{{
+        {"txtCCRegNumber", &VehicleEntry::CCRegNumber, 10},
+        {"txtCCMake", &VehicleEntry::CCMake, 25},
+        {"txtCCModel", &VehicleEntry::CCModel, 25},
+        {"txtYearOfManfact", &VehicleEntry::YearOfManfact, 25},
+    }};
+    return inputs;
+}
+
+const std::array<VehicleFlagInput, 3>& VehicleFlagInputs() {
+    static const std::array<VehicleFlagInput, 3> inputs{{
+        {"chkMaintIncluded", &VehicleEntry::MaintIncluded},
+        {"chkSARSTable", &VehicleEntry::SARSTable},
+        {"chkBussMilage", &VehicleEntry::BussMilage},
+    }};
+    return inputs;
+}
+
+double WholeBoxValue(double value) { return std::isfinite(value) ? RoundHalfEven(value) : 0; }
+
+VehicleEntry* EntryAt(Module1& m, int k) {
+    if (k < 0 || k >= static_cast<int>(m.VehicleRecord.size())) return nullptr;
+    return &m.VehicleRecord[static_cast<std::size_t>(k)];
+}
+
+const VehicleEntry* EntryAt(const Module1& m, int k) {
+    if (k < 0 || k >= static_cast<int>(m.VehicleRecord.size())) return nullptr;
+    return &m.VehicleRecord[static_cast<std::size_t>(k)];
+}
+
+bool IsBlank(const VehicleEntry& e) { return e.TotalDistance == 0 && e.CCPrice == 0; }
+
+void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) { FuelRateOf(m, w.CalcIndex, w.CalcFuelRate); }
+
+void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) { FuelRateOf(m, w.PrintIndex, w.PrintFuelRate); }
+
+CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
+    const int n = Count(m);
+    w.VehicleResults.assign(static_cast<std::size_t>(n) + 1, VehicleResult{});
+    CompCarDisplay shown;
+    const auto show = [&shown](CompCarBox box, double value) { shown.push_back({box, value}); };
+
+    const int c = m.CurrentVehicle;
+    VehicleEntry* current = EntryAt(m, c);
+    const double allDays = AllDaysOfUse(m);
+
+    // The share box shows the current share as it stands before this run (the whole total
+    // without the split) and passes its whole number on.
+    if (current) {
+        const double share = m.AutoSplit3802 == 1 ? current->FB3802ThisCar : m.Actual3802;
+        current->FB3802ThisCar = WholeBoxValue(share);
+        show(CompCarBox::numFB3802ThisCar, share);
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        if (!EntryAt(m, i)) continue;
+        w.CalcIndex = static_cast<Integer>(i);
+        VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(i)];
+        if (const auto days = DaysOfUse(e)) w.VehicleResults[static_cast<std::size_t>(i)].CCMonths = *days;
+
+        // A blank current entry: zero distances and share, the totals, and no more.
+        if (current && c <= n && IsBlank(*current)) {
+            current->TotalDistance = 0;
+            current->BusDistance = 0;
+            current->FB3802ThisCar = 0;
+            for (CompCarBox box :
+                 {CompCarBox::numTotalDistance, CompCarBox::numBusDistance, CompCarBox::numPrivateDistance,
+                  CompCarBox::numTrueInclusion, CompCarBox::numTrueInclusion_1, CompCarBox::numFuelComponent,
+                  CompCarBox::numFuelClaim, CompCarBox::numTotAddExpense, CompCarBox::numFuelExp,
+                  CompCarBox::numAdjustTaxableInc, CompCarBox::numFB3802ThisCar, CompCarBox::numIRP53802,
+                  CompCarBox::numMonFB80, CompCarBox::numMonFB20, CompCarBox::numFortFB80, CompCarBox::numFortFB20,
+                  CompCarBox::numWeekFB80, CompCarBox::numWeekFB20})
+                show(box, 0);
+            Totals(m, w);
+            show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
+            show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
+            return shown;
+        }
+        EntrySteps(m, w, i, Run::Calc, allDays);
+    }
+
+    Totals(m, w);
+
+    // The current entry and the totals. The business distance box keeps what was typed,
+    // the share box what it showed before the run.
+    if (current) {
+        show(CompCarBox::numAdjustTaxableInc, current->AdjustTaxableInc);
+        if (const VehicleResult* r = ResultAt(w, c)) show(CompCarBox::numAdjustTaxableIncSARS, r->SARSDeductionClaim);
+    }
+    show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
+    show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
+    if (current) {
+        current->TotalDistance = WholeBoxValue(current->TotalDistance);
+        show(CompCarBox::numTotalDistance, current->TotalDistance);
+        show(CompCarBox::numPrivateDistance, current->TotalDistance - current->BusDistance);
+    }
+    if (const VehicleResult* r = ResultAt(w, c)) {
+        show(CompCarBox::numCCMonths, r->CCMonths);
+        show(CompCarBox::numTrueInclusion, r->TrueInclusion);
+        show(CompCarBox::numTrueInclusion_1, r->TrueInclusion);
+        if (current) show(CompCarBox::numFuelComponent, current->FuelComponent);
+        show(CompCarBox::numFuelClaim, r->Arr_FuelClaim);
+        show(CompCarBox::numTotAddExpense, r->TotAddExpense);
+        show(CompCarBox::numFuelExp, r->FuelExp);
+        show(CompCarBox::numIRP53802, r->IRP53802);
+        show(CompCarBox::numMonFB80, r->MonFB80);
+        show(CompCarBox::numMonFB20, r->MonFB20);
+        show(CompCarBox::numFortFB80, r->FortFB80);
+        show(CompCarBox::numFortFB20, r->FortFB20);
+        show(CompCarBox::numWeekFB80, r->WeekFB80);
+        show(CompCarBox::numWeekFB20, r->WeekFB20);
+    }
+    return shown;
+}
+
+void PrintCalc(Module1& m, CompCarWork& w) {
+    const int n = Count(m);
+    w.VehicleResults.assign(static_cast<std::size_t>(n) + 1, VehicleResult{});
+    const double allDays = AllDaysOfUse(m);
+    for (int i = 1; i <= n; ++i) {
+        VehicleEntry* e = EntryAt(m, i);
+        if (!e) continue;
+        w.PrintIndex = static_cast<Integer>(i);
+        if (const auto days = DaysOfUse(*e)) w.VehicleResults[static_cast<std::size_t>(i)].CCMonths = *days;
+        if (IsBlank(*e)) continue;
+        EntrySteps(m, w, i, Run::Print, allDays);
+    }
+}
+
+CompCarTotals SumTotals(const Module1& m, const CompCarWork& w) {
+    CompCarTotals totals;
+    const int n = Count(m);
+    for (int i = 1; i <= n; ++i)
+        if (const VehicleEntry* e = EntryAt(m, i)) totals.TotAdjustTaxableInc += e->AdjustTaxableInc;
+    for (int i = 1; i <= n && i < static_cast<int>(w.VehicleResults.size()); ++i)
+        totals.TotAdjustTaxableIncSARS += w.VehicleResults[static_cast<std::size_t>(i)].SARSDeductionClaim;
+    return totals;
+}
+
+void GiveOnlyEntryTheTotal(Module1& m) {
+    if (m.VehicleCount != 1) return;
+    if (VehicleEntry* e = EntryAt(m, m.CurrentVehicle)) e->FB3802ThisCar = WholeBoxValue(m.Actual3802);
+}
+
+// ---- The list ------------------------------------------------------------------------
+
+int OpenVehicleList(Module1& m) {
+    if (m.VehicleCount < 1) {
+        m.ShownVehicle = 0;
+        m.CurrentVehicle = 0;
+        m.AutoSplit3802 = 0;
+        m.VehicleRecord.resize(1);
+        m.VehicleCount = 0;
+        MakeBlankForTaxYear(m.VehicleRecord[0]);
+        return 0;
+    }
+    // A list longer than its elements cannot be: entries beyond them are dropped.
+    if (static_cast<int>(m.VehicleRecord.size()) <= m.VehicleCount)
+        m.VehicleCount = static_cast<Integer>(m.VehicleRecord.size() - 1);
+    m.CurrentVehicle = 1;
+    m.ShownVehicle = 1;
+    ShowVehicle(m, 1);
+    return 1;
+}
+
+void ShowVehicle(Module1& m, int k) {
+    VehicleEntry* e = EntryAt(m, k);
+    if (e && e->SARSTable == 1) e->ActualExpEmployee = 0;
+}
+
+bool MayAddVehicle(const Module1& m) {
+    if (m.VehicleCount >= kMaxVehicles) return false;
+    const VehicleEntry* e = EntryAt(m, m.CurrentVehicle);
+    return m.CurrentVehicle == 0 || (e && !e->CCRegNumber.empty());
+}
+
+int AppendVehicle(Module1& m) {
+    const int n = Count(m) + 1;
+    if (m.VehicleRecord.empty()) m.VehicleRecord.resize(1);
+    m.VehicleRecord.resize(static_cast<std::size_t>(n));
+    m.VehicleRecord.emplace_back();  // element n, empty
+    m.CurrentVehicle = static_cast<Integer>(n);
+    m.VehicleCount = static_cast<Integer>(n);
+    if (m.VehicleCount >= 2) m.AutoSplit3802 = 1;
+
+    // The boxes are filled from element 0, so the new entry takes its values.
+    VehicleEntry& from = m.VehicleRecord[0];
+    from.SARSTable = 0;
+    VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(n)];
+    for (const auto& input : VehicleTextInputs())
+        if (input.field != &VehicleEntry::YearOfManfact) e.*input.field = from.*input.field;
+    for (const auto& input : VehicleNumberInputs()) e.*input.field = WholeBoxValue(from.*input.field);
+    e.MaintIncluded = from.MaintIncluded;
+    MakeBlankForTaxYear(e);
+    m.ShownVehicle = static_cast<Integer>(n);
+    return n;
+}
+
+int DeleteVehicle(Module1& m, CompCarWork& w) {
+    w.DeleteIndex = m.CurrentVehicle;
+    const int n = Count(m);
+    if (n >= 1 && w.DeleteIndex >= 1 && w.DeleteIndex <= n && EntryAt(m, n)) {
+        std::vector<VehicleEntry> rebuilt(1);  // element 0 blank, dates 0
+        for (int i = 1; i <= n; ++i)
+            if (i != w.DeleteIndex) rebuilt.push_back(m.VehicleRecord[static_cast<std::size_t>(i)]);
+        m.VehicleRecord = std::move(rebuilt);
+        m.VehicleCount = static_cast<Integer>(n - 1);
+    }
+    if (m.VehicleRecord.empty()) m.VehicleRecord.resize(1);
+    if (m.VehicleCount >= 1) {
+        m.ShownVehicle = 1;
+        m.CurrentVehicle = 1;
+        ShowVehicle(m, 1);
+        return 1;
+    }
+    m.ShownVehicle = 0;
+    m.CurrentVehicle = 0;
+    m.Actual3802 = 0;
+    MakeBlankForTaxYear(m.VehicleRecord[0]);
+    return 0;
+}
+
+int StepBack(Module1& m) {
+    m.CurrentVehicle = m.ShownVehicle;
+    if (m.CurrentVehicle <= 0 || m.VehicleCount < 1) return -1;
+    m.CurrentVehicle = static_cast<Integer>(m.CurrentVehicle - 1);
+    if (m.CurrentVehicle == 0 || m.CurrentVehicle > m.VehicleCount) m.CurrentVehicle = m.VehicleCount;
+    ShowVehicle(m, m.CurrentVehicle);
+    m.ShownVehicle = m.CurrentVehicle;
+    return m.CurrentVehicle;
+}
+
+int StepForward(Module1& m) {
+    m.CurrentVehicle = m.ShownVehicle;
+    if (m.CurrentVehicle > m.VehicleCount || m.VehicleCount < 1) return -1;
+    m.CurrentVehicle = static_cast<Integer>(m.CurrentVehicle + 1);
+    if (m.CurrentVehicle > m.VehicleCount) m.CurrentVehicle = 1;
+    ShowVehicle(m, m.CurrentVehicle);
+    m.ShownVehicle = m.CurrentVehicle;
+    return m.CurrentVehicle;
+}
+
+}  // namespace gravon

@@ -1,0 +1,183 @@
+#pragma once
+// The company car calculation: for every car in the program-wide list (Module1's
+// VehicleRecord, entries 1 to VehicleCount, element 0 the values a new entry starts from)
+// the taxable value of its private use, the fuel and expense claims, the adjustment
+// against the code 3802 fringe benefit already on the IRP5s, and the payroll amounts.
+// Amounts are rand, distances km, dates day serials; the whole-rand results are rounded
+// half to even. A step that cannot be worked out (a division by a zero distance or day
+// count, an entry outside the list, a value out of range) is skipped: what it would have
+// written keeps its value, and the run goes on.
+//
+// The window binds its boxes to the list: a box's change stores into entry
+// CurrentVehicle. The routines here change the list as the window's writes into its
+// input boxes would, and hand back what the window shows (CompCarDisplay).
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "taxyear/module1.h"
+
+namespace gravon {
+
+// The list holds at most this many entries.
+inline constexpr int kMaxVehicles = 32767;
+
+// Per-entry results the window keeps (element i for entry i).
+struct VehicleResult {
+    double PrivateDistance = 0;  // km: TotalDistance - BusDistance
+    double TrueInclusion = 0;
+    double Arr_FuelClaim = 0;  // fuel claim, in the private share
+    double TotAddExpense = 0;  // additional expenses, in the private share
+    double FuelExp = 0;        // fuel claim plus additional expenses
+    Integer CCMonths = 0;      // days of use
+    double SARSDeductionClaim = 0;
+    double IRP53802 = 0;  // code 3802 amount for the days of use
+    double MonFB80 = 0;
+    double MonFB20 = 0;
+    double FortFB80 = 0;
+    double FortFB20 = 0;
+    double WeekFB80 = 0;
+    double WeekFB20 = 0;
+
+    bool operator==(const VehicleResult&) const = default;
+};
+
+// The company car window's own working fields.
+struct CompCarWork {
+    double TotAdjustTaxableInc = 0;      // sum of the entries' AdjustTaxableInc
+    double TotAdjustTaxableIncSARS = 0;  // sum of the entries' SARSDeductionClaim
+    Integer DeleteIndex = 0;
+    double CalcFuelRate = 0;   // rand per km, FUEL_COMPONENT_TABLE's
+    double PrintFuelRate = 0;  // rand per km, PRINT_FUEL_COMPONENT_TABLE's
+    Integer PrintIndex = 0;    // the entry PrintCalc is working on
+    Integer CalcIndex = 0;     // the entry CompCarCalc is working on
+    std::vector<VehicleResult> VehicleResults;  // elements 0 to VehicleCount
+};
+
+// The number boxes the calculation writes: the result boxes and three input boxes.
+enum class CompCarBox {
+    numFB3802ThisCar,
+    numTotalDistance,
+    numBusDistance,
+    numPrivateDistance,
+    numCCMonths,
+    numTrueInclusion,
+    numTrueInclusion_1,
+    numFuelComponent,
+    numFuelClaim,
+    numTotAddExpense,
+    numFuelExp,
+    numAdjustTaxableInc,
+    numAdjustTaxableIncSARS,
+    numTotAdjustTaxableInc,
+    numTotAdjustTaxableIncSARS,
+    numIRP53802,
+    numMonFB80,
+    numMonFB20,
+    numFortFB80,
+    numFortFB20,
+    numWeekFB80,
+    numWeekFB20,
+};
+inline constexpr int kCompCarBoxes = 22;
+
+// The box's objectName ("numFB3802ThisCar").
+std::string_view BoxName(CompCarBox box);
+
+// One write into a box, and the writes of a run in order. The list already holds what
+// the writes into input boxes store, so the window shows them without storing again.
+struct BoxWrite {
+    CompCarBox box;
+    double value;
+};
+using CompCarDisplay = std::vector<BoxWrite>;
+
+// The input boxes of an entry and the field each edits: number boxes (whole numbers),
+// text boxes and check boxes (0 or 1). Dates are CCStartDate and CCEndDate.
+struct VehicleNumberInput {
+    std::string_view box;
+    double VehicleEntry::*field;
+};
+struct VehicleTextInput {
+    std::string_view box;
+    std::string VehicleEntry::*field;
+    int maxLength;
+};
+struct VehicleFlagInput {
+    std::string_view box;
+    Integer VehicleEntry::*field;
+};
+const std::array<VehicleNumberInput, 11>& VehicleNumberInputs();
+const std::array<VehicleTextInput, 4>& VehicleTextInputs();
+const std::array<VehicleFlagInput, 3>& VehicleFlagInputs();
+
+// The whole number a number box holds for a value written into it (half to even).
+double WholeBoxValue(double value);
+
+// Entry k of the list, or null when k is outside the stored elements.
+VehicleEntry* EntryAt(Module1& m, int k);
+const VehicleEntry* EntryAt(const Module1& m, int k);
+
+// Blank: no price and no total distance yet.
+bool IsBlank(const VehicleEntry& e);
+
+// The fuel rates (rand per km) of the cost scale band of the price of entry CalcIndex
+// (into CalcFuelRate) or PrintIndex (into PrintFuelRate). Write nothing else.
+void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
+void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
+
+// Recalculate every entry and return what the window shows of entry CurrentVehicle and
+// of the totals. Also stores the current entry's code 3802 share as its box passes it on
+// (the whole total without auto-split). A blank current entry gets zero distances and
+// share, and ends the run after the totals: nothing else is recalculated.
+CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w);
+
+// Recalculate for the printout, showing nothing: every entry that is not blank is worked
+// out whole (payroll amounts included) from its own inputs, each with its share of the
+// code 3802 total (the whole total for each when auto-split is off); blank entries get
+// zero results and keep their stored ones.
+void PrintCalc(Module1& m, CompCarWork& w);
+
+// The sums over the list of the entries' stored adjustments and of their SARS claims as
+// the last run left them (what CompCarCalc shows as the totals, and the printout prints).
+struct CompCarTotals {
+    double TotAdjustTaxableInc = 0;
+    double TotAdjustTaxableIncSARS = 0;
+};
+CompCarTotals SumTotals(const Module1& m, const CompCarWork& w);
+
+// "&Calculate"'s first step: with exactly one entry, the current entry's share becomes
+// the whole code 3802 total. The window then runs CompCarCalc twice.
+void GiveOnlyEntryTheTotal(Module1& m);
+
+// ---- The list ------------------------------------------------------------------------
+
+// Opening the window: an empty list is cut back to element 0, which gets no log book, no
+// SARS table and the whole tax year; otherwise entry 1 becomes the current and shown one.
+// Returns the entry to show (0 or 1).
+int OpenVehicleList(Module1& m);
+
+// Showing entry k (CurrentVehicle already k): an entry on the SARS table gets its actual
+// fuel expenses cleared, as its boxes pass it on.
+void ShowVehicle(Module1& m, int k);
+
+// "&Add" may add an entry: the current entry has a registration (or the list is empty)
+// and the list is not full.
+bool MayAddVehicle(const Module1& m);
+// Append entry n = VehicleCount + 1 made from element 0's values with no log book, no
+// SARS table and the whole tax year; it becomes the current and shown entry. From two
+// entries on the code 3802 total is split by days. Returns n.
+int AppendVehicle(Module1& m);
+
+// "&Delete": remove entry CurrentVehicle (nothing when the list is empty), then show
+// entry 1, or element 0 (made blank for the whole tax year) when no entry remains, with
+// the code 3802 total then 0. Returns the entry to show.
+int DeleteVehicle(Module1& m, CompCarWork& w);
+
+// "&Back" and "&Forward": from ShownVehicle to the previous or next entry, wrapping
+// around. Returns the entry to show, or -1 when there is none (an empty list).
+int StepBack(Module1& m);
+int StepForward(Module1& m);
+
+}  // namespace gravon

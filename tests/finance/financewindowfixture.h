@@ -1,0 +1,213 @@
+#pragma once
+// The financial windows as the shell shows them: a multiple-document area with its
+// window host over a temporary program folder, the program-wide state after the reset
+// and the report control; helpers that find controls by name, type, click, activate a
+// window again and read a print row back.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "finance/casehelp.h"
+#include "finance/financecases.h"
+#include "finance/financewindows.h"
+#include "platform/appcontext.h"
+#include "platform/childwindow.h"
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/standinwindow.h"
+#include "store/printstore.h"
+#include "support/modalcatcher.h"
+#include "support/programfolderfixture.h"
+#include "taxyear/module1.h"
+
+namespace gravon::test {
+
+inline ChildWindow* MakeFinanceWindow(AppContext& app, const QString& className) {
+    if (className == "frmInflation") return CreateFrmInflation(app);
+    if (className == "frmDayBal") return CreateFrmDayBal(app);
+    if (className == "frmLoanComp") return CreateFrmLoanComp(app);
+    if (className == "frmLoanBuster") return CreateFrmLoanBuster(app);
+    return nullptr;
+}
+
+class FinanceProgram {
+public:
+    FinanceProgram() {
+        if (!dir.isValid()) qFatal("%s", qPrintable(dir.error()));
+        InitGlobals(state);
+        area.resize(1200, 900);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        if (!QTest::qWaitForWindowActive(&area)) qWarning("area not active");
+    }
+    ~FinanceProgram() {
+        if (ReportPreview* preview = report.lastPreview()) delete preview;
+    }
+
+    // Open (or bring to the front) the window of this class, as its menu command does.
+    ChildWindow* open(const QString& className) {
+        ChildWindow* w = host.Show(className, [this, className] { return MakeFinanceWindow(app, className); });
+        QApplication::processEvents();
+        return w;
+    }
+    // Another window takes the front, then this one again: its activation runs.
+    void reactivate(const QString& className) {
+        host.Show(QStringLiteral("frmOther"), [this] {
+            return new StandInWindow(app, QStringLiteral("frmOther"), QStringLiteral("Other"), 2000, 1500);
+        });
+        QApplication::processEvents();
+        open(className);
+    }
+    ChildWindow* window(const QString& className) const { return host.Find(className); }
+
+    template <typename T = QWidget>
+    T* child(const QString& className, const QString& name) const {
+        ChildWindow* w = window(className);
+        T* c = w ? w->findChild<T*>(name) : nullptr;
+        if (!c) qFatal("no control %s in %s", qPrintable(name), qPrintable(className));
+        return c;
+    }
+
+    // The row of a print table as the report engine reads it: field -> value.
+    QVariantMap row(const QString& table) const {
+        PrintTable t;
+        QVariantMap out;
+        if (!ReadPrintTable(dir.folder().crysprinPath(), table, t) || t.rows.isEmpty()) return out;
+        for (int i = 0; i < t.fields.size(); ++i) out[t.fields[i]] = t.rows.first().value(i);
+        return out;
+    }
+
+    TempProgramFolder dir;
+    Module1 state;
+    ReportControl report{dir.folder().crysprinPath()};
+    AppContext app{state, dir.folder(), report};
+    QMdiArea area;
+    ChildWindowHost host{&area};
+};
+
+// After a message box the main window is made active again, as the user's next click
+// would.
+inline void ActivateWindowOf(QWidget* w) {
+    QWidget* top = w->window();
+    if (QApplication::activeWindow() == top) return;
+    QApplication::setActiveWindow(top);
+    if (!QTest::qWaitForWindowActive(top)) qWarning("window not active");
+}
+
+// Replace a box's text by typing (empty: clear it); the next control's focus leaves it.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+    ActivateWindowOf(box);
+    box->setFocus(Qt::TabFocusReason);
+    if (!box->inputMask().isEmpty()) {
+        box->home(false);
+        box->end(true);
+        QTest::keyClick(box, Qt::Key_Delete);
+        box->home(false);
+        QString digits = text;
+        digits.remove(QLatin1Char('/'));
+        if (!digits.isEmpty()) QTest::keyClicks(box, digits);
+        return;
+    }
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+inline void Click(QWidget* button) {
+    ActivateWindowOf(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What a box shows, as the worked cases write it (no blanks).
+inline std::string Shown(const QLineEdit* box) { return cases::WithoutBlanks(box->text().toStdString()); }
+
+// Export the open preview to PDF; true when a PDF file came out.
+inline bool ExportsPdf(ReportControl& report, QString* error) {
+    ReportPreview* preview = report.lastPreview();
+    if (!preview) {
+        *error = QStringLiteral("no preview");
+        return false;
+    }
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+    if (!preview->exportTo(pdf, error)) return false;
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF";
+}
+
+// The helpers of one window's tests: its controls by name, and the worked case played
+// through: typed, calculated, printed to the preview, the row read back and exported.
+class FinanceWindowTest : public QObject {
+protected:
+    explicit FinanceWindowTest(QString className) : window_(std::move(className)) {}
+
+    void start() { p_ = std::make_unique<FinanceProgram>(); }
+    void stop() { p_.reset(); }
+
+    QLineEdit* box(const QString& name) const { return p_->child<QLineEdit>(window_, name); }
+    QWidget* control(const QString& name) const { return p_->child(window_, name); }
+    QWidget* focused() const { return p_->window(window_)->focusWidget(); }
+    void spin(const QString& spinner, bool up) const {
+        Click(p_->child<QWidget>(window_, spinner + (up ? "_up" : "_down")));
+    }
+    // "&OK" closes the window; the menu command opens a new one.
+    void closeAndReopen() {
+        Click(control("cmdOK"));
+        QApplication::processEvents();
+        QVERIFY(!p_->window(window_));
+        p_->open(window_);
+    }
+    // "&Print" refused: no panel, no report, the focus on "&OK".
+    void expectPrintRefused() const {
+        Click(control("cmdPrint"));
+        QVERIFY(!control("fraPrint")->isVisible());
+        QCOMPARE(focused(), control("cmdOK"));
+        QVERIFY(!p_->report.lastPreview());
+    }
+    void checkShows(const std::vector<cases::Shows>& shows) const {
+        for (const auto& s : shows) QCOMPARE(Shown(box(QString::fromStdString(s.box))), s.text);
+    }
+
+    // `alsoShows` checks what the case's boxes do not cover (the comparison grid), after
+    // the calculation and again after the print.
+    void playWorkedCase(const std::function<void()>& alsoShows = {}) {
+        const cases::WorkedCase& c = cases::WorkedCaseOf(window_.toStdString());
+        ModalCatcher catcher;
+        p_->open(window_);
+        for (const auto& t : c.typed) TypeInto(box(QString::fromStdString(t.box)), QString::fromStdString(t.text));
+        Click(control("cmdCalculate"));
+        checkShows(c.shows);
+        if (alsoShows) alsoShows();
+
+        Click(control("cmdPrint"));
+        QVERIFY(control("fraPrint")->isVisible());
+        Click(control("cmdVR"));
+        QVERIFY(!control("fraPrint")->isVisible());
+        QCOMPARE(catcher.count(), 0);
+        checkShows(c.shows);
+        if (alsoShows) alsoShows();
+
+        const QVariantMap row = p_->row(QString::fromStdString(c.table));
+        for (const auto& f : c.row)
+            QCOMPARE(cases::SixDigits(row.value(QString::fromStdString(f.name)).toDouble()), f.value);
+        QCOMPARE(p_->report.reportFileName(), p_->dir.folder().file(QString::fromStdString(c.reportFile)));
+        QCOMPARE(p_->report.windowTitle(), QString::fromStdString(c.title));
+        QCOMPARE(p_->report.destination(), 0);
+        QString error;
+        QVERIFY2(ExportsPdf(p_->report, &error), qPrintable(error));
+    }
+
+    std::unique_ptr<FinanceProgram> p_;
+    QString window_;
+};
+
+}  // namespace gravon::test

@@ -1,0 +1,128 @@
+// The inflation window as a user meets it: the worked case typed and printed, activation
+// refilling the boxes, the two spinners, the too-large label, the print guards and the
+// rate message.
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "finance/financewindowfixture.h"
+
+using namespace gravon;
+using namespace gravon::test;
+
+namespace {
+const QString kWindow = QStringLiteral("frmInflation");
+}
+
+class TestInflationWindow : public FinanceWindowTest {
+    Q_OBJECT
+
+public:
+    TestInflationWindow() : FinanceWindowTest(kWindow) {}
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void workedCase() {
+        playWorkedCase();
+        if (QTest::currentTestFailed()) return;
+
+        // Closed and opened again: the program-wide inputs and results come back.
+        closeAndReopen();
+        checkShows(cases::WorkedCaseOf(kWindow.toStdString()).shows);
+    }
+
+    void activationRecalculatesFromTheProgramWideValues() {
+        p_->open(kWindow);
+        QCOMPARE(Shown(box("numAns1")), std::string("0"));
+        p_->state.InflationPresentCost = 5000;
+        p_->state.InflationPeriod = 2;
+        p_->state.InflationRate = 10;
+        p_->reactivate(kWindow);
+        QCOMPARE(Shown(box("numPresCost")), std::string("5000"));
+        QCOMPARE(Shown(box("numPeriod")), std::string("2"));
+        QCOMPARE(Shown(box("numInflaRate")), std::string("10.000"));
+        QCOMPARE(Shown(box("numAns1")), std::string("6050"));
+        QCOMPARE(Shown(box("numAns2")), std::string("4132"));
+        // Typing alone never recalculates.
+        TypeInto(box("numPeriod"), "3");
+        QCOMPARE(Shown(box("numAns1")), std::string("6050"));
+        QCOMPARE(p_->state.InflationPeriod, 3.0);
+    }
+
+    void spinnersStepWrapAndRecalculate() {
+        p_->open(kWindow);
+        TypeInto(box("numPresCost"), "1000");
+        TypeInto(box("numInflaRate"), "29.75");
+        spin("spInflation", true);
+        QCOMPARE(box("numInflaRate")->text().trimmed(), QStringLiteral("30.000"));
+        QCOMPARE(p_->state.InflationRate, 30.0);
+        QCOMPARE(focused(), control("cmdOK"));
+        spin("spInflation", true);
+        QCOMPARE(p_->state.InflationRate, -5.0);
+        spin("spInflation", false);
+        QCOMPARE(p_->state.InflationRate, 30.0);
+        TypeInto(box("numInflaRate"), "35");  // typed above 30: steps up to -5
+        spin("spInflation", true);
+        QCOMPARE(p_->state.InflationRate, -5.0);
+
+        // Period 0: nothing stepped, the focus to "&OK".
+        TypeInto(box("numPeriod"), "0");
+        spin("spPeriod", true);
+        QCOMPARE(p_->state.InflationPeriod, 0.0);
+        QCOMPARE(focused(), control("cmdOK"));
+        TypeInto(box("numPeriod"), "40");
+        spin("spPeriod", true);
+        QCOMPARE(p_->state.InflationPeriod, 1.0);
+        QCOMPARE(Shown(box("numPeriod")), std::string("1"));
+        // Each step recalculates: 1000 at -5 % over one year.
+        QCOMPARE(Shown(box("numAns1")), std::string("950"));
+        spin("spPeriod", false);
+        QCOMPARE(p_->state.InflationPeriod, 40.0);
+    }
+
+    void tooLargeFutureValueShowsTheLabelAndRefusesToPrint() {
+        ModalCatcher catcher;
+        p_->open(kWindow);
+        TypeInto(box("numPresCost"), "99999999");
+        TypeInto(box("numPeriod"), "40");
+        TypeInto(box("numInflaRate"), "40");
+        Click(control("cmdCalculate"));
+        auto* label = p_->child<QLabel>(kWindow, "Label2_12");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Amount too large to display"));
+        QVERIFY(!box("numAns1")->isVisible());
+        QVERIFY(Shown(box("numAns2")) != "0");
+        expectPrintRefused();
+        // Back within range: the box again.
+        TypeInto(box("numPeriod"), "1");
+        Click(control("cmdCalculate"));
+        QVERIFY(!label->isVisible());
+        QVERIFY(box("numAns1")->isVisible());
+        QCOMPARE(Shown(box("numAns1")), std::string("139999999"));
+        QCOMPARE(catcher.count(), 0);
+    }
+
+    void nothingToPrintWithoutAPresentCost() {
+        p_->open(kWindow);
+        expectPrintRefused();
+    }
+
+    void rateBelowItsRangeIsRejected() {
+        ModalCatcher catcher;
+        p_->open(kWindow);
+        TypeInto(box("numInflaRate"), "-6");
+        control("numPeriod")->setFocus(Qt::TabFocusReason);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QStringLiteral("The range of the Inflation Rate is between -5% and 40%"));
+        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Inflation Rate!"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QCOMPARE(p_->state.MsgTitle, std::string("Incorrect Inflation Rate!"));
+        QTRY_COMPARE(p_->window(kWindow)->focusWidget(), static_cast<QWidget*>(box("numInflaRate")));
+    }
+};
+
+QTEST_MAIN(TestInflationWindow)
+#include "tst_frminflation.moc"

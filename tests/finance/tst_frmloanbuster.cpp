@@ -1,0 +1,136 @@
+// The loan buster window as a user meets it: the worked case typed, printed and opened
+// again, the searches that used to run forever (typed, calculated and activated again:
+// the test ends), the stale right-hand column, the print guard and the messages.
+
+#include <QTest>
+
+#include "finance/financewindowfixture.h"
+#include "platform/controls.h"
+
+using namespace gravon;
+using namespace gravon::test;
+
+namespace {
+const QString kWindow = QStringLiteral("frmLoanBuster");
+const QStringList kNewColumn = {"numAns2", "numAns1_4", "numAns1_5", "numAns1_6", "numAns1_7"};
+}  // namespace
+
+class TestLoanBusterWindow : public FinanceWindowTest {
+    Q_OBJECT
+
+public:
+    TestLoanBusterWindow() : FinanceWindowTest(kWindow) {}
+
+private:
+    void typeLoan(const QString& principal, const QString& period, const QString& rate, const QString& extra) {
+        TypeInto(box("numPrinAmount"), principal);
+        TypeInto(box("numPeriod"), period);
+        TypeInto(box("numIntRate"), rate);
+        TypeInto(box("numXtraPay"), extra);
+    }
+    void expectNewColumnCleared() const {
+        QCOMPARE(Shown(box("numAns2")), std::string("0"));
+        for (const QString& name : kNewColumn.mid(1)) QCOMPARE(Shown(box(name)), std::string("0.00"));
+    }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void workedCase() {
+        playWorkedCase();
+        if (QTest::currentTestFailed()) return;
+
+        // Closed and opened again: the period starts at 0, the rest comes back.
+        closeAndReopen();
+        checkShows(cases::kBusterReopened);
+        expectNewColumnCleared();
+    }
+
+    void searchesWithNoPeriodEnd() {
+        p_->open(kWindow);
+        // One new repayment pays more than the principal and a month's interest.
+        struct Case {
+            const char *period, *extra, *shownExtra;
+        };
+        for (const Case& c : {Case{"1", "0.02", "0.02"}, Case{"2", "600", "600.00"}}) {
+            typeLoan("1000", c.period, "12", c.extra);
+            Click(control("cmdCalculate"));
+            QCOMPARE(Shown(box("numAns1_2")), std::string("1000.00"));
+            QCOMPARE(Shown(box("numXtraPay")), std::string(c.shownExtra));
+            expectNewColumnCleared();
+            // Activation runs it again, and the window can still be left.
+            p_->reactivate(kWindow);
+            QCOMPARE(Shown(box("numXtraPay")), std::string(c.shownExtra));
+            expectNewColumnCleared();
+        }
+        Click(control("cmdOK"));
+        QApplication::processEvents();
+        QVERIFY(!p_->window(kWindow));
+    }
+
+    void extraAboveTenTimesTheRepaymentClearsTheNewColumn() {
+        p_->open(kWindow);
+        typeLoan("100000", "240", "12", "100");
+        Click(control("cmdCalculate"));
+        QCOMPARE(Shown(box("numAns2")), std::string("179"));
+        TypeInto(box("numXtraPay"), "20000");
+        Click(control("cmdCalculate"));
+        QCOMPARE(Shown(box("numMonRePay")), std::string("1101.09"));
+        QCOMPARE(Shown(box("numXtraPay")), std::string("20000.00"));
+        expectNewColumnCleared();
+    }
+
+    void noExtraGivesTheLoanAsAgreedAndRateZeroNoInterest() {
+        p_->open(kWindow);
+        typeLoan("100000", "240", "12", "0");
+        Click(control("cmdCalculate"));
+        QCOMPARE(Shown(box("numAns2")), std::string("240"));
+        QCOMPARE(Shown(box("numAns1_4")), std::string("1101.09"));
+        QCOMPARE(Shown(box("numAns1_5")), Shown(box("numAns1_0")));
+        QCOMPARE(Shown(box("numAns1_6")), Shown(box("numAns1_1")));
+        QCOMPARE(Shown(box("numAns1_7")), std::string("0.00"));
+        TypeInto(box("numIntRate"), "0");
+        Click(control("cmdCalculate"));
+        QCOMPARE(Shown(box("numMonRePay")), std::string("0.00"));
+        QCOMPARE(Shown(box("numAns1_0")), std::string("0.00"));
+        QCOMPARE(Shown(box("numAns1_1")), std::string("0.00"));
+    }
+
+    void printNeedsAPrincipal() {
+        p_->open(kWindow);
+        expectPrintRefused();
+    }
+
+    void messagesOfThePeriodAndTheRate() {
+        ModalCatcher catcher;
+        p_->open(kWindow);
+        const auto leaveWith = [this](const char* name, double value) {
+            p_->child<NumBox>(kWindow, name)->setValue(value);
+            ActivateWindowOf(control(name));
+            control(name)->setFocus(Qt::TabFocusReason);
+            control("numPrinAmount")->setFocus(Qt::TabFocusReason);
+        };
+        // Typing beyond the bounds is refused keystroke by keystroke.
+        TypeInto(box("numPeriod"), "601");
+        QCOMPARE(Shown(box("numPeriod")), std::string("60"));
+        TypeInto(box("numIntRate"), "51");
+        QCOMPARE(Shown(box("numIntRate")), std::string("5"));
+        // A value outside them that the box holds gets the message on leaving.
+        leaveWith("numPeriod", 601);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QStringLiteral("The maximum period  allowed is 600 months"));
+        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QTRY_COMPARE(focused(), control("numPeriod"));
+        TypeInto(box("numPeriod"), "600");  // accepted
+        leaveWith("numIntRate", 51);
+        QVERIFY(catcher.waitForCount(2));
+        QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
+        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
+        QTRY_COMPARE(focused(), control("numIntRate"));
+    }
+};
+
+QTEST_MAIN(TestLoanBusterWindow)
+#include "tst_frmloanbuster.moc"

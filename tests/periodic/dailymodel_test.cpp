@@ -1,0 +1,149 @@
+#include "periodic/model/dailymodel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "periodic/periodiccases.h"
+#include "taxyear/numbers.h"
+#include "taxyear/taxtable.h"
+
+namespace gravon::periodic {
+namespace {
+
+SetupValues MakeSetup(double uif = 1, double levy = 1, double limit = 14872, double rate = 0.8) {
+    return cases::SetupOf({uif, uif, levy, limit, rate});
+}
+
+double Tax(double income) { return LookupTaxBracket(income).tax; }
+
+TEST(DailyModel, WorkedCasesToTheCent) {
+    for (const auto& c : cases::WorkedCasesOf("frmDaily")) {
+        SCOPED_TRACE(c.name);
+        DailyValues v;
+        const std::map<std::string, std::function<void(double)>> boxes = {
+            {"silgEdit23", [&](double x) { v.EmployeeAge = static_cast<Integer>(x); }},
+            {"sidbEdit1", [&](double x) { v.Salary = x; }},
+            {"numEmpERMedAidCont", [&](double x) { v.EmployerMedAid = x; }},
+            {"numEmpEEMedAidCont", [&](double x) { v.EmployeeMedAid = x; }},
+            {"numComm", [&](double x) { v.Commission = x; }},
+            {"sidbEdit4", [&](double x) { v.BonusAmount = x; }},
+            {"sidbEdit6", [&](double x) { v.TravelAllowance = x; }},
+            {"numMedAidBens", [&](double x) { v.MedAidMembers = static_cast<Integer>(x); }},
+            {"silgEdit25", [&](double x) { v.PensionAllowed = x; }},
+            {"silgEdit26", [&](double x) { v.RAAllowed = x; }},
+        };
+        for (const auto& [box, text] : c.typed) boxes.at(box)(ReadNumber(text));
+        Module1 m;
+        const DailyResults r = CalculateDaily(m, v, cases::SetupOf(c.settings));
+        const std::map<std::string, std::string> shown = {
+            {"numMAns1", FormatDisplay(r.EmployeeUIFAmount, 2)},
+            {"numMAns2", FormatDisplay(r.EmployerUIFAmount, 2)},
+            {"numMAns3", FormatDisplay(r.SkillsLevy, 2)},
+            {"numMAns", FormatDisplay(r.TaxLiability, 2)},
+            {"numTaxCredit", FormatDisplay(r.TaxCredit, 2)},
+            {"numTaxLiability", FormatDisplay(r.TotalTax, 2)},
+            {"silgEdit15", FormatDisplay(r.MedAidDeductionShown, 0)},
+            {"numMedAidBens", FormatDisplay(v.MedAidMembers, 0)},
+        };
+        for (const auto& [box, text] : c.shown) EXPECT_EQ(shown.at(box), text) << box;
+    }
+}
+
+TEST(DailyModel, CreditIsTwelve260thsOfTheMonthlyOneForEveryCount) {
+    const struct { int members; double credit; } cases[] = {
+        {0, 0}, {1, 2904.0 / 260}, {2, 5808.0 / 260}, {3, 7752.0 / 260},
+        {18, (5808.0 + 1944.0 * 16) / 260}, {19, (5808.0 + 1944.0 * 17) / 260},
+        {99, (5808.0 + 1944.0 * 97) / 260},
+    };
+    for (const auto& c : cases) {
+        DailyValues v;
+        v.EmployeeMedAid = 1;
+        v.MedAidMembers = static_cast<Integer>(c.members);
+        EXPECT_DOUBLE_EQ(DailyCredit(v), c.credit) << c.members;
+    }
+}
+
+TEST(DailyModel, SalaryOnlyTax) {
+    const struct { int age; double salary, rebate; } cases[] = {
+        {40, 1000, 12080}, {64, 1000, 12080}, {65, 1000, 18830}, {74, 1000, 18830}, {75, 1000, 21080}};
+    for (const auto& c : cases) {
+        DailyValues v;
+        v.EmployeeAge = static_cast<Integer>(c.age);
+        v.Salary = c.salary;
+        Module1 m;
+        CalcTax(m, v, MakeSetup());
+        EXPECT_DOUBLE_EQ(v.DayTax, (Tax(260 * c.salary) - c.rebate) / 260) << c.age;
+        EXPECT_DOUBLE_EQ(m.AnnualTaxable, 260 * c.salary);
+    }
+    DailyValues v;
+    v.Salary = 200;  // 52000 a year: below the threshold
+    Module1 m;
+    CalcTax(m, v, MakeSetup());
+    EXPECT_EQ(v.DayTax, 0);
+}
+
+TEST(DailyModel, BonusOnALowDayLosesOnlyTheDailyShareOfTheRebate) {
+    DailyValues v;
+    v.Salary = 200;  // 52000: tax 9360, rebate unused 2720
+    v.BonusAmount = 5000;
+    Module1 m;
+    CalcTax(m, v, MakeSetup());
+    const double b = Tax(52000), a = Tax(57000);
+    EXPECT_DOUBLE_EQ(v.DayTax, (b - 12080) / 260 + (a - b));
+    EXPECT_DOUBLE_EQ(m.AnnualTaxable, 52000);
+}
+
+TEST(DailyModel, SeniorMovesContributionsAndLeavesTheUifBase) {
+    DailyValues v;
+    v.EmployeeAge = 65;
+    v.Salary = 500;
+    v.EmployerMedAid = 50;
+    v.EmployeeMedAid = 30;
+    v.MedAidMembers = 3;
+    Module1 m;
+    const DailyResults r = CalculateDaily(m, v, MakeSetup());
+    EXPECT_TRUE(r.clearMembers);
+    EXPECT_EQ(v.MedAidMembers, 0);
+    EXPECT_EQ(r.TaxCredit, 0);
+    EXPECT_EQ(r.MedAidDeductionShown, 80);
+    EXPECT_DOUBLE_EQ(m.AnnualTaxable, 470 * 260);
+    EXPECT_DOUBLE_EQ(r.EmployeeUIFAmount, 5);
+}
+
+TEST(DailyModel, UifCeilingLevyAndCommission) {
+    const double ceiling = 14872.0 * 12 / 260;
+    const struct { double salary, commission, pension; double uif, levy; } cases[] = {
+        {1000, 0, 0, ceiling / 100, 10},
+        {2000, 0, 0, ceiling / 100, 20},
+        {400, 100, 0, 4, 5},
+        {100, 0, 500, 1, 0},  // pension above the rest: S.D.L. 0, not negative
+    };
+    for (const auto& c : cases) {
+        DailyValues v;
+        v.Salary = c.salary;
+        v.Commission = c.commission;
+        v.PensionAllowed = c.pension;
+        Module1 m;
+        const DailyResults r = CalculateDaily(m, v, MakeSetup());
+        EXPECT_DOUBLE_EQ(r.EmployeeUIFAmount, c.uif) << c.salary;
+        EXPECT_DOUBLE_EQ(r.EmployerUIFAmount, c.uif) << c.salary;
+        EXPECT_DOUBLE_EQ(r.SkillsLevy, c.levy) << c.salary;
+        EXPECT_EQ(FormatDisplay(r.SkillsLevy, 2), FormatDisplay(c.levy, 2));
+    }
+}
+
+TEST(DailyModel, CreditAboveTheTax) {
+    DailyValues v;
+    v.Salary = 700;  // 182000 a year: tax 33908 - 12080 = 21828 / 260 = 83.95
+    v.EmployeeMedAid = 10;
+    v.MedAidMembers = 20;
+    Module1 m;
+    const DailyResults r = CalculateDaily(m, v, MakeSetup());
+    EXPECT_GT(r.TaxCredit, r.TaxLiability);
+    EXPECT_EQ(r.TotalTax, 0);
+}
+
+}  // namespace
+}  // namespace gravon::periodic

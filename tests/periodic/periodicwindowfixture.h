@@ -1,0 +1,162 @@
+#pragma once
+// The employees' tax windows as a user meets them: a temporary program folder with the
+// settings stored first, a freshly opened window of a class, boxes found by name, typing
+// that leaves each box with Tab, clicks, and the print rows read back with SQL.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVariantMap>
+#include <memory>
+
+#include "periodic/periodiccases.h"
+#include "platform/appcontext.h"
+#include "platform/childwindow.h"
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "store/printstore.h"
+#include "store/settings.h"
+#include "support/installedsetup.h"
+#include "support/programfolderfixture.h"
+
+namespace gravon::test {
+
+struct PeriodicProgram {
+    TempProgramFolder dir;
+    Module1 state;
+    ReportControl report{dir.folder().crysprinPath()};
+    AppContext app{state, dir.folder(), report};
+
+    ~PeriodicProgram() {
+        if (ReportPreview* preview = report.lastPreview()) delete preview;
+    }
+};
+
+// One data row per worked case of the window (column "index").
+inline void AddWorkedCaseRows(const std::string& window) {
+    QTest::addColumn<int>("index");
+    const auto cases = periodic::cases::WorkedCasesOf(window);
+    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name.c_str()) << i;
+}
+
+class PeriodicWindowFixture {
+public:
+    using Factory = ChildWindow* (*)(AppContext&);
+
+    explicit PeriodicWindowFixture(Factory make) : make_(make) {}
+
+    // Stores the settings, then opens a fresh window, shown and active.
+    template <typename W>
+    W* open(const SetupValues& settings = InstalledSetup()) {
+        if (!program) {
+            program = std::make_unique<PeriodicProgram>();
+            if (!program->dir.isValid()) qFatal("%s", qPrintable(program->dir.error()));
+        }
+        const StoreResult saved = SaveSetup(program->dir.folder().settingsPath(), SetupFields::All, settings);
+        if (!saved) qFatal("%s", qPrintable(saved.message));
+        return reopen<W>();
+    }
+    template <typename W>
+    W* reopen() {
+        window.reset();
+        window.reset(make_(program->app));
+        window->Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+        return static_cast<W*>(window.get());
+    }
+    void reset() {
+        window.reset();
+        program.reset();
+    }
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        T* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    // The control that has the window's focus, once waiting events have run.
+    QWidget* focused() const {
+        QTest::qWait(20);
+        return window->focusWidget();
+    }
+    QString shows(const QString& name) const { return child<QLineEdit>(name)->text(); }
+
+    // Replace the box's text by typing (a date box is typed over from its start), without
+    // leaving it.
+    void typeOnly(const QString& name, const QString& text) {
+        auto* box = child<QLineEdit>(name);
+        // A message box closed by the catcher may have left the window inactive.
+        if (QApplication::activeWindow() != window.get()) {
+            QApplication::setActiveWindow(window.get());
+            if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+        }
+        box->setFocus(Qt::TabFocusReason);
+        if (!box->inputMask().isEmpty()) {
+            box->home(false);
+            QString digits = text;
+            digits.remove('/');
+            if (digits.isEmpty()) {
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Delete);
+            } else {
+                QTest::keyClicks(box, digits);
+            }
+            return;
+        }
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // Type, then leave the box for the next control.
+    void type(const QString& name, const QString& text) {
+        typeOnly(name, text);
+        leave(name);
+    }
+    void leave(const QString& name) {
+        QWidget* box = child(name);
+        if (box->hasFocus()) QTest::keyClick(box, Qt::Key_Tab);
+    }
+    void typeAll(const std::vector<std::pair<std::string, std::string>>& steps) {
+        for (const auto& [name, text] : steps) type(QString::fromStdString(name), QString::fromStdString(text));
+    }
+    // Plays a worked case in a freshly opened window (settings stored first, each box typed
+    // and left, one click of "&Calculate") and lists every box that shows otherwise.
+    template <typename W>
+    QStringList playWorkedCase(const periodic::cases::WorkedCase& c) {
+        open<W>(periodic::cases::SetupOf(c.settings));
+        typeAll(c.typed);
+        click(QStringLiteral("cmdCalculate"));
+        QStringList wrong;
+        for (const auto& [box, text] : c.shown) {
+            const QString name = QString::fromStdString(box);
+            if (shows(name) != QString::fromStdString(text))
+                wrong << name + " shows " + shows(name) + ", expected " + QString::fromStdString(text);
+        }
+        return wrong;
+    }
+
+    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+
+    QVariantMap row(const QString& table) const {
+        PrintTable t;
+        const StoreResult read = ReadPrintTable(program->dir.folder().crysprinPath(), table, t);
+        QVariantMap out;
+        if (!read || t.rows.isEmpty()) return out;
+        for (int i = 0; i < t.fields.size(); ++i) out[t.fields[i]] = t.rows.first().value(i);
+        return out;
+    }
+
+    std::unique_ptr<PeriodicProgram> program;
+    std::unique_ptr<ChildWindow> window;
+
+private:
+    Factory make_;
+};
+
+}  // namespace gravon::test

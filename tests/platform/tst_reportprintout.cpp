@@ -1,0 +1,208 @@
+// Printouts as the user gets them: a report over two tables breaking across pages with its
+// header on each page, the foot line with the tax year and the print date, and the salary
+// package printouts listing only the filled expense lines, read back from exported PDFs
+// and laid-out documents.
+
+#include <QDate>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+
+#include "fixtures/reportfixture.h"
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/reporttemplate.h"
+#include "reportpdftext.h"
+#include "store/printstore.h"
+#include "support/modalcatcher.h"
+#include "support/programfolderfixture.h"
+
+using namespace gravon;
+using gravon::test::PdfText;
+
+namespace {
+
+// The loans printout with a schedule: the single Loans row, then the Amort rows.
+const char* const kScheduleTemplate = R"(<!-- tables: Loans, Amort -->
+<h2>{{Heading}}</h2>
+<p>Principal: R {{Num1|### ### ##0.00}}</p>
+<table border="1" cellpadding="2" cellspacing="0" width="100%">
+<thead><tr><th>{{YearMon}}</th><th>Capital repaid</th><th>Balance outstanding</th></tr></thead>
+{{#rows Amort}}<tr><td>{{Year|0}}</td><td align="right">{{Capital|### ### ##0.00}}</td><td align="right">{{Required|### ### ##0.00}}</td></tr>
+{{/rows}}</table>
+<p>End of schedule</p>
+)";
+
+// The first-column texts of the table that holds `cellText`.
+QStringList FirstColumn(QTextDocument& document, const QString& cellText) {
+    QTextTable* table = QTextCursor(document.find(cellText)).currentTable();
+    QStringList column;
+    for (int r = 0; table && r < table->rows(); ++r) {
+        QTextCursor cell = table->cellAt(r, 0).firstCursorPosition();
+        cell.setPosition(table->cellAt(r, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        column.append(cell.selectedText());
+    }
+    return column;
+}
+
+}  // namespace
+
+class TestReportPrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder_ = std::make_unique<test::ReportFixtureFolder>(QFINDTESTDATA("fixtures"));
+        QVERIFY2(folder_->isValid(), qPrintable(folder_->error()));
+        control_ = std::make_unique<ReportControl>(folder_->crysprinPath());
+    }
+    void cleanup() {
+        if (control_ && control_->lastPreview()) delete control_->lastPreview();
+        control_.reset();
+    }
+
+    void twoTablesBreakAcrossPagesWithTheirHeader() {
+        const QString failed = folder_->exec(
+            {"CREATE TABLE Loans (Heading TEXT, Num1 REAL, YearMon TEXT)",
+             "INSERT INTO Loans VALUES ('Repayment period', 250000, 'Month')",
+             "CREATE TABLE Amort (Year INTEGER, Capital REAL, Interest REAL, Required REAL)"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QList<PrintRecord> schedule;
+        for (int m = 1; m <= 600; ++m)
+            schedule.append({{"Year", m}, {"Capital", 400.0 + m}, {"Interest", 100.0}, {"Required", 250000.0 - 400.0 * m}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Amort", schedule));
+        QVERIFY(folder_->writeTemplate("schedule.rpt", kScheduleTemplate));
+
+        const PdfText pdf(exported("schedule.rpt"));
+        QVERIFY2(pdf.error().isEmpty(), qPrintable(pdf.error()));
+        const QStringList& pages = pdf.pages();
+        QVERIFY2(pages.size() > 3, qPrintable(QString::number(pages.size())));
+        // The header row heads every page of the table; the single row prints once.
+        for (const QString& page : pages)
+            QVERIFY2(page.contains("MonthCapitalrepaidBalanceoutstanding"), qPrintable(page.left(300)));
+        QCOMPARE(pages.join("").count("Repaymentperiod"), 1);
+        QVERIFY(pages.first().contains("Principal:R250000.00"));
+        QVERIFY(pages.first().contains("1401.00249600.00"));
+        QVERIFY2(pages.last().contains("6001000.0010000.00"), qPrintable(pages.last().right(300)));
+        QVERIFY(pages.last().contains("Endofschedule"));
+        // Every row once, in order.
+        const QString all = pages.join("");
+        qsizetype at = 0;
+        for (int m = 1; m <= 600; m += 37) {
+            const qsizetype next = all.indexOf(QString("%1%2").arg(m).arg(400.0 + m, 0, 'f', 2), at);
+            QVERIFY2(next > at, qPrintable(QString::number(m)));
+            at = next;
+        }
+    }
+
+    void footLineStatesTheTaxYearAndThePrintDate() {
+        QCOMPARE(ReportFootLine(QDate(2013, 3, 5)), QString("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"));
+        const QDate today = QDate::currentDate();
+        const PdfText pdf(exported("sample.rpt"));
+        QVERIFY(!pdf.pages().isEmpty());
+        const QString last = pdf.pages().last();
+        // (Either day, should the test run across midnight.)
+        QVERIFY2(last.contains(PdfText::Squeezed(ReportFootLine(today))) ||
+                     last.contains(PdfText::Squeezed(ReportFootLine(today.addDays(1)))),
+                 qPrintable(last));
+        // At the foot, after the report, and smaller than the report's text.
+        QVERIFY(last.indexOf("Taxyear") > last.indexOf("Note:[][0.00]"));
+        const QTextDocument& doc = control_->lastPreview()->document();
+        const QTextBlock foot = doc.lastBlock();
+        QVERIFY(foot.text().startsWith("Tax year 1 March 2013 to 28 February 2014 - Printed "));
+        QVERIFY(foot.charFormat().fontPointSize() < doc.defaultFont().pointSizeF());
+    }
+
+    // The package printouts: the filled expense lines one after the other, no empty rows.
+    void packagePrintoutsListOnlyFilledExpenseLines_data() {
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<QString>("filled");  // the lines written filled, as digits
+        for (const char* file : {"Gravon.rpt", "Maplor.rpt"}) {
+            QTest::addRow("%s none", file) << file << "";
+            QTest::addRow("%s lines 1 and 3", file) << file << "02";
+            QTest::addRow("%s all four", file) << file << "0123";
+            QTest::addRow("%s line 4 alone", file) << file << "3";
+        }
+    }
+    void packagePrintoutsListOnlyFilledExpenseLines() {
+        QFETCH(QString, templateFile);
+        QFETCH(QString, filled);
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        const QString crysprin = program.folder().crysprinPath();
+        // The row as the package window writes it: blank lines empty and 0.
+        const auto writeLines = [&](const QString& lines) {
+            PrintRecord row{{"OEXPTXT", lines.isEmpty() ? QString() : QString("Other Expenses :")}};
+            for (int k = 0; k < 4; ++k) {
+                const bool on = lines.contains(QChar('0' + k));
+                const QString n = QString::number(k);
+                row.append({"ODedTxt" + n, on ? QString("Expense %1").arg(k + 1) : QString()});
+                row.append({"ODedR" + n, on ? QString("R") : QString()});
+                row.append({"ODedNum" + n, on ? 100.0 * (k + 1) : 0.0});
+                row.append({"ODedNumCC" + n, on ? 10.0 * (k + 1) : 0.0});
+            }
+            return WritePrintRow(crysprin, "SalPackage", row);
+        };
+        ReportControl control(crysprin);
+        control.setReportFileName(program.folder().file(templateFile));
+        QString error;
+        QVERIFY(writeLines(""));
+        auto bare = control.render(&error);
+        QVERIFY2(bare, qPrintable(error));
+        const QStringList without = FirstColumn(*bare, "Tax deduction");
+
+        QVERIFY(writeLines(filled));
+        auto doc = control.render(&error);
+        QVERIFY2(doc, qPrintable(error));
+        const QStringList rows = FirstColumn(*doc, "Tax deduction");
+        QStringList expected = without;
+        if (!filled.isEmpty()) {
+            QStringList lines{"Other Expenses :"};
+            for (QChar k : filled) lines.append(QString("Expense %1").arg(k.digitValue() + 1));
+            for (int i = 0; i < lines.size(); ++i) expected.insert(without.indexOf("Tax deduction") + 1 + i, lines[i]);
+        }
+        QCOMPARE(rows, expected);
+        if (filled.contains('2')) QVERIFY(doc->toPlainText().contains("Expense 3\nR 300.00\nR 30.00"));
+    }
+
+    void maplorPrintoutUsesTheWindowsCaptions() {
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        ReportControl control(program.folder().crysprinPath());
+        control.setReportFileName(program.folder().file("Maplor.rpt"));
+        QString error;
+        auto doc = control.render(&error);
+        QVERIFY2(doc, qPrintable(error));
+        const QString text = doc->toPlainText();
+        for (const char* caption : {"Total package amount", "Skills Development Levy", "Net salary(take-home)"})
+            QVERIFY2(text.contains(caption), caption);
+        QVERIFY(!text.contains("Gross salary"));
+    }
+
+private:
+    // Run the report into the preview and export it to PDF; the file's bytes.
+    QByteArray exported(const QString& templateFile) {
+        control_->setReportFileName(folder_->file(templateFile));
+        control_->setDestination(0);
+        test::ModalCatcher catcher;
+        if (!control_->setAction(1) || catcher.count() != 0) {
+            qWarning() << (catcher.count() ? catcher.last().text : QString("no preview"));
+            return {};
+        }
+        const QString path = folder_->file(QFileInfo(templateFile).completeBaseName() + ".pdf");
+        QString error;
+        if (!control_->lastPreview()->exportTo(path, &error)) {
+            qWarning() << error;
+            return {};
+        }
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<test::ReportFixtureFolder> folder_;
+    std::unique_ptr<ReportControl> control_;
+};
+
+QTEST_MAIN(TestReportPrintout)
+#include "tst_reportprintout.moc"

@@ -1,0 +1,513 @@
+// The company car window as a user meets it: the empty list, adding, stepping and
+// deleting entries with the enabled states each leaves, the worked case, the date
+// rejections and the refusal to close, "Initialise All" under an open window, and the
+// printout (compcar rows read back with SQL, the preview exported to PDF). Every test
+// works in its own temporary program folder.
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+
+#include "platform/appcontext.h"
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/twips.h"
+#include "support/modalcatcher.h"
+#include "support/programfolderfixture.h"
+#include "taxyear/dayserial.h"
+#include "vehicle/compcarcases.h"
+#include "vehicle/frm2012compcar.h"
+#include "vehicle/vehiclewindows.h"
+
+using namespace gravon;
+using gravon::test::ModalCatcher;
+using gravon::test::TempProgramFolder;
+
+namespace {
+
+struct Program {
+    TempProgramFolder dir;
+    Module1 state;
+    ReportControl report{dir.folder().crysprinPath()};
+    AppContext app{state, dir.folder(), report};
+
+    Program() { InitGlobals(state); }
+    ~Program() {
+        if (ReportPreview* preview = report.lastPreview()) delete preview;
+    }
+};
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+const QString kDateMessageStart = "The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014";
+const QString kCloseRefused = "The dates entered are not correct please enter a dates between 01/03/2013 and 28/02/2014";
+
+// The compcar rows, read with SQL in list order: each row as field -> value.
+QList<QVariantMap> ReadRows(const QString& crysprin) {
+    QList<QVariantMap> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readback"));
+        db.setDatabaseName(crysprin);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM compcar ORDER BY rowid"), db);
+            while (query.next()) {
+                QVariantMap row;
+                for (int i = 0; i < query.record().count(); ++i) row[query.record().fieldName(i)] = query.value(i);
+                rows << row;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readback"));
+    return rows;
+}
+
+}  // namespace
+
+class TestCompCar : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<ChildWindow> window_;
+
+    Module1& state() { return program_->state; }
+
+    frm2012CompCar* open() {
+        if (!program_) {
+            program_ = std::make_unique<Program>();
+            if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
+        }
+        window_.reset(CreateFrm2012CompCar(program_->app));
+        window_->Load();
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
+        window_->Form_Activate();
+        return static_cast<frm2012CompCar*>(window_.get());
+    }
+    // Close the window as "&Ok" does; true when it closed.
+    bool close() {
+        const bool closed = window_->Unload();
+        if (closed) window_.reset();
+        return closed;
+    }
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        T* w = window_->findChild<T*>(name);
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString shows(const QString& name) const { return child<QLineEdit>(name)->text().trimmed(); }
+    bool enabled(const QString& name) const { return child(name)->isEnabled(); }
+
+    void type(const QString& name, const QString& text) {
+        auto* box = child<QLineEdit>(name);
+        if (!window_->isActiveWindow()) {  // a message box has just closed
+            QApplication::setActiveWindow(window_.get());
+            if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
+        }
+        box->setFocus(Qt::TabFocusReason);
+        if (box->inputMask().isEmpty()) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            box->home(false);
+        }
+        QTest::keyClicks(box, text);
+    }
+    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // A check box clicked on its indicator.
+    void tick(const QString& name) { child<QCheckBox>(name)->click(); }
+
+    // Add `n` entries, each with a registration, price and make.
+    void addEntries(int n) {
+        for (int k = 1; k <= n; ++k) {
+            click("cmdAdd");
+            type("txtCCRegNumber", QString("CAR %1").arg(k));
+            type("numCCPrice", QString::number(100000 * k));
+        }
+    }
+
+    // The buttons of the button row that are enabled, in their order.
+    QStringList enabledButtons() const {
+        QStringList on;
+        for (const char* b : {"cmdOk", "cmdBack", "cmdAdd", "cmdDelete", "cmdForward", "cmdCalculate", "cmdPrint"})
+            if (enabled(b)) on << b;
+        return on;
+    }
+    // Every input box, label and check box that is enabled.
+    QStringList enabledInputs() const {
+        QStringList on;
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            const bool input = name.startsWith("num") || name.startsWith("txt") || name.startsWith("dt") ||
+                               name.startsWith("chk") || name.startsWith("Label1_") || name.startsWith("lable1_");
+            if (input && w->isEnabled()) on << name;
+        }
+        on.sort();
+        return on;
+    }
+    QString caption(int shown, int count) const {
+        return QString("Full use of Company Car :  Vehicle number %1 of %2").arg(shown).arg(count);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() {
+        window_.reset();
+        program_.reset();
+    }
+
+    void openingOnAnEmptyList() {
+        open();
+        QCOMPARE(window_->windowTitle(), caption(0, 0));
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdAdd", "cmdCalculate"}));
+        QCOMPARE(enabledInputs(), QStringList());
+        QVERIFY(!child("chkAutoCalc3802")->isVisible());
+        QVERIFY(!child("Frame1")->isVisible());
+        QCOMPARE(shows("dtCCStartDate"), QString("01/03/2013"));
+        QCOMPARE(shows("dtCCEndDate"), QString("28/02/2014"));
+        QCOMPARE(state().VehicleRecord.size(), size_t(1));
+        QCOMPARE(window_->size(), QSize(Twips(12720), Twips(6885)));
+        QVERIFY(!window_->hasMinimiseButton());
+        QVERIFY(!(window_->frameFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void workedCases() {
+        for (const auto& c : test::CompCarCases()) {
+            cleanup();
+            open();
+            for (const auto& step : c.steps) {
+                if (step.kind == test::CompCarStep::Click)
+                    click(Q(step.control));
+                else
+                    type(Q(step.control), Q(step.text));
+            }
+            for (const auto& expected : c.shows) {
+                const QString got = shows(Q(expected.box));
+                if (!expected.alsoAccepted.empty() && got == Q(expected.alsoAccepted)) continue;
+                QVERIFY2(got == Q(expected.text),
+                         qPrintable(QString("%1: %2 shows %3, expected %4").arg(Q(c.name), Q(expected.box), got, Q(expected.text))));
+            }
+        }
+    }
+
+    void addLocksTheEntryUntilItHasARegistration() {
+        open();
+        click("cmdAdd");
+        QCOMPARE(window_->windowTitle(), caption(1, 1));
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdAdd", "cmdDelete"}));
+        QCOMPARE(enabledInputs(), QStringList({"Label1_6", "txtCCRegNumber"}));
+        QCOMPARE(QApplication::focusWidget(), child("txtCCRegNumber"));
+        QCOMPARE(shows("dtCCStartDate"), QString("01/03/2013"));
+        QCOMPARE(shows("dtCCEndDate"), QString("28/02/2014"));
+        click("cmdAdd");  // no registration yet: nothing happens
+        QCOMPARE(state().VehicleCount, 1);
+
+        QTest::keyClicks(child("txtCCRegNumber"), "C");
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdAdd", "cmdDelete", "cmdCalculate", "cmdPrint"}));
+        QVERIFY(enabled("numCCPrice") && enabled("dtCCEndDate") && enabled("Label1_31") && enabled("lable1_5"));
+        QVERIFY(enabled("cmdPD") && enabled("cmdCancel"));
+        QCOMPARE(state().VehicleRecord[1].CCRegNumber, std::string("C"));
+
+        // The second entry brings the auto-split check box and the split.
+        click("cmdAdd");
+        QVERIFY(child("chkAutoCalc3802")->isVisible());
+        QCOMPARE(state().AutoSplit3802, 1);
+        QVERIFY(child<QCheckBox>("chkAutoCalc3802")->isChecked());
+        QCOMPARE(window_->windowTitle(), caption(2, 2));
+    }
+
+    void backAndForwardWrapAround() {
+        open();
+        addEntries(3);
+        QCOMPARE(window_->windowTitle(), caption(3, 3));
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdBack", "cmdAdd", "cmdDelete", "cmdForward", "cmdCalculate", "cmdPrint"}));
+        click("cmdForward");
+        QCOMPARE(window_->windowTitle(), caption(1, 3));
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 1"));
+        QCOMPARE(shows("numCCPrice"), QString("100000"));
+        click("cmdBack");
+        QCOMPARE(window_->windowTitle(), caption(3, 3));
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 3"));
+        click("cmdBack");
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 2"));
+        QCOMPARE(shows("numTrueInclusion"), QString("84000"));  // recalculated on arrival
+
+        // Clearing the registration among several entries leaves only "&Delete" and the
+        // registration itself usable.
+        child<QLineEdit>("txtCCRegNumber")->clear();
+        QCOMPARE(enabledButtons(), QStringList({"cmdDelete"}));
+        QCOMPARE(enabledInputs(), QStringList({"Label1_6", "txtCCRegNumber"}));
+    }
+
+    void deletingTheMiddleOfThree() {
+        open();
+        addEntries(3);
+        click("cmdBack");  // entry 2
+        click("cmdDelete");
+        QCOMPARE(state().VehicleCount, 2);
+        QCOMPARE(window_->windowTitle(), caption(1, 2));
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 1"));
+        QCOMPARE(state().VehicleRecord[2].CCRegNumber, std::string("CAR 3"));
+        QVERIFY(child("chkAutoCalc3802")->isVisible());
+
+        click("cmdDelete");  // down to one: no split box, no stepping
+        QVERIFY(!child("chkAutoCalc3802")->isVisible());
+        QVERIFY(!enabled("cmdBack") && !enabled("cmdForward"));
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 3"));
+
+        type("numActual3802", "5000");
+        click("cmdDelete");  // the only entry
+        QCOMPARE(state().VehicleCount, 0);
+        QCOMPARE(state().Actual3802, 0.0);
+        QCOMPARE(window_->windowTitle(), caption(0, 0));
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdAdd", "cmdCalculate", "cmdPrint"}));
+        QCOMPARE(shows("txtCCRegNumber"), QString());
+        QCOMPARE(shows("numActual3802"), QString("0"));
+    }
+
+    void sarsTableAndAutoSplitBoxes() {
+        open();
+        addEntries(2);
+        type("numActualExpEmployee", "900");
+        tick("chkSARSTable");
+        QCOMPARE(shows("numActualExpEmployee"), QString("0"));
+        QCOMPARE(state().VehicleRecord[2].ActualExpEmployee, 0.0);
+        QCOMPARE(state().VehicleRecord[2].SARSTable, Integer(1));
+
+        tick("chkAutoCalc3802");  // cleared: the share box can be typed into
+        QCOMPARE(state().AutoSplit3802, 0);
+        QVERIFY(enabled("numFB3802ThisCar"));
+        tick("chkAutoCalc3802");
+        QCOMPARE(state().AutoSplit3802, 1);
+        QVERIFY(!enabled("numFB3802ThisCar"));
+    }
+
+    void boxesRefuseKeystrokesBeyondNineDigits() {
+        open();
+        addEntries(1);
+        type("numCCPrice", "1234567890");
+        QCOMPARE(shows("numCCPrice"), QString("123456789"));
+        type("txtCCRegNumber", "ABCDEFGHIJKL");
+        QCOMPARE(shows("txtCCRegNumber"), QString("ABCDEFGHIJ"));
+    }
+
+    void dateRejectionsAndTheCloseRefusal() {
+        open();
+        addEntries(1);
+        ModalCatcher catcher;
+        // A start date outside the tax year.
+        type("dtCCStartDate", "01012013");
+        QTest::keyClick(child("dtCCStartDate"), Qt::Key_Return);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, kDateMessageStart);
+        QCOMPARE(catcher.last().title, QString("Incorrect Date"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QCOMPARE(window_->focusWidget(), child("dtCCStartDate"));
+        QCOMPARE(state().VehicleRecord[1].CCStartDate, double(kTaxYearStart));
+
+        type("dtCCStartDate", "01062013");
+        QTest::keyClick(child("dtCCStartDate"), Qt::Key_Return);
+        QCOMPARE(state().VehicleRecord[1].CCStartDate, double(DaySerial(2013, 6, 1)));
+
+        // An end date before the start date names the start date's text.
+        type("dtCCEndDate", "01052013");
+        QTest::keyClick(child("dtCCEndDate"), Qt::Key_Return);
+        QVERIFY(catcher.waitForCount(2));
+        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
+        QCOMPARE(state().DateErrorPending, Integer(1));
+        QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
+
+        // Closing now is refused; the focus moves to the start date, which clears the error.
+        click("cmdOk");
+        QVERIFY(catcher.waitForCount(3));
+        QCOMPARE(catcher.last().text, kCloseRefused);
+        QCOMPARE(catcher.last().title, QString("Incorrect Date"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QVERIFY(window_ && !window_->isUnloaded());
+        QCOMPARE(window_->focusWidget(), child("dtCCStartDate"));
+        QCOMPARE(state().DateErrorPending, Integer(0));
+        QCOMPARE(shows("dtCCEndDate"), QString("28/02/2014"));
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 3);  // no second rejection of the same text
+
+        // The stored period is the one taken; the window closes now, recalculating.
+        QCOMPARE(state().VehicleRecord[1].CCEndDate, double(kTaxYearEnd));
+        QVERIFY(close());
+        QCOMPARE(state().VehicleRecord[1].AdjustTaxableInc, 31414.0);  // 100000 x 42 / 36500 x 273 days
+    }
+
+    void invalidEndDateNamesTheStartDate() {
+        open();
+        addEntries(1);
+        ModalCatcher catcher;
+        type("dtCCEndDate", "31022014");
+        QTest::keyClick(child("dtCCEndDate"), Qt::Key_Return);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014"));
+        QCOMPARE(state().DateErrorPending, Integer(0));  // not a date outside the bounds
+        QCOMPARE(state().VehicleRecord[1].CCEndDate, double(kTaxYearEnd));
+    }
+
+    void initialiseAllRefusedThenDeleteOnTheEmptyList() {
+        open();
+        addEntries(3);
+        state().DateErrorPending = 1;
+        InitGlobals(state());
+        ModalCatcher catcher;
+        QVERIFY(!close());  // refused: still showing entry 3
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 3"));
+        state().DateErrorPending = 0;
+
+        click("cmdDelete");  // the list is empty already: nothing is deleted
+        QCOMPARE(state().VehicleCount, 0);
+        QCOMPARE(state().CurrentVehicle, 0);
+        QCOMPARE(window_->windowTitle(), caption(0, 0));
+        QCOMPARE(shows("txtCCRegNumber"), QString());
+        QCOMPARE(shows("dtCCStartDate"), QString("01/03/2013"));
+        QCOMPARE(enabledButtons(), QStringList({"cmdOk", "cmdAdd", "cmdCalculate", "cmdPrint"}));
+        click("cmdDelete");
+        QCOMPARE(state().VehicleCount, 0);
+
+        click("cmdAdd");  // a fresh entry, not the old entry 1
+        QCOMPARE(state().VehicleCount, 1);
+        QCOMPARE(state().VehicleRecord[1].CCRegNumber, std::string());
+        QCOMPARE(state().VehicleRecord[1].CCPrice, 0.0);
+    }
+
+    void closingKeepsTheListAndReopeningRecalculates() {
+        open();
+        addEntries(2);
+        type("numActual3802", "30000");
+        QVERIFY(close());
+        QCOMPARE(state().VehicleRecord[1].AdjustTaxableInc, 42000.0 - 15000.0);  // recalculated as it closed
+        open();
+        QCOMPARE(window_->windowTitle(), caption(1, 2));
+        QCOMPARE(shows("txtCCRegNumber"), QString("CAR 1"));
+        QCOMPARE(shows("numTrueInclusion"), QString("42000"));
+        QCOMPARE(shows("numTotAdjustTaxableInc"), QString(QString::number(42000 + 84000 - 30000)));
+        QVERIFY(child("chkAutoCalc3802")->isVisible());
+    }
+
+    void printWritesOneRowPerCar() {
+        open();
+        addEntries(3);
+        type("txtCCMake", "O'Brien <b>&");
+        type("numActual3802", "90000");
+        click("cmdPrint");
+        QVERIFY(child("Frame1")->isVisible());
+        click("cmdVR");
+        QVERIFY(!child("Frame1")->isVisible());
+
+        const QList<QVariantMap> rows = ReadRows(program_->dir.folder().crysprinPath());
+        QCOMPARE(rows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rows[i]["CarNum"].toInt(), i + 1);
+            QCOMPARE(rows[i]["CMVMaxNum"].toInt(), 3);
+            QCOMPARE(rows[i]["CCRegNumber"].toString(), QString("CAR %1").arg(i + 1));
+            QCOMPARE(rows[i]["Actual3802"].toDouble(), 90000.0);
+            QCOMPARE(rows[i]["CCMonths"].toDouble(), 365.0);
+            QCOMPARE(rows[i]["CCStartDate"].toString(), QString("01/03/2013"));
+            QCOMPARE(rows[i]["CCEndDate"].toString(), QString("28/02/2014"));
+            QCOMPARE(rows[i]["MaintIncluded"].toString(), QString("No"));
+            QCOMPARE(rows[i]["FB3802ThisCar"].toDouble(), 30000.0);
+            QCOMPARE(rows[i]["TrueInclusion"].toDouble(), 42000.0 * (i + 1));
+            QCOMPARE(rows[i]["MonFB80"].toDouble(), 2800.0 * (i + 1));
+            QCOMPARE(rows[i]["TotalsTxt"].toString(), i == 2 ? QString("Totals for all vehicles") : QString());
+        }
+        QCOMPARE(rows[2]["CCMake"].toString(), QString("O'Brien <b>&"));
+        QCOMPARE(rows[0]["TotAdjustTaxableInc"].toDouble(), 42000.0 * 6 - 90000);
+
+        ReportPreview* preview = program_->report.lastPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(),
+                 QString("Full use of Company Car - To export printout click on the suitcase button or goto Help"));
+        const QString printed = preview->document().toPlainText();
+        QVERIFY(printed.contains("O'Brien <b>&"));
+        QVERIFY(printed.contains("Vehicle 3 of 3: CAR 3"));
+        QVERIFY(printed.contains("Totals for all vehicles"));
+        QVERIFY(printed.contains("Total adjustment to taxable income 162 000.00"));
+        QTemporaryDir out;
+        const QString pdf = out.filePath("compcar.pdf");
+        QString error;
+        QVERIFY2(preview->exportTo(pdf, &error), qPrintable(error));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
+
+        // A later print of fewer cars leaves no row of this one behind.
+        click("cmdDelete");
+        click("cmdPrint");
+        click("cmdVR");
+        QCOMPARE(ReadRows(program_->dir.folder().crysprinPath()).size(), 2);
+    }
+
+    // The list emptied under the open window ("Initialise All" refused): the print
+    // empties the table and still runs the report.
+    void printOfAnEmptyListStillRunsTheReport() {
+        open();
+        addEntries(1);
+        click("cmdPrint");
+        click("cmdVR");
+        QCOMPARE(ReadRows(program_->dir.folder().crysprinPath()).size(), 1);
+        delete program_->report.lastPreview();
+        InitGlobals(state());
+        click("cmdPrint");
+        click("cmdVR");
+        QVERIFY(ReadRows(program_->dir.folder().crysprinPath()).isEmpty());
+        QVERIFY(program_->report.lastPreview());
+    }
+
+    // A blank shown entry ends the window's run; the printout still carries every car's
+    // own payroll amounts.
+    void printAfterABlankEntryCarriesThePayrollAmounts() {
+        open();
+        addEntries(1);
+        click("cmdAdd");
+        type("txtCCRegNumber", "NEW");
+        click("cmdPrint");
+        click("cmdVR");
+        const QList<QVariantMap> rows = ReadRows(program_->dir.folder().crysprinPath());
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0]["MonFB80"].toDouble(), 2800.0);
+        QCOMPARE(rows[0]["IRP53802"].toDouble(), 42000.0);
+        QCOMPARE(rows[1]["MonFB80"].toDouble(), 0.0);
+        QCOMPARE(shows("numMonFB80"), QString("0"));  // the window shows what it showed
+    }
+
+    void disabledPanelDoesNotReact() {
+        open();
+        addEntries(2);
+        click("cmdPrint");
+        child<QLineEdit>("txtCCRegNumber")->clear();  // locks every control but three
+        click("cmdCancel");
+        QVERIFY(child("Frame1")->isVisible());
+        type("txtCCRegNumber", "BACK");
+        click("cmdCancel");
+        QVERIFY(!child("Frame1")->isVisible());
+    }
+
+    void aPrintDatabaseThatCannotBeWrittenIsNamed() {
+        open();
+        addEntries(1);
+        QVERIFY(QFile::remove(program_->dir.folder().crysprinPath()));
+        ModalCatcher catcher;
+        click("cmdPrint");
+        click("cmdVR");
+        QVERIFY(catcher.waitForCount(1));
+        QVERIFY(catcher.last().text.contains(program_->dir.folder().crysprinPath()));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QVERIFY(!program_->report.lastPreview());
+    }
+};
+
+QTEST_MAIN(TestCompCar)
+#include "tst_frm2012compcar.moc"
