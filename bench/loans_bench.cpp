@@ -15,7 +15,7 @@
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 
 using namespace gravon;
 
@@ -42,14 +42,9 @@ void Schedules(benchmark::State& state) {
 }
 
 // The window over a temporary program folder, offscreen.
-struct LoansWindow {
-    LoansWindow() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "loans_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        InitGlobals(state);
+struct LoansWindow : test::WindowTestProgram {
+    LoansWindow() : WindowTestProgram(test::StartState::Initialised) {
+        test::EnsureWidgetApplication();
         state.LoanPrincipal = 100000;
         state.LoanPeriod = 600;
         state.LoanRate = 12;
@@ -57,16 +52,9 @@ struct LoansWindow {
         window = std::make_unique<frmLoans>(app);
         window->show();
     }
-    ~LoansWindow() {
-        window.reset();
-        delete report.lastPreview();
-    }
+    ~LoansWindow() { window.reset(); }
     void click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 
-    test::TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
     std::unique_ptr<frmLoans> window;
 };
 

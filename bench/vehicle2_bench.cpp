@@ -10,7 +10,7 @@
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/frm2012compcar.h"
 #include "vehicle/model/companycar.h"
@@ -52,29 +52,17 @@ void FillList(Module1& m) {
 }
 
 // The window over a temporary program folder, offscreen, holding the list.
-struct CompCarWindow {
-    CompCarWindow() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vehicle2_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        InitGlobals(state);
+struct CompCarWindow : test::WindowTestProgram {
+    CompCarWindow() : WindowTestProgram(test::StartState::Initialised) {
+        test::EnsureWidgetApplication();
         FillList(state);
         window = std::make_unique<frm2012CompCar>(app);
         window->Load();
         window->show();
     }
-    ~CompCarWindow() {
-        window.reset();
-        delete report.lastPreview();
-    }
+    ~CompCarWindow() { window.reset(); }
     void click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 
-    test::TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
     std::unique_ptr<frm2012CompCar> window;
 };
 

@@ -143,7 +143,9 @@ CREATE TABLE "IRP5Week" (
     "TaxCredit" TEXT DEFAULT '',
     "Taxcreditnum" REAL DEFAULT 0,
     "Total" TEXT DEFAULT '',
-    "TotalNum" REAL DEFAULT 0
+    "TotalNum" REAL DEFAULT 0,
+    "FootTaxYear" TEXT DEFAULT '',
+    "FootPrinted" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Week" DEFAULT VALUES;
 
@@ -298,7 +300,9 @@ CREATE TABLE "IRP5Mon" (
     "MedAidBens" TEXT DEFAULT '',
     "MedAidBensnum" INTEGER DEFAULT 0,
     "Total" TEXT DEFAULT '',
-    "TotalNum" REAL DEFAULT 0
+    "TotalNum" REAL DEFAULT 0,
+    "FootTaxYear" TEXT DEFAULT '',
+    "FootPrinted" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Mon" DEFAULT VALUES;
 
@@ -367,7 +371,9 @@ CREATE TABLE "IRP5Ann" (
     "MedAidBensnum" INTEGER DEFAULT 0,
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
-    "EOE" TEXT DEFAULT ''
+    "EOE" TEXT DEFAULT '',
+    "FootTaxYear" TEXT DEFAULT '',
+    "FootPrinted" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Ann" DEFAULT VALUES;
 
@@ -411,7 +417,9 @@ CREATE TABLE "IRP5Day" (
     "TaxCredit" TEXT DEFAULT '',
     "Taxcreditnum" REAL DEFAULT 0,
     "Total" TEXT DEFAULT '',
-    "TotalNum" REAL DEFAULT 0
+    "TotalNum" REAL DEFAULT 0,
+    "FootTaxYear" TEXT DEFAULT '',
+    "FootPrinted" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Day" DEFAULT VALUES;
 

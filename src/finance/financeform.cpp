@@ -1,5 +1,8 @@
 #include "finance/financeform.h"
 
+#include <limits>
+#include <optional>
+
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
 #include "platform/msgbox.h"
@@ -16,7 +19,6 @@ void MakeRowLabels(QWidget* parent, const char* box, const char* caption, const 
     if (caption) {
         auto* label = new Label(parent, QStringLiteral("lbl_") + name, QString::fromLatin1(caption));
         PlaceTwips(label, layout.captionLeft, top, layout.captionWidth, layout.height);
-        FitCaption(label);
     }
     if (colon) {
         auto* label = new Label(parent, QStringLiteral("lblColon_") + name, QString::fromLatin1(colon));
@@ -56,14 +58,24 @@ void FormatOnLeaving(NumBox* box) {
 }
 
 void MessageOnRejection(NumBox* box, const QString& text, const QString& title, Module1* keepIn) {
-    QObject::connect(box, &NumBox::rejected, box, [box, text, title, keepIn] {
+    const auto reject = [box, text, title, keepIn] {
         if (keepIn) {
             keepIn->MsgText = text.toStdString();
             keepIn->MsgTitle = title.toStdString();
         }
         MsgBox(box, text, MsgIcon::Critical, title);
         box->setFocus(Qt::OtherFocusReason);
-    });
+    };
+    QObject::connect(box, &NumBox::rejected, box, reject);
+    // A figure above the upper bound may be typed, up to the box's digits, and gets the
+    // message when the user leaves the box, as one below the lower bound does.
+    if (const std::optional<double> upper = box->maximum()) {
+        box->setBounds(box->minimum().value_or(-std::numeric_limits<double>::max()),
+                       std::numeric_limits<double>::max());
+        QObject::connect(box, &NumBox::lostFocus, box, [box, upper = *upper, reject] {
+            if (box->value() > upper) reject();
+        });
+    }
 }
 
 PrintPanel* MakeFinancePrintPanel(QWidget* parent, int left, int top) {
@@ -91,8 +103,7 @@ FinanceWindow::FinanceWindow(AppContext& app, const QString& className, const QS
     fraPrint = MakeFinancePrintPanel(this, frame_.panelLeft, frame_.panelTop);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdPrint, &QPushButton::clicked, this, &FinanceWindow::cmdPrint_Click);
-    connect(fraPrint, &PrintPanel::printDirect, this, [this] { RunReport(1); });
-    connect(fraPrint, &PrintPanel::viewReport, this, [this] { RunReport(0); });
+    connect(fraPrint, &PrintPanel::destinationChosen, this, &FinanceWindow::RunReport);
     connect(fraPrint, &PrintPanel::cancelled, fraPrint, &QWidget::hide);
 }
 

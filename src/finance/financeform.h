@@ -59,8 +59,10 @@ void BlankToZeroOnLeaving(NumBox* box);
 void FormatOnLeaving(NumBox* box);
 
 // A box's rejection (value outside its bounds): the message with the critical icon and
-// `title`, then the focus back in the box. With `keepIn`, the text and title are first
-// kept in its MsgText and MsgTitle (the windows that show their messages from there).
+// `title`, then the focus back in the box. The box then takes typed figures above its
+// upper bound (up to its digits), so that they get the message too. With `keepIn`, the
+// text and title are first kept in its MsgText and MsgTitle (the windows that show their
+// messages from there).
 void MessageOnRejection(NumBox* box, const QString& text, const QString& title, Module1* keepIn = nullptr);
 
 // The print panel of the financial windows, `fraPrint`: "P&rint directly to printer"

@@ -44,9 +44,11 @@ frmLoanBuster::frmLoanBuster(AppContext& app)
           app, QStringLiteral("frmLoanBuster"), QStringLiteral("Loan Buster"), 6375, 3615,
           {"BondBust", "loanbuster.rpt", QStringLiteral("Loan Buster"), false, 3000, 960, 2640, 4320, 1740, 600}) {
     FinanceRowLayout layout;
-    layout.captionWidth = 1935;
-    layout.colonLeft = 2055;
-    layout.colonWidth = 330;
+    // The longest caption, "Extra voluntary payments", sets where the colons stand.
+    layout.captionLeft = 120;
+    layout.captionWidth = 2025;
+    layout.colonLeft = 2160;
+    layout.colonWidth = 240;
     const QList<NumBox*> boxes = BuildFinanceRows(this, kRows, layout);
     numPrinAmount = boxes[0];
     numPeriod = boxes[1];

@@ -130,7 +130,6 @@ void frmLoans::buildRows() {
         const LoanLine& line = kLines[k];
         auto* caption = new Label(this, QString::fromLatin1(line.captionName), QString::fromLatin1(line.caption));
         PlaceTwips(caption, kCaptionLeft, line.top, kCaptionWidth, kLineHeight);
-        FitCaption(caption);
         auto* colon = new Label(this, QString::fromLatin1(line.colonName), QString::fromLatin1(line.colon));
         PlaceTwips(colon, kColonLeft, line.top, kColonWidth, kLineHeight);
         auto* box = new NumBox(this, QString::fromLatin1(line.box), line.kind);
@@ -256,6 +255,7 @@ void frmLoans::buildGrid() {
     grdPayments->setObjectName(QStringLiteral("grdPayments"));
     grdPayments->setFont(BoldFont());
     grdPayments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPayments->setTabKeyNavigation(false);  // the arrows move in the schedule; Tab leaves it
     grdPayments->setSelectionMode(QAbstractItemView::NoSelection);
     grdPayments->verticalHeader()->hide();  // the month or year number is column 0
     grdPayments->verticalHeader()->setMinimumSectionSize(1);
@@ -302,8 +302,7 @@ void frmLoans::buildPrintPanel() {
     Check1->raise();  // on the top edge of the frame
     connect(Check1, &QCheckBox::toggled, this, &frmLoans::Check1_Click);
 
-    connect(fraPrint, &PrintPanel::printDirect, this, [this] { printClicked(1); });
-    connect(fraPrint, &PrintPanel::viewReport, this, [this] { printClicked(0); });
+    connect(fraPrint, &PrintPanel::destinationChosen, this, &frmLoans::printClicked);
     connect(fraPrint, &PrintPanel::cancelled, fraPrint, &QWidget::hide);
 }
 

@@ -222,7 +222,6 @@ void PackageWindow::buildRow(const PackageRow& spec, int& row) {
     auto* label = new Label(this, QStringLiteral("lbl_") + name, spec.caption);
     if (spec.placed) {
         PlaceTwips(label, kCaptionLeft, RowTop(row), spec.captionWidth, kRowHeight);
-        FitCaption(label);
     } else {
         label->hide();
     }
@@ -339,7 +338,6 @@ void PackageWindow::buildMainRows() {
                                 int width = kCaptionWidth) {
         auto* label = new Label(this, name, text);
         PlaceTwips(label, left, RowTop(r), width, kRowHeight);
-        FitCaption(label);
         return label;
     };
     auto* heading = caption(QStringLiteral("lbl_OtherExpenses"), QStringLiteral("Other Expenses :"), row);
@@ -372,23 +370,19 @@ void PackageWindow::buildMainRows() {
     // and on the line below.
     auto* totalCaption = caption(QStringLiteral("lbl_numTotCostComp"), QStringLiteral("Total cost to company R"), row,
                                  kCaptionLeft, kTotalLeft - kCaptionLeft - 15);
-    totalCaption->setFont(BoldFont(7.5));
     totalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     numTotCostComp = new NumBox(this, QStringLiteral("numTotCostComp"));
     PlaceTwips(numTotCostComp, kTotalLeft, RowTop(row), kColumnWidth, kRowHeight);
     MakeResult(numTotCostComp);
     sivbLB1_11 = new Label(this, QStringLiteral("sivbLB1_11"), QStringLiteral("(plus a \"once-off\" cost of R"));
-    sivbLB1_11->setFont(BoldFont(7.5));
     PlaceTwips(sivbLB1_11, 3660, RowTop(row), 2400, kRowHeight);
     numOnceOff = new NumBox(this, QStringLiteral("numOnceOff"));
     PlaceTwips(numOnceOff, 6060, RowTop(row), 1275, kRowHeight);
     MakeResult(numOnceOff);
     sivbLB1_5 = new Label(this, QStringLiteral("sivbLB1_5"),
                           QStringLiteral("for the company car and this does not include fuel, maintenance etc)."));
-    sivbLB1_5->setFont(BoldFont(7.5));
     // The whole line below: from the total's box to the window's edge it does not fit.
     PlaceTwips(sivbLB1_5, kCaptionLeft, RowTop(row + 1), variant_.widthTwips - kCaptionLeft - 120, kRowHeight);
-    FitCaption(sivbLB1_5);
     sivbLB1_11->hide();
     numOnceOff->hide();
     sivbLB1_5->hide();
@@ -434,7 +428,6 @@ void PackageWindow::buildRAPanel() {
         const int element = order[i];
         Label2[element] = new Label(Frame4, QStringLiteral("Label2_") + QString::number(element),
                                     QString::fromLatin1(texts[element]));
-        Label2[element]->setFont(BoldFont(7.5));
         PlaceTwips(Label2[element], 120, 300 + 240 * i, 7110, 240);
     }
     cmdRAOK = new Button(Frame4, QStringLiteral("cmdRAOK"), QStringLiteral("&OK"));
@@ -485,7 +478,7 @@ void PackageWindow::buildSetupPanel() {
     travel.caption = QString::fromLatin1(variant_.taRateCaption);
     travel.captionPlace = {120, variant_.taRateLabelTop, 3015, 255};
     travel.field = &SetupValues::TAIncRate8020;
-    travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {3240, variant_.taRateOptionsTop, 735, 255}};
+    travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {3240, variant_.taRateOptionsTop, 720, 255}};
     travel.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), 0.2, {3960, variant_.taRateOptionsTop, 735, 255}};
     const SetupOptionPair pairs[] = {travel, fringeBenefit, maintenance};
     Frame3 = new SetupPanel(this, SetupPanelLayout(), rows, pairs, setup_);
@@ -496,14 +489,7 @@ void PackageWindow::buildSetupPanel() {
 void PackageWindow::buildPrintPanel() {
     Frame1 = new PrintPanel(this, QStringLiteral("Frame1"));
     PlaceTwips(Frame1, variant_.frame1Left, variant_.frame1Top, variant_.frame1Width, 2175);
-    connect(Frame1, &PrintPanel::printDirect, this, [this] {
-        app().state.PrintDestination = 1;
-        FinishPrint();
-    });
-    connect(Frame1, &PrintPanel::viewReport, this, [this] {
-        app().state.PrintDestination = 0;
-        FinishPrint();
-    });
+    Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, this, [this] {
         Frame1->hide();
         setButtonsEnabled(true, false);

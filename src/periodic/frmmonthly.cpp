@@ -35,9 +35,9 @@ const Row_ kRows[] = {
     {"Bonus", "silgEdit12", PeriodicBox::Whole, 8, std::nullopt, kWhole8, &MonthlyValues::BonusAmount, nullptr,
      Row(5), nullptr, true},
     {"Travel Allowance R", "silgEdit13", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::TravelAllowance, nullptr, Row(6), nullptr, false, PeriodicLeave::Nothing, 0, 855},
+     &MonthlyValues::TravelAllowance, nullptr, Row(6), nullptr, false, PeriodicLeave::Nothing, 0, 810},
     {nullptr, "numMTAAns", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Row(6),
-     nullptr, false, PeriodicLeave::Nothing, 3660, 855},
+     nullptr, false, PeriodicLeave::Nothing, 3795, 810},
     {"Medical aid fund beneficiaries", "numMedAidBens", PeriodicBox::Whole, 2, 0.0, 99.0, nullptr,
      &MonthlyValues::MedAidMembers, Row(7), "sivbLB1_14"},
     {"Med Aid contribution deduction", "silgEdit15", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt,
@@ -61,7 +61,8 @@ const Row_ kRows[] = {
      nullptr, Row(18), nullptr, true},
 };
 
-constexpr PeriodicColumns kColumns{120, 2400, 2520, 2760, 0, 1215, 240};
+// The captions take the width of the longest, "Allowable pension contributions".
+constexpr PeriodicColumns kColumns{120, 2580, 2700, 2940, 0, 1215, 240};
 
 // The IRP5Mon record, in the order its fields are written.
 const PeriodicRecordField kIRP5Mon[] = {

@@ -66,7 +66,6 @@ frmSpryla::frmSpryla(AppContext& app)
         const QString name = QStringLiteral("sidbEdit1_%1").arg(i);
         auto* caption = new Label(this, QStringLiteral("lbl_") + name, QString::fromLatin1(spec.caption));
         PlaceTwips(caption, place.captionLeft, place.top, place.captionWidth, kRowHeight);
-        FitCaption(caption);
         if (place.rLeft) PlaceTwips(new Label(this, QStringLiteral("lblR_") + name, QStringLiteral("R")), place.rLeft,
                                     place.top, 225, kRowHeight);
         if (place.unitLeft) PlaceTwips(new Label(this, QStringLiteral("lblUnit_") + name, QStringLiteral("%")),
@@ -109,14 +108,7 @@ frmSpryla::frmSpryla(AppContext& app)
     layout.cancel.top = 1200;
     Frame1 = new PrintPanel(this, QStringLiteral("Frame1"), layout);
     PlaceTwips(Frame1, 5040, 1080, 2895, 1815);
-    connect(Frame1, &PrintPanel::printDirect, this, [this] {
-        this->app().state.PrintDestination = 1;
-        FinishPrint();
-    });
-    connect(Frame1, &PrintPanel::viewReport, this, [this] {
-        this->app().state.PrintDestination = 0;
-        FinishPrint();
-    });
+    Frame1->printTo(this->app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, Frame1, &QWidget::hide);
 }
 

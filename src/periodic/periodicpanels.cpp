@@ -9,6 +9,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/reportrun.h"
+#include "platform/reporttemplate.h"
 #include "store/settings.h"
 
 namespace gravon {
@@ -180,21 +181,13 @@ PeriodicPrintPanel::PeriodicPrintPanel(ChildWindow* window, const PeriodicPrintP
     for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, nameBox(), cancelButton()})
         w->setFont(BoldFont());
     if (QWidget* hint = findChild<QWidget*>(place.nameHint.name)) {
-        QFont serif(QStringLiteral("DejaVu Serif"));
-        serif.setStyleHint(QFont::Serif);
-        serif.setPointSizeF(6.75);
+        QFont serif = HintFont();
+        serif.setBold(false);
         hint->setFont(serif);
     }
 
     connect(nameBox(), &TextBox::changed, this, [this, &employeeName] { employeeName = nameBox()->text(); });
-    connect(this, &PrintPanel::printDirect, this, [this] {
-        window_->app().state.PrintDestination = 1;
-        PrintInLanguage();
-    });
-    connect(this, &PrintPanel::viewReport, this, [this] {
-        window_->app().state.PrintDestination = 0;
-        PrintInLanguage();
-    });
+    printTo(window_->app().state.PrintDestination, [this] { PrintInLanguage(); });
     connect(this, &PrintPanel::cancelled, this, &QWidget::hide);
 }
 
@@ -258,6 +251,8 @@ PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, P
             break;
         }
     }
+    // The printout's own foot line, in its language, from the table's last two fields.
+    rec.captions(ReportFootCaptions());
     return rec;
 }
 

@@ -206,7 +206,8 @@ struct PeriodicRecordField {
 // such as a date already written as dd/mm/yyyy).
 using PeriodicRecordValues = QHash<QString, QVariant>;
 
-// The record in the table's order, the captions in `language`.
+// The record in the table's order, the captions in `language`, followed by the two
+// captions of the printout's foot line (ReportFootCaptions).
 PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, PrintLanguage language,
                                   const QString& employeeName, const PeriodicRecordValues& values);
 

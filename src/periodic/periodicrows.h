@@ -70,7 +70,6 @@ QHash<QString, NumBox*> BuildPeriodicRows(QWidget* window, std::span<const Perio
                 row.labelName ? QString::fromLatin1(row.labelName) : QStringLiteral("lbl_") + name;
             auto* label = new Label(window, labelName, QString::fromLatin1(row.caption));
             PlaceTwips(label, columns.captionLeft, row.top, columns.captionWidth, columns.rowHeight);
-            FitCaption(label);
         }
         if (row.randLabel) {
             auto* r = new Label(window, QStringLiteral("lblR_") + name, QStringLiteral("R"));

@@ -5,7 +5,6 @@
 #include "periodic/frmannual.h"
 #include "periodic/frmdaily.h"
 #include "periodic/frmmonthly.h"
-#include "platform/standinwindow.h"
 
 namespace gravon {
 

@@ -155,7 +155,6 @@ void WeeklyWindow::buildRows() {
         const QString labelName = spec.labelName ? QString::fromLatin1(spec.labelName) : QStringLiteral("lbl_") + name;
         auto* caption = new Label(this, labelName, QString::fromLatin1(spec.caption));
         PlaceTwips(caption, kCaptionLeft, top, kCaptionWidth, kRowHeight);
-        FitCaption(caption);
         if (spec.randLabel)
             PlaceTwips(new Label(this, QStringLiteral("lblR_") + name, QStringLiteral("R")), kRLeft, top, kRWidth,
                        kRowHeight);

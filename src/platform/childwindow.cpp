@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/twips.h"
 
 namespace gravon {
@@ -99,6 +100,11 @@ ChildWindow::ModalScope::~ModalScope() {
     }
 }
 
+bool ChildWindow::focusNextPrevChild(bool next) {
+    if (MoveFocus(this, next)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void ChildWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
@@ -145,6 +151,12 @@ ChildWindow* ChildWindowHost::Show(const QString& className, const Factory& make
         windows_.append(window);
         sub->adjustSize();
         sub->setFixedSize(sub->size());
+        // A window that chose no control for the focus opens on its first stop, so the
+        // focus is never left on the frame itself.
+        if (!window->focusWidget()) {
+            const QList<QWidget*> stops = TabStops(FocusScope(window));
+            if (!stops.isEmpty()) stops.first()->setFocus(Qt::OtherFocusReason);
+        }
         sub->show();
     } else if (auto* sub = window->subWindow(); sub && sub->isMinimized()) {
         sub->showNormal();

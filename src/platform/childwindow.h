@@ -85,6 +85,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the window's stops, or a shown panel's (MoveFocus), and
+    // never leave the window nor land on its frame.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -26,10 +26,33 @@ namespace gravon {
 // Place a control by twips (left, top, width, height) inside its parent.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 
-// The bold 8.25-point sans font of the windows' labels and buttons, and the plain one of
-// the boxes.
+// The one sans font of the windows (Liberation Sans, whose widths match the font the
+// layouts were drawn for): bold 8.25 points for labels, buttons, options, frames and text
+// boxes, plain for the number and date boxes. Captions are never shrunk to fit.
 QFont BoldFont(double points = 8.25);
 QFont PlainFont(double points = 8.25);
+// The small serif of the hints beside the print panels' name boxes: Liberation Serif
+// (the widths of the serif the layouts were drawn for) in bold 6.75 points.
+QFont HintFont();
+
+// The keyboard order of a window (ChildWindow's Tab and Shift+Tab):
+// - the scope is the panel last brought to the front with Frame::showInFront while it is
+//   shown, else the whole window: controls outside a shown panel are never reached;
+// - its stops are the visible, enabled controls inside the window's area that take the
+//   focus by Tab, in rows (top to bottom, left to right on one row), then the buttons;
+// - an option group (the option buttons of one frame) is one stop, its selected option
+//   (or its first), and the arrow keys move within it; a group in a frame of its own
+//   takes its place in the rows where the frame begins, or after the rows beside it
+//   when the frame spans several.
+// - a window of two columns side by side puts the later column's controls in column 1
+//   (SetTabColumn on each control or on a frame holding them): the stops of column 0 come
+//   first, then those of column 1, each column by its rows.
+QWidget* FocusScope(QWidget* window);
+void SetTabColumn(QWidget* widget, int column);
+QList<QWidget*> TabStops(QWidget* scope);
+// Move the focus to the next (or previous) stop of the window's scope; true when a stop
+// took it.
+bool MoveFocus(QWidget* window, bool next);
 
 // True when a focus change takes the focus from `widget` to another control of the same
 // window (not to a menu, a message box or another window).
@@ -183,7 +206,8 @@ public:
     void setCaption(const QString& caption);
 };
 
-// Two arrows, up and down.
+// Two arrows, up and down; one stop of the Tab order, where the Up and Down keys act as
+// the arrows (a click on an arrow leaves the focus where it was).
 class Spinner : public QWidget {
     Q_OBJECT
 public:
@@ -191,6 +215,10 @@ public:
 signals:
     void up();
     void down();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // An option button; those with the same parent frame form one group. `clicked` fires on
@@ -204,6 +232,10 @@ public:
     void select();
 signals:
     void selected();
+
+protected:
+    // A click anywhere in the control's place counts, not only on its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A check box whose code writes run its handler only on a real change.
@@ -212,6 +244,9 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
     void setCaption(const QString& caption);
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A frame, with or without a caption, in a background colour. Panels are frames that the
@@ -220,8 +255,14 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     Frame(QWidget* parent, const QString& name, const QString& caption, const QColor& background);
-    // Show it in front of the window's other controls.
+    // Show it in front of the window's other controls, as the window's keyboard scope (see
+    // FocusScope): a focus outside it moves to its first stop.
     void showInFront();
+    // Order of the last showInFront among the window's panels (0: never).
+    quint64 frontOrder() const { return frontOrder_; }
+
+private:
+    quint64 frontOrder_ = 0;
 };
 
 }  // namespace gravon

@@ -1,7 +1,5 @@
 #include "platform/looks.h"
 
-#include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 
 #include "platform/controls.h"
@@ -16,13 +14,6 @@ void SetButtonGrey(QPushButton* button) {
     QPalette p = button->palette();
     p.setColor(QPalette::Button, ButtonGrey());
     button->setPalette(p);
-}
-
-void FitCaption(QLabel* label) {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
 }
 
 BoxFormat AmountFormat(int wholeDigits, int decimals, double maximum) {

@@ -1,7 +1,7 @@
 #pragma once
 // The looks the calculator windows share: the panels' colours, the grey of their plain
-// buttons, captions that must fit their labels, and the makers of the number boxes
-// (amount inputs, percentages, results) with their display format, digits and bounds.
+// buttons, and the makers of the number boxes (amount inputs, percentages, results) with
+// their display format, digits and bounds.
 //
 //   auto* box = new NumBox(this, "numTravAll");
 //   MakeAmountInput(box);                    // " 0.00", 8 + 2 digits, 0 to 99999999.99
@@ -29,11 +29,6 @@ QColor ButtonGrey();
 
 // Give a button the grey face.
 void SetButtonGrey(QPushButton* button);
-
-// The sans font here runs wider than the one the layouts were drawn for: a caption that
-// would not fit its label's width is set a little smaller (down to 6 points) until it
-// does. Call it after the label is placed.
-void FitCaption(QLabel* label);
 
 // A number box's display format, the digits the user may type and its bounds. No bounds
 // (nullopt): the box takes any value its digits allow, a minus sign included.

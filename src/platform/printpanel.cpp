@@ -1,5 +1,7 @@
 #include "platform/printpanel.h"
 
+#include <algorithm>
+
 namespace gravon {
 
 namespace {
@@ -12,9 +14,14 @@ PrintPanel::PrintPanel(QWidget* parent, const QString& name, const Layout& layou
     : Frame(parent, name, QString(), PanelCyan()) {
     if (layout.hasNameBox) {
         auto* label = new Label(this, layout.nameLabel.name, layout.nameLabel.caption);
+        // One line high: a caption too long for its width breaks and shows only its first
+        // line ("Taxpayer's name :").
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Place(label, layout.nameLabel);
+        label->resize(label->width(), std::min(label->height(), label->fontMetrics().height()));
         auto* hint = new Label(this, layout.nameHint.name, layout.nameHint.caption);
-        hint->setFont(BoldFont(6.75));
+        hint->setFont(HintFont());
         Place(hint, layout.nameHint);
         nameBox_ = new TextBox(this, layout.nameBox.name, layout.nameMaxLength);
         Place(nameBox_, layout.nameBox);
@@ -27,10 +34,23 @@ PrintPanel::PrintPanel(QWidget* parent, const QString& name, const Layout& layou
     SetButtonGrey(cancel_);
     Place(cancel_, layout.cancel);
 
-    connect(printDirect_, &QPushButton::clicked, this, &PrintPanel::printDirect);
-    connect(viewReport_, &QPushButton::clicked, this, &PrintPanel::viewReport);
+    connect(printDirect_, &QPushButton::clicked, this, [this] {
+        emit printDirect();
+        emit destinationChosen(1);
+    });
+    connect(viewReport_, &QPushButton::clicked, this, [this] {
+        emit viewReport();
+        emit destinationChosen(0);
+    });
     connect(cancel_, &QPushButton::clicked, this, &PrintPanel::cancelled);
     hide();
+}
+
+void PrintPanel::printTo(Integer& destination, std::function<void()> print) {
+    connect(this, &PrintPanel::destinationChosen, this, [&destination, print = std::move(print)](int chosen) {
+        destination = static_cast<Integer>(chosen);
+        if (print) print();
+    });
 }
 
 QString PrintPanel::nameText() const { return nameBox_ ? nameBox_->text() : QString(); }

@@ -2,21 +2,24 @@
 // The print panel of the printable calculators: a cyan frame, hidden until the window's
 // "&Print" brings it to the front, with "P&rint directly to printer" (cmdPD), "&View/Export
 // report" (cmdVR), a button that hides it again, and optionally a name box with its two
-// labels. The window connects the three signals; the panel itself decides nothing.
+// labels. The window connects the signals; the panel itself decides nothing.
 //
 //   PrintPanelLayout layout;                // the salary package windows' panel
 //   auto* frame1 = new PrintPanel(this, "Frame1", layout);
 //   PlaceTwips(frame1, 2348, 1680, 2895, 2175);
-//   connect(frame1, &PrintPanel::printDirect, this, [this] { ... });
+//   frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
+//   // or: connect(frame1, &PrintPanel::destinationChosen, this, &Window::RunReport);
 //
 // Places are twips relative to the panel. Windows with another panel (other names,
 // captions or places, no name box) change the fields of Layout; extra controls (language
 // options) can be made with the panel as their parent.
 
 #include <QString>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/looks.h"
+#include "taxyear/module1.h"
 
 namespace gravon {
 
@@ -55,9 +58,16 @@ public:
     Button* viewReportButton() const { return viewReport_; }
     Button* cancelButton() const { return cancel_; }
 
+    // Both print buttons run `print` after setting `destination` (the program's
+    // PrintDestination) to the report destination they choose: 1 the printer, 0 the
+    // preview. `destination` must outlive the panel.
+    void printTo(Integer& destination, std::function<void()> print);
+
 signals:
     void printDirect();  // "P&rint directly to printer"
     void viewReport();   // "&View/Export report"
+    // After printDirect (1, the printer) or viewReport (0, the preview window).
+    void destinationChosen(int destination);
     void cancelled();    // the cancel button
 
 private:

@@ -32,9 +32,7 @@ QPrinter& ReportControl::printer() {
 }
 
 std::unique_ptr<QTextDocument> ReportControl::render(QString* error) const {
-    std::unique_ptr<QTextDocument> document = RenderReport(reportFileName_, crysprinPath_, error);
-    if (document) AppendReportFootLine(*document, QDate::currentDate());
-    return document;
+    return RenderReport(reportFileName_, crysprinPath_, error, QDate::currentDate());
 }
 
 bool ReportControl::setAction(int action) {

@@ -40,7 +40,8 @@ public:
     bool setAction(int action);
 
     // Lay out the current report file over the print database, without showing it, with
-    // the foot line (tax year and today's date) at its end. Empty on failure, with the
+    // the foot line (tax year and today's date; the template's own foot where it writes
+    // one) at its end. Empty on failure, with the
     // reason in `error`.
     std::unique_ptr<QTextDocument> render(QString* error = nullptr) const;
 

@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <cmath>
 
 #include "store/sqlitefile.h"
@@ -23,6 +23,9 @@ const QString kRowsBegin = QStringLiteral("#rows");
 const QString kRowsEnd = QStringLiteral("/rows");
 const QString kIfBegin = QStringLiteral("#if");
 const QString kIfEnd = QStringLiteral("/if");
+const QString kFootBegin = QStringLiteral("#foot");
+const QString kFootEnd = QStringLiteral("/foot");
+const QString kPrintDate = QStringLiteral("@PrintDate");
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy");
 
 void SetError(QString* error, const QString& text) {
@@ -95,6 +98,7 @@ bool IsFilledReportValue(const QVariant& value) {
 bool ReportTemplate::parse(const QString& text, QString* error) {
     tables_.clear();
     nodes_.clear();
+    foot_ = -1;
 
     static const QRegularExpression tablesLine(
         QStringLiteral("^\\s*<!--\\s*tables?:\\s*([^>]*?)\\s*-->[^\\n]*\\n?"));
@@ -125,11 +129,12 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     // The blocks open at this point, innermost last; their bodies take what follows.
     std::vector<Node*> open;
     const auto current = [&]() -> std::vector<Node>& { return open.empty() ? nodes_ : open.back()->body; };
-    const auto inRows = [&] {
+    const auto inBlock = [&](Node::Kind kind) {
         for (const Node* n : open)
-            if (n->kind == Node::Rows) return true;
+            if (n->kind == kind) return true;
         return false;
     };
+    bool hadFoot = false;
     // "Field" or "Table.Field", where Table is one the first line names.
     const auto fieldRef = [&](const QString& inner, const QString& ref, Node& node) {
         static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
@@ -169,7 +174,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
         const QString rest = inner.mid(word.size()).trimmed();
 
         if (word == kRowsBegin) {
-            if (inRows()) {
+            if (inBlock(Node::Rows)) {
                 SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
                 return false;
             }
@@ -193,11 +198,31 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
             open.push_back(&current().back());
             continue;
         }
-        if (inner == kRowsEnd || inner == kIfEnd) {
-            const Node::Kind kind = inner == kRowsEnd ? Node::Rows : Node::If;
+        if (inner == kFootBegin) {
+            if (!open.empty() || hadFoot) {
+                SetError(error, open.empty() ? QStringLiteral("a second {{#foot}} block begins.")
+                                             : QStringLiteral("a {{#foot}} block begins inside another block."));
+                return false;
+            }
+            hadFoot = true;
+            current().push_back({Node::Foot, {}, -1, {}, {}});
+            open.push_back(&current().back());
+            continue;
+        }
+        if (inner == kPrintDate) {
+            if (!inBlock(Node::Foot)) {
+                SetError(error, QStringLiteral("{{@PrintDate}} stands outside the {{#foot}} block."));
+                return false;
+            }
+            current().push_back({Node::PrintDate, {}, -1, {}, {}});
+            continue;
+        }
+        if (inner == kRowsEnd || inner == kIfEnd || inner == kFootEnd) {
+            const Node::Kind kind = inner == kRowsEnd ? Node::Rows : inner == kIfEnd ? Node::If : Node::Foot;
             if (open.empty() || open.back()->kind != kind) {
                 SetError(error, kind == Node::Rows ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
-                                                   : QStringLiteral("{{/if}} ends no {{#if}} block."));
+                                : kind == Node::If ? QStringLiteral("{{/if}} ends no {{#if}} block.")
+                                                   : QStringLiteral("{{/foot}} ends no {{#foot}} block."));
                 return false;
             }
             open.pop_back();
@@ -213,10 +238,14 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
         current().push_back(std::move(node));
     }
     if (!open.empty()) {
-        SetError(error, open.back()->kind == Node::Rows ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
-                                                        : QStringLiteral("an {{#if}} block is not ended with {{/if}}."));
+        const Node::Kind kind = open.back()->kind;
+        SetError(error, kind == Node::Rows ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
+                        : kind == Node::If ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
+                                           : QStringLiteral("the {{#foot}} block is not ended with {{/foot}}."));
         return false;
     }
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i].kind == Node::Foot) foot_ = static_cast<int>(i);
     return true;
 }
 
@@ -229,8 +258,8 @@ int ReportTemplate::tableOf(const Node& field, int blockTable) const {
 bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
                            QString* error) const {
     for (const Node& n : nodes) {
-        if (n.kind == Node::Text) continue;
-        if (n.kind == Node::Rows) {
+        if (n.kind == Node::Text || n.kind == Node::PrintDate) continue;
+        if (n.kind == Node::Rows || n.kind == Node::Foot) {
             if (!check(n.body, data, n.table, error)) return false;
             continue;
         }
@@ -259,11 +288,16 @@ const QVariant& ReportTemplate::valueOf(const Node& field, const QList<PrintTabl
 }
 
 bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
-                            qsizetype row, QString& html, QString* error) const {
+                            qsizetype row, QString& html, QString* error, const QString& printed) const {
     for (const Node& n : nodes) {
         switch (n.kind) {
         case Node::Text:
             html += n.text;
+            break;
+        case Node::Foot:  // laid out by fillFoot, after the body
+            break;
+        case Node::PrintDate:
+            html += printed.toHtmlEscaped();
             break;
         case Node::Field: {
             QString value;
@@ -277,11 +311,11 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
         }
         case Node::Rows:
             for (qsizetype r = 0; r < data[n.table].rows.size(); ++r)
-                if (!render(n.body, data, n.table, r, html, error)) return false;
+                if (!render(n.body, data, n.table, r, html, error, printed)) return false;
             break;
         case Node::If:
             if (IsFilledReportValue(valueOf(n, data, blockTable, row)) &&
-                !render(n.body, data, blockTable, row, html, error))
+                !render(n.body, data, blockTable, row, html, error, printed))
                 return false;
             break;
         }
@@ -289,21 +323,33 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
     return true;
 }
 
-QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error) const {
+bool ReportTemplate::checkData(const QList<PrintTable>& data, QString* error) const {
     if (data.size() != tables_.size()) {
         SetError(error, QStringLiteral("the template names %1 print tables, but %2 were read.")
                             .arg(tables_.size())
                             .arg(data.size()));
-        return {};
+        return false;
     }
-    if (!check(nodes_, data, -1, error)) return {};
+    return check(nodes_, data, -1, error);
+}
+
+QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const {
+    if (!hasFoot() || !checkData(data, error)) return {};
+    const Node& foot = nodes_[static_cast<std::size_t>(foot_)];
+    QString html;
+    if (!render(foot.body, data, -1, 0, html, error, printed.toString(QStringLiteral("dd/MM/yyyy")))) return {};
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error) const {
+    if (!checkData(data, error)) return {};
     QString html;
     if (!render(nodes_, data, -1, 0, html, error)) return {};
     return html;
 }
 
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
-                                            QString* error) {
+                                            QString* error, const QDate& printed) {
     QFile file(templatePath);
     if (!QFileInfo(templatePath).isFile()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be read: the file does not exist.").arg(templatePath));
@@ -340,19 +386,29 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
     document->setDefaultFont(font);
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(templatePath).completeBaseName());
+    // The template's own foot line, in its printout's language, or the default one.
+    if (printed.isValid())
+        AppendReportFootLine(*document,
+                             report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed));
     return document;
 }
 
-QString ReportFootLine(const QDate& printed) {
-    const auto day = [](int serial) {
-        const CalendarDate d = DateOfSerial(serial);
-        return QLocale::c().toString(QDate(d.year, d.month, d.day), QStringLiteral("d MMMM yyyy"));
+std::span<const PrintCaption> ReportFootCaptions() {
+    static const PrintCaption kFoot[] = {
+        {"FootTaxYear", "Tax year 1 March 2013 to 28 February 2014", "Belastingjaar 1 Maart 2013 tot 28 Februarie 2014"},
+        {"FootPrinted", "Printed", "Gedruk"},
     };
-    return QStringLiteral("Tax year %1 to %2 - Printed %3")
-        .arg(day(kTaxYearStart), day(kTaxYearEnd), printed.toString(QStringLiteral("dd/MM/yyyy")));
+    return kFoot;
 }
 
-void AppendReportFootLine(QTextDocument& document, const QDate& printed) {
+QString ReportFootLine(const QDate& printed) {
+    const std::span<const PrintCaption> foot = ReportFootCaptions();
+    return QStringLiteral("%1 - %2 %3")
+        .arg(QString::fromUtf8(foot[0].english), QString::fromUtf8(foot[1].english),
+             printed.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void AppendReportFootLine(QTextDocument& document, const QString& line) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     QTextBlockFormat block;
@@ -364,7 +420,7 @@ void AppendReportFootLine(QTextDocument& document, const QDate& printed) {
     small.setFontItalic(false);
     small.setFontUnderline(false);
     cursor.insertBlock(block, small);
-    cursor.insertText(ReportFootLine(printed), small);
+    cursor.insertText(line, small);
 }
 
 }  // namespace gravon

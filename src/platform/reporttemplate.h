@@ -1,16 +1,18 @@
 #pragma once
 // Report templates: a file that names its print tables in its first line and lays them
 // out in Qt rich text with {{Field}} placeholders, {{#rows}} blocks repeated over a
-// table's rows and {{#if}} blocks shown only for a filled field (see
-// data/templates/README.md).
+// table's rows, {{#if}} blocks shown only for a filled field and an optional {{#foot}}
+// block that replaces the default foot line (see data/templates/README.md).
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/printrecord.h"
 #include "store/printstore.h"
 
 class QTextDocument;
@@ -21,8 +23,9 @@ class ReportTemplate {
 public:
     // Read template text: the tables line, then the body. False, with the reason in
     // `error`, for a missing tables line, an unclosed placeholder, an unknown number
-    // format, a block naming a table the first line does not name, or unbalanced
-    // {{#rows}} / {{/rows}} and {{#if}} / {{/if}}.
+    // format, a block naming a table the first line does not name, unbalanced
+    // {{#rows}} / {{/rows}}, {{#if}} / {{/if}} and {{#foot}} / {{/foot}}, a {{#foot}}
+    // block inside another block or a second one, or {{@PrintDate}} outside the foot.
     bool parse(const QString& text, QString* error);
 
     // The print tables the template lays out, as its first line names them; the first is
@@ -40,9 +43,16 @@ public:
     QString fill(const QList<PrintTable>& data, QString* error) const;
     QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
+    // Whether the template writes its own foot line ({{#foot}} ... {{/foot}}).
+    bool hasFoot() const { return foot_ >= 0; }
+    // The template's own foot line as plain text, its fields read as fill() reads them and
+    // {{@PrintDate}} the day `printed` ("dd/mm/yyyy"). Empty without a foot block, or, with
+    // the reason in `error`, on the faults fill() reports.
+    QString fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const;
+
 private:
     struct Node {
-        enum Kind { Text, Field, Rows, If } kind = Text;
+        enum Kind { Text, Field, Rows, If, Foot, PrintDate } kind = Text;
         QString text;            // the literal text, or the field name (of an If: its condition)
         int table = -1;          // the table named (Rows, or a qualified field); -1: the block's own
         QString format;          // the number format of a field; empty for the value as stored
@@ -50,12 +60,14 @@ private:
     };
     bool check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, QString* error) const;
     bool render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, qsizetype row,
-                QString& html, QString* error) const;
+                QString& html, QString* error, const QString& printed = QString()) const;
+    bool checkData(const QList<PrintTable>& data, QString* error) const;
     const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row) const;
     int tableOf(const Node& field, int blockTable) const;
 
     QStringList tables_;
     std::vector<Node> nodes_;
+    int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
 };
 
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
@@ -69,15 +81,24 @@ bool FormatReportValue(const QVariant& value, const QString& format, QString& ou
 bool IsFilledReportValue(const QVariant& value);
 
 // Read the template file, read its tables from the print database and lay them out as a
-// document. Null on failure, with a message naming the file concerned in `error`.
+// document. With a valid `printed` day the foot line ends the document: the template's
+// own foot, or ReportFootLine(printed). Null on failure, with a message naming the file
+// concerned in `error`.
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
-                                            QString* error);
+                                            QString* error, const QDate& printed = QDate());
 
-// The line at the foot of every printout: the tax year and the day it was printed
-// ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013").
+// The default line at the foot of a printout: the tax year and the day it was printed
+// ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"), in English, from
+// the English texts of ReportFootCaptions().
 QString ReportFootLine(const QDate& printed);
 
-// Add the foot line to the end of the document, in small type.
-void AppendReportFootLine(QTextDocument& document, const QDate& printed);
+// The two caption fields of a printout's own foot line, with their English and Afrikaans
+// texts: FootTaxYear ("Tax year 1 March 2013 to 28 February 2014") and FootPrinted
+// ("Printed"). A print table whose template writes {{#foot}} carries them as its last
+// fields, written in the printout's language.
+std::span<const PrintCaption> ReportFootCaptions();
+
+// Add a foot line to the end of the document, in small type.
+void AppendReportFootLine(QTextDocument& document, const QString& line);
 
 }  // namespace gravon

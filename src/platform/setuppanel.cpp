@@ -28,7 +28,6 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
     for (const SetupRow& row : rows_) {
         auto* label = new Label(this, QStringLiteral("lbl_") + row.name, row.caption);
         PlaceTwips(label, layout.captionLeft, row.top, layout.captionWidth, layout.rowHeight);
-        FitCaption(label);
         auto* box = new NumBox(this, row.name);
         PlaceTwips(box, layout.boxLeft, row.top, layout.boxWidth, layout.rowHeight);
         ApplyFormat(box, row.format);
@@ -56,7 +55,6 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
         }
         auto* label = new Label(holder, pair.captionName, pair.caption);
         Place(label, pair.captionPlace);
-        FitCaption(label);
         auto* first = new OptionButton(holder, pair.first.name, pair.first.caption);
         Place(first, pair.first.place);
         auto* second = new OptionButton(holder, pair.second.name, pair.second.caption);

@@ -23,7 +23,7 @@ constexpr int kHeight = 6885;
 constexpr int kRowHeight = 255;
 constexpr int Row(int r) { return 120 + r * 270; }
 
-constexpr int kLabelLeft = 240;
+constexpr int kLabelLeft = 120;  // the longest caption, "Total code 3802 f/benefits on IRP5's", fits
 constexpr int kBoxLeft = 3000;
 constexpr int kBoxWidth = 1335;
 constexpr int kLeftLabelWidth = kBoxLeft - kLabelLeft - 60;
@@ -32,7 +32,8 @@ constexpr int kRightLabelLeft = 7080;
 constexpr int kRightBoxLeft = 11280;
 constexpr int kRightBoxWidth = 1320;
 constexpr int kRightLabelWidth = kRightBoxLeft - kRightLabelLeft - 60;
-constexpr int k80Left = 9960;
+constexpr int k80Left = 10260;  // the 80 % boxes narrower, so the pay rows' captions fit
+constexpr int k80Width = kRightBoxLeft - k80Left - 60;
 constexpr int kPayLabelWidth = k80Left - kRightLabelLeft - 60;
 constexpr int kFrame2Top = 5520;
 constexpr int kButtonTop = 6240;
@@ -93,7 +94,7 @@ const ControlRow kControls[] = {
     {Kind::Number, "numActual3802", "", kBoxLeft, Row(13), kBoxWidth},
     {Kind::Label, "Label1_36", "Code 3802 f/benefit for this car\t", kLabelLeft, Row(14), kLeftLabelWidth},
     {Kind::Number, "numFB3802ThisCar", "", kBoxLeft, Row(14), kBoxWidth},
-    {Kind::Check, "chkAutoCalc3802", "Auto-calculate f/benefit splits", kExtraLeft, Row(14), 2520},
+    {Kind::Check, "chkAutoCalc3802", "Auto-calculate f/benefit splits", kExtraLeft, Row(14), 2610},
     {Kind::Label, "Label1_33", "True inclusion amount", kLabelLeft, Row(15), kLeftLabelWidth},
     {Kind::Result, "numTrueInclusion_1", "", kBoxLeft, Row(15), kBoxWidth},
     {Kind::Label, "Label1_31", "Less fuel & expenses", kLabelLeft, Row(16), kLeftLabelWidth},
@@ -106,8 +107,8 @@ const ControlRow kControls[] = {
     {Kind::Heading, "Label1_1", "Fuel expenses paid by employee", kRightLabelLeft, Row(0), kRightLabelWidth},
     {Kind::Label, "Label1_20", "Actual fuel expenses paid by the employee", kRightLabelLeft, Row(1), kRightLabelWidth},
     {Kind::Number, "numActualExpEmployee", "", kRightBoxLeft, Row(1), kRightBoxWidth},
-    {Kind::Check, "chkSARSTable", "Or use SARS's cents/km fuel table? ", kRightLabelLeft, Row(2), 2820},
-    {Kind::Label, "Label1_18", "Fuel component", 9960, Row(2), 1260},
+    {Kind::Check, "chkSARSTable", "Or use SARS's cents/km fuel table? ", kRightLabelLeft - 240, Row(2), 3150},
+    {Kind::Label, "Label1_18", "Fuel component", 9990, Row(2), 1275},
     {Kind::Result, "numFuelComponent", "", kRightBoxLeft, Row(2), kRightBoxWidth},
     {Kind::Label, "lable1_5", "Fuel expenses reimbursement\t by employer", kRightLabelLeft, Row(3), kRightLabelWidth},
     {Kind::Number, "numFuelReimbEmployer", "", kRightBoxLeft, Row(3), kRightBoxWidth},
@@ -124,22 +125,22 @@ const ControlRow kControls[] = {
     {Kind::Result, "numTotAddExpense", "", kRightBoxLeft, Row(9), kRightBoxWidth},
     {Kind::Label, "Label1_42", "IRP5 code 3802 amount for this car", kRightLabelLeft, Row(10), kRightLabelWidth},
     {Kind::Result, "numIRP53802", "", kRightBoxLeft, Row(10), kRightBoxWidth},
-    {Kind::Label, "Label1_40", "80%", k80Left, Row(11), 1260},
+    {Kind::Label, "Label1_40", "80%", k80Left, Row(11), k80Width},
     {Kind::Label, "Label1_41", "20%", kRightBoxLeft, Row(11), kRightBoxWidth},
     {Kind::Label, "Label1_23", "Monthly f/benefit amount for this car", kRightLabelLeft, Row(12), kPayLabelWidth},
-    {Kind::Result, "numMonFB80", "", k80Left, Row(12), 1260},
+    {Kind::Result, "numMonFB80", "", k80Left, Row(12), k80Width},
     {Kind::Result, "numMonFB20", "", kRightBoxLeft, Row(12), kRightBoxWidth},
     {Kind::Label, "Label1_37", "Fortnightly f/benefit amount for this car ", kRightLabelLeft, Row(13), kPayLabelWidth},
-    {Kind::Result, "numFortFB80", "", k80Left, Row(13), 1260},
+    {Kind::Result, "numFortFB80", "", k80Left, Row(13), k80Width},
     {Kind::Result, "numFortFB20", "", kRightBoxLeft, Row(13), kRightBoxWidth},
     {Kind::Label, "Label1_39", "Weekly f/benefit amount for this car", kRightLabelLeft, Row(14), kPayLabelWidth},
-    {Kind::Result, "numWeekFB80", "", k80Left, Row(14), 1260},
+    {Kind::Result, "numWeekFB80", "", k80Left, Row(14), k80Width},
     {Kind::Result, "numWeekFB20", "", kRightBoxLeft, Row(14), kRightBoxWidth},
 
-    {Kind::Label, "Label1_5", "Total Adjustment to taxable income", 120, 240, 2700, Parent::Frame2},
-    {Kind::Result, "numTotAdjustTaxableInc", "", 2880, 240, kBoxWidth, Parent::Frame2},
-    {Kind::Label, "Label1_29", "(SARS's claim awarded against taxable income)", 4320, 240, 3600, Parent::Frame2},
-    {Kind::Result, "numTotAdjustTaxableIncSARS", "", 7980, 240, kBoxWidth, Parent::Frame2},
+    {Kind::Label, "Label1_5", "Total Adjustment to taxable income", 120, 240, 2790, Parent::Frame2},
+    {Kind::Result, "numTotAdjustTaxableInc", "", 2940, 240, kBoxWidth, Parent::Frame2},
+    {Kind::Label, "Label1_29", "(SARS's claim awarded against taxable income)", 4350, 240, 3780, Parent::Frame2},
+    {Kind::Result, "numTotAdjustTaxableIncSARS", "", 8160, 240, kBoxWidth, Parent::Frame2},
 
     {Kind::Button, "cmdOk", "&Ok", 240, kButtonTop, 1215, Parent::Window, 375},
     {Kind::Button, "cmdBack", "&Back", 1575, kButtonTop, 1215, Parent::Window, 375},
@@ -157,16 +158,6 @@ int MaxLengthOf(const QString& name) {
     for (const auto& input : VehicleTextInputs())
         if (QLatin1String(input.box.data(), static_cast<qsizetype>(input.box.size())) == name) return input.maxLength;
     return 32767;
-}
-
-// A check box's caption set a little smaller until it fits beside its indicator.
-void FitCheckCaption(QCheckBox* check) {
-    const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                          check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 4;
-    QFont font = check->font();
-    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(check->text()) + indicator > check->width())
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    check->setFont(font);
 }
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
@@ -244,9 +235,8 @@ void frm2012CompCar::buildControls() {
                 underlined.setUnderline(true);
                 label->setFont(underlined);
             }
-            if (row.height > kRowHeight) {  // a note over several lines, in smaller type
+            if (row.height > kRowHeight) {  // a note over several lines
                 label->setWordWrap(true);
-                label->setFont(BoldFont(7));
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             }
             w = label;
@@ -281,8 +271,9 @@ void frm2012CompCar::buildControls() {
         }
         }
         PlaceTwips(w, row.left, row.top, row.width, row.height);
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) FitCaption(label);
-        if (auto* check = qobject_cast<QCheckBox*>(w)) FitCheckCaption(check);
+        // The right column is reached by Tab after the whole left one.
+        if (row.parent == Parent::Window && row.kind != Kind::Button && row.left >= kRightLabelLeft - 240)
+            SetTabColumn(w, 1);
         controls_.insert(name, w);
     }
 
@@ -390,14 +381,7 @@ void frm2012CompCar::buildPrintPanel() {
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame1->printDirectButton()),
                        static_cast<QWidget*>(Frame1->viewReportButton()), static_cast<QWidget*>(Frame1->cancelButton())})
         controls_.insert(w->objectName(), w);
-    connect(Frame1, &PrintPanel::printDirect, this, [this] {
-        app().state.PrintDestination = 1;
-        FinishPrint();
-    });
-    connect(Frame1, &PrintPanel::viewReport, this, [this] {
-        app().state.PrintDestination = 0;
-        FinishPrint();
-    });
+    Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, this, [this] { Frame1->hide(); });
 }
 

@@ -66,7 +66,7 @@ struct LabelPlace {
     int left, top, width;
     Panel panel;
 };
-constexpr int kPanelLeft = 4200, kPanelCaptionWidth = 1800;
+constexpr int kPanelLeft = 4200, kPanelCaptionWidth = 1845;
 constexpr int kResultLeft = 6060, kResultWidth = 1200, kUnitLeft = 7320, kUnitWidth = 900;
 const LabelPlace kPanelLabels[] = {
     {"Label2_0", "Business distance", kPanelLeft, 480, kPanelCaptionWidth, Panel::Deemed},
@@ -219,6 +219,20 @@ void frmCarAll1::buildInputs() {
     auto* endLabel = MakeLabel(this, "Label1_14", "End Date", kCaptionLeft, RowTop(kEndRow), kCaptionWidth);
     dtCarAlEndDate = new DateBox(this, QStringLiteral("dtCarAlEndDate"));
     PlaceTwips(dtCarAlEndDate, kBoxLeft, RowTop(kEndRow), kBoxWidth, kBoxHeight);
+    // A date message, like every message of this window, is kept in MsgText and MsgTitle
+    // just before it shows (these run before the range's own handlers).
+    for (DateBox* box : {dtCarAlStartDate, dtCarAlEndDate}) {
+        const bool start = box == dtCarAlStartDate;
+        const auto keep = [this, start](bool invalid) {
+            const DateRangeMessages& all = dateRange->rule().messages;
+            const DateMessage& message = start ? (invalid ? all.startInvalid : all.startOutOfRange)
+                                               : (invalid ? all.endInvalid : all.endOutOfRange);
+            app().state.MsgText = dateRange->messageText(message).toStdString();
+            app().state.MsgTitle = message.title.toStdString();
+        };
+        connect(box, &DateBox::rejectedInvalid, this, [keep] { keep(true); });
+        connect(box, &DateBox::rejectedOutOfRange, this, [keep] { keep(false); });
+    }
     // Bounds that move on getting the focus, the "Incorrect Date" messages, and the tax
     // year's own date put back while the window is not yet shown.
     dateRange = new DateRange(this, dtCarAlStartDate, dtCarAlEndDate);
@@ -259,8 +273,8 @@ void frmCarAll1::buildResultPanels() {
     PlaceTwips(Check1, 4180, 120, 1980, 255);
     Check2 = new CheckBox(this, QStringLiteral("Check2"), QStringLiteral("Include Maintenance Costs"));
     PlaceTwips(Check2, 6180, 120, 2600, 255);
-    // Both captions fit the half's width only a little smaller than the labels' font.
-    for (CheckBox* check : {Check1, Check2}) check->setFont(BoldFont(7));
+    // The right half is reached by Tab after the whole left one.
+    for (CheckBox* check : {Check1, Check2}) SetTabColumn(check, 1);
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         app().state.IncludeFuel = on ? 1 : 0;
         CalcAllowance();
@@ -275,10 +289,7 @@ void frmCarAll1::buildResultPanels() {
         (l.panel == Panel::Deemed ? deemedPanel : actualPanel) << label;
     }
     auto* x = findChild<Label*>(QStringLiteral("Label2_12"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(14.25);
-    arial.setBold(true);
-    x->setFont(arial);
+    x->setFont(BoldFont(14.25));  // the windows' sans has the widths of the stated Arial
     PlaceTwips(x, 6780, 1410, 270, 360);
 
     for (std::size_t i = 0; i < kDeemedCostBoxes.size(); ++i) {
@@ -337,26 +348,7 @@ void frmCarAll1::buildPrintPanel() {
     layout.cancel = {QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 840, 1920, 975, 375};
     Frame1 = new PrintPanel(this, QStringLiteral("Frame1"), layout);
     PlaceTwips(Frame1, 3240, 960, 2775, 2415);
-    if (auto* name = Frame1->findChild<QLabel*>(QStringLiteral("sivbLB1_32"))) {
-        // The caption must end where the hint begins: fitted to that width, then placed.
-        PlaceTwips(name, 120, 240, 1440, 255);
-        FitCaption(name);
-        PlaceTwips(name, 120, 240, 2175, 255);
-    }
-    if (auto* hint = Frame1->findChild<QLabel*>(QStringLiteral("sivbLB1_14"))) {
-        QFont serif(QStringLiteral("Serif"));
-        serif.setPointSizeF(6.75);
-        serif.setBold(true);
-        hint->setFont(serif);
-    }
-    connect(Frame1, &PrintPanel::printDirect, this, [this] {
-        app().state.PrintDestination = 1;
-        FinishPrint();
-    });
-    connect(Frame1, &PrintPanel::viewReport, this, [this] {
-        app().state.PrintDestination = 0;
-        FinishPrint();
-    });
+    Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, Frame1, &QWidget::hide);
     for (QWidget* b : {static_cast<QWidget*>(Frame1->printDirectButton()), static_cast<QWidget*>(Frame1->viewReportButton()),
                        static_cast<QWidget*>(Frame1->cancelButton())})

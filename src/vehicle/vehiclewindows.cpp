@@ -5,7 +5,6 @@
 
 #include "platform/appcontext.h"
 #include "platform/msgbox.h"
-#include "platform/standinwindow.h"
 
 namespace gravon {
 

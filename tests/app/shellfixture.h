@@ -11,7 +11,6 @@
 #include "app/mdiform1.h"
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
-#include "platform/standinwindow.h"
 #include "support/programfolderfixture.h"
 #include "taxyear/module1.h"
 

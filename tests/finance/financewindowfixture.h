@@ -17,15 +17,10 @@
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
 #include "finance/financewindows.h"
-#include "platform/appcontext.h"
-#include "platform/childwindow.h"
-#include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
-#include "platform/standinwindow.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
-#include "support/programfolderfixture.h"
-#include "taxyear/module1.h"
+#include "support/windowtest.h"
 
 namespace gravon::test {
 
@@ -37,32 +32,19 @@ inline ChildWindow* MakeFinanceWindow(AppContext& app, const QString& className)
     return nullptr;
 }
 
-class FinanceProgram {
+class FinanceProgram : public MdiTestProgram {
 public:
-    FinanceProgram() {
-        if (!dir.isValid()) qFatal("%s", qPrintable(dir.error()));
-        InitGlobals(state);
-        area.resize(1200, 900);
-        area.show();
-        QApplication::setActiveWindow(&area);
-        if (!QTest::qWaitForWindowActive(&area)) qWarning("area not active");
-    }
-    ~FinanceProgram() {
-        if (ReportPreview* preview = report.lastPreview()) delete preview;
-    }
+    FinanceProgram() : MdiTestProgram(StartState::Initialised, QSize(1200, 900)) {}
+
+    using MdiTestProgram::open;
 
     // Open (or bring to the front) the window of this class, as its menu command does.
     ChildWindow* open(const QString& className) {
-        ChildWindow* w = host.Show(className, [this, className] { return MakeFinanceWindow(app, className); });
-        QApplication::processEvents();
-        return w;
+        return MdiTestProgram::open(className, [this, className] { return MakeFinanceWindow(app, className); });
     }
     // Another window takes the front, then this one again: its activation runs.
     void reactivate(const QString& className) {
-        host.Show(QStringLiteral("frmOther"), [this] {
-            return new StandInWindow(app, QStringLiteral("frmOther"), QStringLiteral("Other"), 2000, 1500);
-        });
-        QApplication::processEvents();
+        MdiTestProgram::open(QStringLiteral("frmOther"), [this] { return MakeOtherWindow(app); });
         open(className);
     }
     ChildWindow* window(const QString& className) const { return host.Find(className); }
@@ -76,51 +58,8 @@ public:
     }
 
     // The row of a print table as the report engine reads it: field -> value.
-    QVariantMap row(const QString& table) const {
-        PrintTable t;
-        QVariantMap out;
-        if (!ReadPrintTable(dir.folder().crysprinPath(), table, t) || t.rows.isEmpty()) return out;
-        for (int i = 0; i < t.fields.size(); ++i) out[t.fields[i]] = t.rows.first().value(i);
-        return out;
-    }
-
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-    QMdiArea area;
-    ChildWindowHost host{&area};
+    QVariantMap row(const QString& table) const { return ReadPrintRow(dir.folder().crysprinPath(), table); }
 };
-
-// After a message box the main window is made active again, as the user's next click
-// would.
-inline void ActivateWindowOf(QWidget* w) {
-    QWidget* top = w->window();
-    if (QApplication::activeWindow() == top) return;
-    QApplication::setActiveWindow(top);
-    if (!QTest::qWaitForWindowActive(top)) qWarning("window not active");
-}
-
-// Replace a box's text by typing (empty: clear it); the next control's focus leaves it.
-inline void TypeInto(QLineEdit* box, const QString& text) {
-    ActivateWindowOf(box);
-    box->setFocus(Qt::TabFocusReason);
-    if (!box->inputMask().isEmpty()) {
-        box->home(false);
-        box->end(true);
-        QTest::keyClick(box, Qt::Key_Delete);
-        box->home(false);
-        QString digits = text;
-        digits.remove(QLatin1Char('/'));
-        if (!digits.isEmpty()) QTest::keyClicks(box, digits);
-        return;
-    }
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
 
 inline void Click(QWidget* button) {
     ActivateWindowOf(button);

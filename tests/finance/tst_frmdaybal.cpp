@@ -152,6 +152,15 @@ private slots:
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QTRY_COMPARE(focused(), control("numIntRate"));
+        // So is a rate typed above 40; 40 itself is taken.
+        TypeInto(box("numIntRate"), "40.5");
+        leave();
+        QVERIFY(catcher.waitForCount(6));
+        QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
+        QTRY_COMPARE(focused(), control("numIntRate"));
+        TypeInto(box("numIntRate"), "40");
+        leave();
+        QCOMPARE(catcher.count(), 6);
     }
 
     void rateSpinnerCycles() {

@@ -121,6 +121,27 @@ private slots:
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QCOMPARE(p_->state.MsgTitle, std::string("Incorrect Inflation Rate!"));
         QTRY_COMPARE(p_->window(kWindow)->focusWidget(), static_cast<QWidget*>(box("numInflaRate")));
+
+        // Typed above their ranges, the rate and the period get their messages too.
+        struct Above {
+            const char *box, *text, *message, *title;
+        };
+        const Above above[] = {
+            {"numInflaRate", "41", "The range of the Inflation Rate is between -5% and 40%", "Incorrect Inflation Rate!"},
+            {"numPeriod", "41", "The maximum period allowed 40 years", "Incorrect Period!"}};
+        int shown = 1;
+        for (const Above& a : above) {
+            TypeInto(box(a.box), a.text);
+            control("numPresCost")->setFocus(Qt::TabFocusReason);
+            QVERIFY(catcher.waitForCount(++shown));
+            QCOMPARE(catcher.last().text, QString::fromLatin1(a.message));
+            QCOMPARE(catcher.last().title, QString::fromLatin1(a.title));
+            QCOMPARE(p_->state.MsgText, std::string(a.message));
+            QTRY_COMPARE(p_->window(kWindow)->focusWidget(), static_cast<QWidget*>(box(a.box)));
+            TypeInto(box(a.box), "40");
+            control("numPresCost")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(catcher.count(), shown);
+        }
     }
 };
 

@@ -111,24 +111,31 @@ private slots:
             control(name)->setFocus(Qt::TabFocusReason);
             control("numPrinAmount")->setFocus(Qt::TabFocusReason);
         };
-        // Typing beyond the bounds is refused keystroke by keystroke.
-        TypeInto(box("numPeriod"), "601");
-        QCOMPARE(Shown(box("numPeriod")), std::string("60"));
-        TypeInto(box("numIntRate"), "51");
-        QCOMPARE(Shown(box("numIntRate")), std::string("5"));
-        // A value outside them that the box holds gets the message on leaving.
-        leaveWith("numPeriod", 601);
+        const auto typeAndLeave = [this](const char* name, const char* text) {
+            TypeInto(box(name), text);
+            control("numPrinAmount")->setFocus(Qt::TabFocusReason);
+        };
+        // A period or rate typed beyond its bounds gets the message when the user leaves
+        // the box, and the focus goes back; 600 months and 50 % are taken.
+        typeAndLeave("numPeriod", "601");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum period  allowed is 600 months"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QTRY_COMPARE(focused(), control("numPeriod"));
-        TypeInto(box("numPeriod"), "600");  // accepted
-        leaveWith("numIntRate", 51);
+        typeAndLeave("numPeriod", "600");
+        typeAndLeave("numIntRate", "51");
         QVERIFY(catcher.waitForCount(2));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QTRY_COMPARE(focused(), control("numIntRate"));
+        typeAndLeave("numIntRate", "50");
+        QCOMPARE(catcher.count(), 2);
+        // A value outside them that the box holds gets the message on leaving too.
+        leaveWith("numPeriod", 601);
+        QVERIFY(catcher.waitForCount(3));
+        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
+        QTRY_COMPARE(focused(), control("numPeriod"));
     }
 };
 

@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QTRY_COMPARE(focused(), control("numIntRate"));
+        // So is a rate typed above 50; 50 itself is taken.
+        TypeInto(box("numIntRate"), "50.5");
+        control("numBAmt")->setFocus(Qt::TabFocusReason);
+        QVERIFY(catcher.waitForCount(2));
+        QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
+        QTRY_COMPARE(focused(), control("numIntRate"));
+        TypeInto(box("numIntRate"), "50");
+        control("numBAmt")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(catcher.count(), 2);
     }
 };
 

@@ -65,16 +65,9 @@ class TestFrmLoans : public QObject {
         if (!program_) program_ = std::make_unique<FinanceProgram>();
         return *program_;
     }
-    ChildWindow* open() {
-        ChildWindow* w = program().host.Show(kLoans, [this] { return CreateFrmLoans(program().app); });
-        QApplication::processEvents();
-        return w;
-    }
+    ChildWindow* open() { return program().open(kLoans, [this] { return CreateFrmLoans(program().app); }); }
     void reactivate() {
-        program().host.Show(QStringLiteral("frmOther"), [this] {
-            return new StandInWindow(program().app, QStringLiteral("frmOther"), QStringLiteral("Other"), 2000, 1500);
-        });
-        QApplication::processEvents();
+        program().open(QStringLiteral("frmOther"), [this] { return MakeOtherWindow(program().app); });
         open();
     }
     template <typename T = QWidget>
@@ -84,7 +77,16 @@ class TestFrmLoans : public QObject {
     NumBox* box(const QString& name) { return child<NumBox>(name); }
     QString shows(const QString& name) { return QString::fromStdString(Shown(box(name))); }
     void type(const QString& name, const QString& text) { TypeInto(box(name), text); }
-    void click(const QString& name) { Click(child(name)); }
+    void click(const QString& name) {
+        QWidget* w = child(name);
+        if (qobject_cast<QRadioButton*>(w)) {
+            // An option button answers a click on its round mark, whatever its caption's width.
+            ActivateWindowOf(w);
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->height() / 2, w->height() / 2));
+            return;
+        }
+        Click(w);
+    }
     QTableWidget* grid() { return child<QTableWidget>(QStringLiteral("grdPayments")); }
 
     // A fresh window in the case's mode with its figures typed and "&Calculate" pressed.
@@ -124,19 +126,29 @@ private slots:
         ModalCatcher catcher;
         play(c);
         QCOMPARE(catcher.count(), 0);
-        QCOMPARE(shows("numPrinAmount"), QString::fromStdString(c.principal));
-        QCOMPARE(shows("numPeriod"), QString::fromStdString(c.period));
-        QCOMPARE(shows("numIntRate"), QString::fromStdString(c.rate));
-        QCOMPARE(shows("numMonRePay"), QString::fromStdString(c.repayment));
+        // What the four boxes show, and with the totals down the two totals too.
+        const auto expectBoxes = [&](bool totals) {
+            QCOMPARE(shows("numPrinAmount"), QString::fromStdString(c.principal));
+            QCOMPARE(shows("numPeriod"), QString::fromStdString(c.period));
+            QCOMPARE(shows("numIntRate"), QString::fromStdString(c.rate));
+            QCOMPARE(shows("numMonRePay"), QString::fromStdString(c.repayment));
+            if (!totals) return;
+            QVERIFY(box("numAns1")->isVisible() && box("numAns2")->isVisible());
+            QCOMPARE(shows("numAns1"), QString::fromStdString(c.totalInterest));
+            QCOMPARE(shows("numAns2"), QString::fromStdString(c.totalRepayments));
+        };
+        expectBoxes(false);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(child("Text1")->isVisible(), c.marker);
 
         QVERIFY(!box("numAns1")->isVisible());
         click("cmdFinCharge");
-        QVERIFY(box("numAns1")->isVisible() && box("numAns2")->isVisible());
-        QCOMPARE(shows("numAns1"), QString::fromStdString(c.totalInterest));
-        QCOMPARE(shows("numAns2"), QString::fromStdString(c.totalRepayments));
+        expectBoxes(true);
+        if (QTest::currentTestFailed()) return;
 
         click("cmdMonAmort");
+        expectBoxes(true);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(child("fraGrid")->isVisible(), c.monthlyRows > 0);
         if (c.monthlyRows > 0) {
             QCOMPARE(grid()->rowCount() + 1, c.monthlyRows);
@@ -160,7 +172,8 @@ private slots:
             for (int y = 0; y < static_cast<int>(c.annual.size()); ++y) QCOMPARE(GridRow(grid(), y), Strings(c.annual[y]));
         }
         // The grids change no box.
-        QCOMPARE(shows("numMonRePay"), QString::fromStdString(c.repayment));
+        expectBoxes(true);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(catcher.count(), 0);
     }
 

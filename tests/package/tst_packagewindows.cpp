@@ -21,14 +21,13 @@
 #include "store/printstore.h"
 #include "store/settings.h"
 #include "support/modalcatcher.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 #include "taxyear/numbers.h"
 
 #include "support/installedsetup.h"
 
 using namespace gravon;
 using gravon::test::ModalCatcher;
-using gravon::test::TempProgramFolder;
 
 namespace {
 
@@ -41,18 +40,7 @@ Factory FactoryFor(const QString& className) {
     return CreateFrmMaplorMon;
 }
 
-// A program folder, the program-wide state and the report control, as the shell hands
-// them to a window.
-struct Program {
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-
-    ~Program() {
-        if (ReportPreview* preview = report.lastPreview()) delete preview;
-    }
-};
+using Program = gravon::test::WindowTestProgram;
 
 // "name=text" steps: the box's text is replaced by typing (an empty text clears it).
 QPair<QString, QString> Split(const QString& step) {
@@ -60,14 +48,7 @@ QPair<QString, QString> Split(const QString& step) {
     return {step.left(eq), step.mid(eq + 1)};
 }
 
-QVariantMap ReadRow(const QString& crysprin) {
-    PrintTable table;
-    const StoreResult read = ReadPrintTable(crysprin, QStringLiteral("SalPackage"), table);
-    QVariantMap row;
-    if (!read || table.rows.isEmpty()) return row;
-    for (int i = 0; i < table.fields.size(); ++i) row[table.fields[i]] = table.rows.first().value(i);
-    return row;
-}
+QVariantMap ReadRow(const QString& crysprin) { return gravon::test::ReadPrintRow(crysprin, QStringLiteral("SalPackage")); }
 
 }  // namespace
 
@@ -79,10 +60,7 @@ class TestPackageWindows : public QObject {
 
     // Stores the settings, then opens a fresh window of the class, shown and active.
     PackageWindow* open(const QString& className, const SetupValues& settings = InstalledSetup()) {
-        if (!program_) {
-            program_ = std::make_unique<Program>();
-            if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
-        }
+        if (!program_) program_ = std::make_unique<Program>();
         const StoreResult saved = SaveSetup(program_->dir.folder().settingsPath(), SetupFields::All, settings);
         if (!saved) qFatal("%s", qPrintable(saved.message));
         return openAsStored(className);
@@ -104,15 +82,7 @@ class TestPackageWindows : public QObject {
     }
     QString shows(const QString& name) const { return child<QLineEdit>(name)->text(); }
 
-    void type(const QString& name, const QString& text) {
-        auto* box = child<QLineEdit>(name);
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
+    void type(const QString& name, const QString& text) { gravon::test::TypeInto(child<QLineEdit>(name), text); }
     void typeAll(const QStringList& steps) {
         for (const QString& step : steps) {
             const auto [name, text] = Split(step);

@@ -11,27 +11,13 @@
 #include <memory>
 
 #include "periodic/periodiccases.h"
-#include "platform/appcontext.h"
-#include "platform/childwindow.h"
-#include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "store/printstore.h"
 #include "store/settings.h"
 #include "support/installedsetup.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 
 namespace gravon::test {
-
-struct PeriodicProgram {
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-
-    ~PeriodicProgram() {
-        if (ReportPreview* preview = report.lastPreview()) delete preview;
-    }
-};
 
 // One data row per worked case of the window (column "index").
 inline void AddWorkedCaseRows(const std::string& window) {
@@ -49,10 +35,7 @@ public:
     // Stores the settings, then opens a fresh window, shown and active.
     template <typename W>
     W* open(const SetupValues& settings = InstalledSetup()) {
-        if (!program) {
-            program = std::make_unique<PeriodicProgram>();
-            if (!program->dir.isValid()) qFatal("%s", qPrintable(program->dir.error()));
-        }
+        if (!program) program = std::make_unique<WindowTestProgram>();
         const StoreResult saved = SaveSetup(program->dir.folder().settingsPath(), SetupFields::All, settings);
         if (!saved) qFatal("%s", qPrintable(saved.message));
         return reopen<W>();
@@ -88,30 +71,7 @@ public:
     // Replace the box's text by typing (a date box is typed over from its start), without
     // leaving it.
     void typeOnly(const QString& name, const QString& text) {
-        auto* box = child<QLineEdit>(name);
-        // A message box closed by the catcher may have left the window inactive.
-        if (QApplication::activeWindow() != window.get()) {
-            QApplication::setActiveWindow(window.get());
-            if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
-        }
-        box->setFocus(Qt::TabFocusReason);
-        if (!box->inputMask().isEmpty()) {
-            box->home(false);
-            QString digits = text;
-            digits.remove('/');
-            if (digits.isEmpty()) {
-                box->selectAll();
-                QTest::keyClick(box, Qt::Key_Delete);
-            } else {
-                QTest::keyClicks(box, digits);
-            }
-            return;
-        }
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
+        TypeInto(child<QLineEdit>(name), text, DateTyping::FromStart);
     }
     // Type, then leave the box for the next control.
     void type(const QString& name, const QString& text) {
@@ -144,15 +104,10 @@ public:
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
 
     QVariantMap row(const QString& table) const {
-        PrintTable t;
-        const StoreResult read = ReadPrintTable(program->dir.folder().crysprinPath(), table, t);
-        QVariantMap out;
-        if (!read || t.rows.isEmpty()) return out;
-        for (int i = 0; i < t.fields.size(); ++i) out[t.fields[i]] = t.rows.first().value(i);
-        return out;
+        return ReadPrintRow(program->dir.folder().crysprinPath(), table);
     }
 
-    std::unique_ptr<PeriodicProgram> program;
+    std::unique_ptr<WindowTestProgram> program;
     std::unique_ptr<ChildWindow> window;
 
 private:

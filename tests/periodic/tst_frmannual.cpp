@@ -2,6 +2,7 @@
 // bounds and their messages, the month boxes with their cap and "Duplicate", the age
 // rule, the Setup panel through Settings.db and the IRP5Ann row in both languages.
 
+#include <QTextBlock>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "periodic/frmannual.h"
 #include "periodic/periodicwindows.h"
 #include "periodic/periodicwindowfixture.h"
+#include "periodic/printfoot.h"
 #include "support/modalcatcher.h"
 
 using namespace gravon;
@@ -191,7 +193,7 @@ private slots:
         f.typeOnly("Text1", "A & B");
         f.click("cmdVR");
         const QVariantMap en = f.row("IRP5Ann");
-        QCOMPARE(en.size(), 64);
+        QCOMPARE(en.size(), 66);
         QCOMPARE(en["TypeAM"].toString(), "Annual Check");
         QCOMPARE(en["Employee"].toString(), " For : A & B");
         QCOMPARE(en["SDateNum"].toString(), "01/03/2013");
@@ -207,6 +209,7 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), "Annual - To export printout click on the suitcase button or goto Help");
         QVERIFY(preview->document().toPlainText().contains("A & B"));
+        QVERIFY(preview->document().lastBlock().text().startsWith(test::PrintoutFoot(false)));
         QTemporaryDir out;
         QString error;
         QVERIFY2(preview->exportTo(out.filePath("annual.pdf"), &error), qPrintable(error));
@@ -223,6 +226,7 @@ private slots:
         QCOMPARE(af["AnnCalcBens10"].toString(), "Okt");
         QCOMPARE(af["PAYE"].toString(), "LBS");
         QCOMPARE(af["Total"].toString(), "Totaal");
+        QVERIFY(f.program->report.lastPreview()->document().lastBlock().text().startsWith(test::PrintoutFoot(true)));
         for (auto it = en.begin(); it != en.end(); ++it)
             if (it.value().typeId() != QMetaType::QString || it.key().endsWith("DateNum"))
                 QVERIFY2(af[it.key()] == it.value(), qPrintable(it.key()));

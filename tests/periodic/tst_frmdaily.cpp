@@ -2,6 +2,7 @@
 // normaliser, the age rule, the credit for any member count, the Setup panel through
 // Settings.db and the IRP5Day row in both languages.
 
+#include <QTextBlock>
 #include <QFile>
 #include <QPrinter>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "periodic/frmdaily.h"
 #include "periodic/periodicwindows.h"
 #include "periodic/periodicwindowfixture.h"
+#include "periodic/printfoot.h"
 #include "support/modalcatcher.h"
 
 using namespace gravon;
@@ -110,7 +112,7 @@ private slots:
         f.click("cmdPrint");
         f.click("cmdVR");
         const QVariantMap en = f.row("IRP5Day");
-        QCOMPARE(en.size(), 39);
+        QCOMPARE(en.size(), 41);
         QCOMPARE(en["TypeAM"].toString(), "Daily Check");
         QCOMPARE(en["Employee"].toString(), " For : ");
         QCOMPARE(en["TravAll"].toString(), "Travel allowance ");
@@ -133,6 +135,7 @@ private slots:
         QCOMPARE(af["TypeAM"].toString(), "Daaglikse Inkomste");
         QCOMPARE(af["Employee"].toString(), "Vir : ");
         QCOMPARE(af["TravAll"].toString(), "Reistoelae ");
+        QVERIFY(f.program->report.lastPreview()->document().lastBlock().text().startsWith(test::PrintoutFoot(true)));
         for (auto it = en.begin(); it != en.end(); ++it)
             if (it.value().typeId() != QMetaType::QString)
                 QVERIFY2(af[it.key()] == it.value(), qPrintable(it.key()));

@@ -2,6 +2,7 @@
 // and their messages, the two period checks, the age rule, the Setup panel through
 // Settings.db, the print panel writing IRP5Mon in both languages, and the preview.
 
+#include <QTextBlock>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "periodic/frmmonthly.h"
 #include "periodic/periodicwindows.h"
 #include "periodic/periodicwindowfixture.h"
+#include "periodic/printfoot.h"
 #include "support/modalcatcher.h"
 
 using namespace gravon;
@@ -246,7 +248,7 @@ private slots:
         QCOMPARE(f.program->state.PrintDestination, Integer(0));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         const QVariantMap en = f.row("IRP5Mon");
-        QCOMPARE(en.size(), 44);
+        QCOMPARE(en.size(), 46);
         QCOMPARE(en["TypeAM"].toString(), "Monthly Check");
         QCOMPARE(en["Employee"].toString(), " For : " + name);
         QCOMPARE(en["Employee"].toString().size(), 57);
@@ -269,6 +271,7 @@ private slots:
         const QString printed = preview->document().toPlainText();
         QVERIFY(printed.contains(name));
         QVERIFY(printed.contains("Remuneration/salary"));
+        QVERIFY(preview->document().lastBlock().text().startsWith(test::PrintoutFoot(false)));
         QTemporaryDir out;
         const QString pdf = out.filePath("monthly.pdf");
         QString error;
@@ -290,6 +293,8 @@ private slots:
             if (it.value().typeId() != QMetaType::QString || it.key().endsWith("DateNum"))
                 QVERIFY2(af[it.key()] == it.value(), qPrintable(it.key()));
         QVERIFY(f.program->report.lastPreview()->document().toPlainText().contains("Besoldiging"));
+        QVERIFY(f.program->report.lastPreview()->document().lastBlock().text().startsWith(test::PrintoutFoot(true)));
+        QVERIFY(!f.program->report.lastPreview()->document().toPlainText().contains("Printed"));
         f.click("cmdPrint");
         QVERIFY(f.child<QAbstractButton>("Option2")->isChecked());  // the choice stays
         f.click("cmdCancel");

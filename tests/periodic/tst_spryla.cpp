@@ -12,18 +12,11 @@
 #include "periodic/periodicwindows.h"
 #include "periodic/weeklysprylacases.h"
 #include "platform/msgbox.h"
-#include "platform/standinwindow.h"
 #include "platform/twips.h"
 #include "support/modalcatcher.h"
 
 using namespace gravon;
 using namespace gravon::test;
-
-namespace {
-
-ChildWindow* MakeOther(AppContext& app) { return new StandInWindow(app, "frmOther", "Other", 3000, 2000); }
-
-}  // namespace
 
 class TestSpryla : public QObject {
     Q_OBJECT
@@ -85,7 +78,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(box(w, 5), "0");
 
-        p_->open("frmOther", MakeOther);
+        p_->open("frmOther", MakeOtherWindow);
         p_->state.AnnualTaxable = 260000;  // as another calculator leaves it
         QCOMPARE(p_->open("frmSpryla", CreateFrmSpryla), w);
         QCOMPARE(box(w, 0), "260000");
@@ -129,7 +122,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(p_->state.PrintDestination, Integer(0));
 
-        const QVariantMap row = ReadRow(p_->dir.folder().crysprinPath(), "spryla");
+        const QVariantMap row = ReadPrintRow(p_->dir.folder().crysprinPath(), "spryla");
         QCOMPARE(row["AGE"].toInt(), 40);
         QCOMPARE(row["TAXINCOME"].toDouble(), 260000.0);
         QCOMPARE(row["TAXTOPAY"].toDouble(), 53096.0);
@@ -168,7 +161,7 @@ private slots:
         InitGlobals(p_->state);
         Click(w, "cmPrint");
         Click(w, "cmdVR");
-        const QVariantMap row = ReadRow(p_->dir.folder().crysprinPath(), "spryla");
+        const QVariantMap row = ReadPrintRow(p_->dir.folder().crysprinPath(), "spryla");
         for (const char* zero : {"TOTTAX", "TAXCOM4", "TAXCOM4/2", "AVRATE", "MARGRATE"})
             QVERIFY2(row[zero].toDouble() == 0, zero);
         QCOMPARE(row["AGE"].toInt(), 40);
@@ -176,7 +169,7 @@ private slots:
         QCOMPARE(row["TAXTOPAY"].toDouble(), 53096.0);
         QCOMPARE(row["REBATE"].toDouble(), 12080.0);
         // The next activation works everything out again.
-        p_->open("frmOther", MakeOther);
+        p_->open("frmOther", MakeOtherWindow);
         p_->open("frmSpryla", CreateFrmSpryla);
         QCOMPARE(box(w, 5), "53471");
     }
@@ -188,7 +181,7 @@ private slots:
         Click(w, "cmPrint");
         Click(w, "cmdCancel");
         QVERIFY(!Child(w, "Frame1")->isVisible());
-        QCOMPARE(ReadRow(crysprin, "spryla")["AGE"].toInt(), 99);
+        QCOMPARE(ReadPrintRow(crysprin, "spryla")["AGE"].toInt(), 99);
         QVERIFY(!p_->report.lastPreview());
 
         // A print file spoilt after the panel opened: named in a message, no report.

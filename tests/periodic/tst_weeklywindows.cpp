@@ -4,6 +4,7 @@
 // and Spryla taking up the annualised income. Every test works in its own temporary
 // program folder.
 
+#include <QTextBlock>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "mdiprogram.h"
+#include "periodic/printfoot.h"
 #include "periodic/periodicwindows.h"
 #include "periodic/weeklysprylacases.h"
 #include "periodic/weeklywindow.h"
@@ -20,6 +22,7 @@
 #include "store/settings.h"
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"
+#include "support/reportpdftext.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -51,7 +54,7 @@ class TestWeeklyWindows : public QObject {
             Leave(w, "cmdCalculate");
         }
     }
-    QVariantMap row() const { return ReadRow(p_->dir.folder().crysprinPath(), "IRP5Week"); }
+    QVariantMap row() const { return ReadPrintRow(p_->dir.folder().crysprinPath(), "IRP5Week"); }
 
 private slots:
     void init() { p_ = std::make_unique<MdiProgram>(); }
@@ -300,7 +303,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
 
         const QVariantMap r = row();
-        QCOMPARE(r.size(), 43);
+        QCOMPARE(r.size(), 45);
         const auto pick = [afrikaans](const char* en, const char* af) { return QString::fromUtf8(afrikaans ? af : en); };
         QCOMPARE(r["TypeAM"].toString(), week ? pick("Weekly Check", "Weeklikse Inkomste")
                                               : pick("Fortnightly Check", "Twee Weeklikse Inkomste"));
@@ -328,6 +331,9 @@ private slots:
         QCOMPARE(r["MedAidBens"].toString(), pick("Med Aid contribution deduction", "Mediesfondsbydrae afrekking"));
         QCOMPARE(r["TaxCredit"].toString(), pick("Tax credit", "Belastingkrediet"));
         QCOMPARE(r["Total"].toString(), pick("Total tax deduction", "Totaal belasting"));
+        QCOMPARE(r["FootTaxYear"].toString(), pick("Tax year 1 March 2013 to 28 February 2014",
+                                                   "Belastingjaar 1 Maart 2013 tot 28 Februarie 2014"));
+        QCOMPARE(r["FootPrinted"].toString(), pick("Printed", "Gedruk"));
 
         const periodic::PeriodState& s = w->state();
         QCOMPARE(r["AgeNum"].toInt(), 40);
@@ -367,6 +373,15 @@ private slots:
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(4), QByteArray("%PDF"));
+        // The foot line in the printout's language, at its end, and no English one.
+        QVERIFY2(preview->document().lastBlock().text().startsWith(test::PrintoutFoot(afrikaans)),
+                 qPrintable(preview->document().lastBlock().text()));
+        QCOMPARE(printed.contains("Tax year"), !afrikaans);
+        file.seek(0);
+        const test::PdfText pdfText(file.readAll());
+        QVERIFY(!pdfText.pages().isEmpty());
+        QVERIFY2(pdfText.pages().last().contains(test::PdfText::Squeezed(test::PrintoutFoot(afrikaans))),
+                 qPrintable(pdfText.pages().last()));
 
         // The choice and the name stay for the next print.
         Click(w, "cmdPrint");

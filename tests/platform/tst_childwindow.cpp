@@ -1,6 +1,7 @@
 // The child-window base and its host: one instance per class, the hook order, refusals,
-// the default button and the fixed frame.
+// the default button, the fixed frame and the Tab order.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,8 @@
 
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "platform/looks.h"
 #include "platform/reportcontrol.h"
 #include "platform/twips.h"
 
@@ -45,6 +48,46 @@ public:
 
 private:
     QStringList& log_;
+};
+
+// A form made out of order: the rows' controls created bottom up and right to left, a
+// hidden box, a disabled one, a box below the window's edge, an option group, a result
+// box, a second column and a panel that covers two rows.
+class FormWindow : public ChildWindow {
+public:
+    explicit FormWindow(AppContext& app) : ChildWindow(app, "frmForm", "Form", 6000, 4000) {
+        const auto box = [this](const char* name, int left, int top) {
+            auto* b = new NumBox(this, name);
+            PlaceTwips(b, left, top, 1200, 285);
+            return b;
+        };
+        auto* ok = new Button(this, "cmdOk", "&OK");
+        PlaceTwips(ok, 120, 3000, 1200, 375);
+        auto* print = new Button(this, "cmdPrint", "&Print");
+        PlaceTwips(print, 1440, 3000, 1200, 375);
+        box("numC", 3000, 720);
+        box("numB", 1440, 720);
+        box("numA", 1440, 360);
+        MakeResult(box("numResult", 1440, 1080));
+        box("numHidden", 1440, 1440)->hide();
+        box("numDisabled", 3000, 1440)->setEnabled(false);
+        box("numBelow", 1440, 4500);
+        auto* no = new OptionButton(this, "optNo", "&No");
+        PlaceTwips(no, 1440, 1800, 900, 255);
+        auto* yes = new OptionButton(this, "optYes", "&Yes");
+        PlaceTwips(yes, 2400, 1800, 900, 255);
+        no->select();
+        box("numD", 1440, 2160);
+        SetTabColumn(box("numRight", 4560, 360), 1);  // a second column, after the first
+        panel = new Frame(this, "fraPanel", QString(), PanelCyan());
+        PlaceTwips(panel, 1200, 300, 3600, 1000);
+        auto* name = new TextBox(panel, "txtName");
+        PlaceTwips(name, 120, 120, 2000, 285);
+        auto* cancel = new Button(panel, "cmdCancel", "&Cancel");
+        PlaceTwips(cancel, 120, 480, 1200, 375);
+        panel->hide();
+    }
+    Frame* panel;
 };
 
 }  // namespace
@@ -168,6 +211,52 @@ private slots:
         // Typed into a text box: the key goes on to the window.
         QTest::keyClick(w->edit, Qt::Key(key));
         QCOMPARE(w->clicks, clicks);
+    }
+
+    // Tab goes by the rows (a second column after the first), then the buttons, over what
+    // can be reached: the option group is one stop (its selected option) and the arrows
+    // move within it; Shift+Tab goes back; neither ever lands on the window's frame. A
+    // panel brought to the front takes the focus and keeps it until it is hidden.
+    void tabFollowsTheRows() {
+        QMdiArea area;
+        area.resize(800, 600);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        ChildWindowHost host(&area);
+        auto* w = static_cast<FormWindow*>(host.Show("frmForm", [this] { return new FormWindow(app_); }));
+        const auto walk = [](bool backwards) {
+            QStringList names;
+            for (int i = 0; i < 20; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || names.contains(focus->objectName())) break;
+                names << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            return names;
+        };
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("numA"));  // the first stop at opening
+        const QStringList order{"numA", "numB", "numC", "optNo", "numD", "numRight", "cmdOk", "cmdPrint"};
+        QCOMPARE(walk(false), order);
+        QCOMPARE(walk(true), QStringList({"numA", "cmdPrint", "cmdOk", "numRight", "numD", "optNo", "numC", "numB"}));
+
+        w->findChild<QWidget*>("optNo")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("optYes"));
+        QVERIFY(w->findChild<OptionButton*>("optYes")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("numD"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("optYes"));  // the group's selected option
+
+        w->findChild<QWidget*>("cmdPrint")->setFocus(Qt::TabFocusReason);
+        w->panel->showInFront();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtName"));
+        QCOMPARE(walk(false), QStringList({"txtName", "cmdCancel"}));
+        w->panel->hide();
+        QVERIFY(!w->subWindow()->hasFocus());
+        w->findChild<QWidget*>("numA")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(walk(false), QStringList({"numA", "numB", "numC", "optYes", "numD", "numRight", "cmdOk", "cmdPrint"}));
     }
 
     void enterOnAFocusedButtonClicksThatButton() {

@@ -233,6 +233,18 @@ void ControlsTest::optionCodeWritesSignalOnlyOnRealChange() {
     QCOMPARE(yesSelected.count(), 1);
     QVERIFY(!no.isChecked());
     QVERIFY(other.isChecked());  // another frame is another group
+
+    // A click anywhere in the control's place counts, also right of a short caption.
+    frameA.resize(400, 100);
+    frameA.show();
+    no.setGeometry(0, 0, 300, 24);
+    QTest::mouseClick(&no, Qt::LeftButton, {}, QPoint(290, 12));
+    QVERIFY(no.isChecked());
+    CheckBox tick(&frameA, QStringLiteral("Check1"), QStringLiteral("Fuel"));
+    tick.setGeometry(0, 40, 300, 24);
+    tick.show();
+    QTest::mouseClick(&tick, Qt::LeftButton, {}, QPoint(290, 12));
+    QVERIFY(tick.isChecked());
 }
 
 void ControlsTest::mnemonicsActOnlyInTheirOwnWindow() {
@@ -317,11 +329,21 @@ void ControlsTest::spinnerSignalsUpAndDownAndLeavesTheFocus() {
     QCOMPARE(downs.count(), 1);
     QCOMPARE(w.window.focusWidget(), w.first);  // a click on an arrow keeps the focus where it was
 
+    // One stop of the Tab order, its arrows none; there the Up and Down keys act.
+    QVERIFY(spinner.focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(up->focusPolicy() & Qt::TabFocus) && !(down->focusPolicy() & Qt::TabFocus));
+    spinner.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&spinner, Qt::Key_Up);
+    QTest::keyClick(&spinner, Qt::Key_Down);
+    QTest::keyClick(&spinner, Qt::Key_Down);
+    QCOMPARE(ups.count(), 3);
+    QCOMPARE(downs.count(), 3);
+
     spinner.setEnabled(false);
     QTest::mouseClick(up, Qt::LeftButton);
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(ups.count(), 2);
-    QCOMPARE(downs.count(), 1);
+    QCOMPARE(ups.count(), 3);
+    QCOMPARE(downs.count(), 3);
 }
 
 QTEST_MAIN(ControlsTest)

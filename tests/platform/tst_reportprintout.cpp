@@ -14,7 +14,7 @@
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
-#include "reportpdftext.h"
+#include "support/reportpdftext.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
 #include "support/programfolderfixture.h"

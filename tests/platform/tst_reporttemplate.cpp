@@ -87,6 +87,15 @@ private slots:
         QTest::newRow("if without a field") << "<!-- table: Lines -->\n{{#if}}x{{/if}}" << false << "names no field";
         QTest::newRow("if on an unknown field") << "<!-- table: Sample -->\n{{#if Colour}}x{{/if}}" << false
                                                 << "the field \"Colour\"";
+        QTest::newRow("second foot") << "<!-- table: Sample -->\n{{#foot}}a{{/foot}}{{#foot}}b{{/foot}}" << false
+                                     << "a second {{#foot}}";
+        QTest::newRow("foot inside a block") << "<!-- table: Lines -->\n{{#rows}}{{#foot}}a{{/foot}}{{/rows}}" << false
+                                             << "inside another block";
+        QTest::newRow("unended foot") << "<!-- table: Sample -->\n{{#foot}}{{TPName}}" << false << "not ended with {{/foot}}";
+        QTest::newRow("print date outside the foot") << "<!-- table: Sample -->\n{{@PrintDate}}" << false
+                                                     << "outside the {{#foot}} block";
+        QTest::newRow("unknown field in the foot") << "<!-- table: Sample -->\nx{{#foot}}{{Colour}}{{/foot}}" << false
+                                                   << "the field \"Colour\"";
     }
     void reportsFaults() {
         QFETCH(QString, templateText);
@@ -130,6 +139,30 @@ private slots:
         QTest::newRow("an if over an empty table's field is never shown")
             << tables + "{{#rows Empty}}{{#if Make}}x{{/if}}{{/rows}}-" << "-";
     }
+    // A template's own foot line takes the default's place, at the end, whatever its place
+    // in the template; without one the default English line ends the printout.
+    void footLineFromTheTemplate() {
+        const QDate printed(2013, 3, 5);
+        const QString path = folder_->file("foot.rpt");
+        const auto render = [&](const QString& text) {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString("not written");
+            f.write(text.toUtf8());
+            f.close();
+            QString error;
+            auto doc = RenderReport(path, folder_->crysprinPath(), &error, printed);
+            return doc ? doc->toPlainText() : error;
+        };
+        QCOMPARE(render("<!-- table: Sample -->\n<p>{{#foot}}{{Heading}} <b>{{TPName}}</b>\n {{@PrintDate}}{{/foot}}Body</p>"),
+                 QString("Body\nSample printout O'Brien <b>& 05/03/2013"));
+        QCOMPARE(render("<!-- table: Sample -->\n<p>Body</p>"),
+                 QString("Body\nTax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"));
+        QString error;
+        auto doc = RenderReport(path, folder_->crysprinPath(), &error);  // no print day: no foot line
+        QVERIFY2(doc, qPrintable(error));
+        QCOMPARE(doc->toPlainText(), QString("Body"));
+    }
+
     void fillsFromSeveralTables() {
         QFETCH(QString, templateText);
         QFETCH(QString, filled);

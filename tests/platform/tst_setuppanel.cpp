@@ -14,6 +14,7 @@
 #include "store/storetesthelp.h"
 #include "support/installedsetup.h"
 #include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 
 using namespace gravon;
 using gravon::test::TempProgramFolder;
@@ -65,15 +66,7 @@ struct PanelWindow {
         if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
         panel->showInFront();
     }
-    void type(const char* name, const QString& text) {
-        NumBox* box = panel->box(QString::fromLatin1(name));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
+    void type(const char* name, const QString& text) { test::TypeInto(panel->box(QString::fromLatin1(name)), text); }
     QString shown(const char* name) const { return panel->box(QString::fromLatin1(name))->text(); }
     // What the panel shows: each box, in the rows' order, then the selected option.
     QStringList showing() const {

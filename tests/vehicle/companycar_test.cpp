@@ -169,6 +169,17 @@ TEST(CompCarCalc, WholeYearInclusionIsTheRoundedShareOfThePrice) {
     }
 }
 
+// Worked in the order of the formulas, a value can sit a hair from a half: the inclusion
+// of 75 without a plan is 31.4999... (31), its code 3802 amount 31.5000...1 (32).
+TEST(CompCarCalc, HalvesAreJudgedOnTheComputedValue) {
+    Session s = WithEntries(1);
+    s.entry(1).CCPrice = 75;
+    s.click("cmdCalculate");
+    EXPECT_EQ(s.result(1).TrueInclusion, 31);
+    EXPECT_EQ(s.result(1).IRP53802, 32);
+    EXPECT_EQ(s.shows("numTrueInclusion"), "31");
+}
+
 // Monthly amounts are rounded after the 80/20 share, fortnightly and weekly ones before:
 // those can carry tenths of a rand.
 TEST(CompCarCalc, PayrollAmounts) {

@@ -6,9 +6,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -19,7 +16,7 @@
 #include "platform/reportpreview.h"
 #include "platform/twips.h"
 #include "support/modalcatcher.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/compcarcases.h"
 #include "vehicle/frm2012compcar.h"
@@ -27,61 +24,29 @@
 
 using namespace gravon;
 using gravon::test::ModalCatcher;
-using gravon::test::TempProgramFolder;
 
 namespace {
-
-struct Program {
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-
-    Program() { InitGlobals(state); }
-    ~Program() {
-        if (ReportPreview* preview = report.lastPreview()) delete preview;
-    }
-};
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QString kDateMessageStart = "The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014";
 const QString kCloseRefused = "The dates entered are not correct please enter a dates between 01/03/2013 and 28/02/2014";
 
-// The compcar rows, read with SQL in list order: each row as field -> value.
-QList<QVariantMap> ReadRows(const QString& crysprin) {
-    QList<QVariantMap> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readback"));
-        db.setDatabaseName(crysprin);
-        if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT * FROM compcar ORDER BY rowid"), db);
-            while (query.next()) {
-                QVariantMap row;
-                for (int i = 0; i < query.record().count(); ++i) row[query.record().fieldName(i)] = query.value(i);
-                rows << row;
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("readback"));
-    return rows;
-}
+// The compcar rows in list order, each as field -> value.
+QList<QVariantMap> ReadRows(const QString& crysprin) { return test::ReadPrintRows(crysprin, QStringLiteral("compcar")); }
 
 }  // namespace
 
 class TestCompCar : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<test::WindowTestProgram> program_;
     std::unique_ptr<ChildWindow> window_;
 
     Module1& state() { return program_->state; }
 
     frm2012CompCar* open() {
-        if (!program_) {
-            program_ = std::make_unique<Program>();
-            if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
-        }
+        if (!program_) program_ = std::make_unique<test::WindowTestProgram>(test::StartState::Initialised);
         window_.reset(CreateFrm2012CompCar(program_->app));
         window_->Load();
         window_->show();
@@ -107,19 +72,7 @@ class TestCompCar : public QObject {
     bool enabled(const QString& name) const { return child(name)->isEnabled(); }
 
     void type(const QString& name, const QString& text) {
-        auto* box = child<QLineEdit>(name);
-        if (!window_->isActiveWindow()) {  // a message box has just closed
-            QApplication::setActiveWindow(window_.get());
-            if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
-        }
-        box->setFocus(Qt::TabFocusReason);
-        if (box->inputMask().isEmpty()) {
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-        } else {
-            box->home(false);
-        }
-        QTest::keyClicks(box, text);
+        test::TypeInto(child<QLineEdit>(name), text, test::DateTyping::FromStart);
     }
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     // A check box clicked on its indicator.

@@ -6,9 +6,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -19,51 +16,20 @@
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "support/modalcatcher.h"
-#include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 #include "vehicle/frmcarall1.h"
 #include "vehicle/travelallowancecases.h"
 #include "vehicle/vehiclewindows.h"
 
 using namespace gravon;
 using gravon::test::ModalCatcher;
-using gravon::test::TempProgramFolder;
 
 namespace {
 
-// A program folder, the program-wide state and the report control, as the shell hands
-// them to a window.
-struct Program {
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-
-    Program() { InitGlobals(state); }
-    ~Program() {
-        if (ReportPreview* preview = report.lastPreview()) delete preview;
-    }
-};
-
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The traveldeduction row, read with SQL.
-QVariantMap ReadRow(const QString& crysprin) {
-    QVariantMap row;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readback"));
-        db.setDatabaseName(crysprin);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT * FROM traveldeduction")) && q.next()) {
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i) row[r.fieldName(i)] = q.value(i);
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("readback"));
-    return row;
-}
+// The traveldeduction row.
+QVariantMap ReadRow(const QString& crysprin) { return test::ReadPrintRow(crysprin, QStringLiteral("traveldeduction")); }
 
 const QString kStartMessage =
     QStringLiteral("The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014");
@@ -73,14 +39,11 @@ const QString kStartMessage =
 class TestFrmCarAll1 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<test::WindowTestProgram> program_;
     std::unique_ptr<ChildWindow> window_;
 
     frmCarAll1* open() {
-        if (!program_) {
-            program_ = std::make_unique<Program>();
-            if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
-        }
+        if (!program_) program_ = std::make_unique<test::WindowTestProgram>(test::StartState::Initialised);
         window_.reset(CreateFrmCarAll1(program_->app));
         window_->Load();
         window_->show();
@@ -102,21 +65,11 @@ class TestFrmCarAll1 : public QObject {
     }
     QString shows(const QString& name) const { return child<QLineEdit>(name)->text().trimmed(); }
 
-    void type(const QString& name, const QString& text) {
-        auto* box = child<QLineEdit>(name);
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
+    void type(const QString& name, const QString& text) { test::TypeInto(child<QLineEdit>(name), text); }
     // A date typed into its box, then the focus moved on to `next` (which takes the date).
     void typeDate(const QString& name, const QString& digits, const QString& next = QStringLiteral("silgEdit1")) {
-        // A message box took the activation; the user is back in the window.
-        QApplication::setActiveWindow(window_.get());
-        auto* box = child<QLineEdit>(name);
-        box->setFocus(Qt::TabFocusReason);
-        box->setCursorPosition(0);
-        box->selectAll();
-        QTest::keyClicks(box, digits);
+        // (A message box may have taken the activation; the user is back in the window.)
+        test::TypeInto(child<QLineEdit>(name), digits);
         child(next)->setFocus(Qt::TabFocusReason);
     }
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
@@ -250,6 +203,9 @@ private slots:
                  QStringLiteral("The date entered is not correct please enter a date between 01/05/2013 and 28/02/2014"));
         QCOMPARE(window_->focusWidget(), child("dtCarAlEndDate"));
         QCOMPARE(w->endDate(), 41425.0);
+        // Each message is kept in the program-wide message values as it shows.
+        QCOMPARE(QString::fromStdString(state().MsgText), catcher.last().text);
+        QCOMPARE(state().MsgTitle, std::string("Incorrect Date"));
         // An invalid date is answered alike.
         typeDate("dtCarAlEndDate", "31052013");
         QCOMPARE(catcher.count(), 2);

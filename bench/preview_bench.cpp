@@ -1,0 +1,182 @@
+// Speed of every printout, from the print database to the page: for each template of the
+// program folder (the copied ones and the loans ones made at build time), the report laid
+// out over its tables filled as a print fills them, and the preview window opened on it.
+// The goal: a printout is laid out, and its preview shown, within 150 ms.
+//
+// Filling: every caption and text field holds a caption-length text, every figure a
+// number of many digits (a day serial where the template shows a date); the company car
+// list holds 20 cars and the loan schedule 600 periods, the longest a loan runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTextDocument>
+#include <memory>
+
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/reporttemplate.h"
+#include "store/printstore.h"
+#include "support/windowtest.h"
+
+using namespace gravon;
+
+namespace {
+
+// How many rows a print writes into the tables of many rows.
+int RowsOf(const QString& table) {
+    if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0) return 20;
+    if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) return 600;
+    return 1;
+}
+
+// The columns of a table with whether each holds text.
+QList<QPair<QString, bool>> Columns(const QString& crysprin, const QString& table) {
+    QList<QPair<QString, bool>> columns;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(crysprin);
+        if (db.open()) {
+            const QSqlRecord record = db.record(table);
+            for (int i = 0; i < record.count(); ++i)
+                columns.append({record.fieldName(i), record.field(i).metaType().id() == QMetaType::QString});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return columns;
+}
+
+// The fields a template shows in a number or date format, by lower-case name, with
+// whether the format is a date.
+QHash<QString, bool> FormattedFields(const QString& templateText) {
+    static const QRegularExpression formatted(QStringLiteral("\\{\\{\\s*(?:[^{}|.#/@]+\\.)?([^{}|.#/@\\s]+)\\s*\\|([^}]*)\\}\\}"));
+    QHash<QString, bool> fields;
+    for (auto it = formatted.globalMatch(templateText); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(2).isEmpty()) fields.insert(m.captured(1).toLower(), m.captured(2).startsWith(QStringLiteral("dd")));
+    }
+    return fields;
+}
+
+// Fill the template's tables as a print does; empty, or what failed.
+QString FillTables(const QString& crysprin, const QString& templatePath) {
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    const QString text = QString::fromUtf8(file.readAll());
+    ReportTemplate report;
+    QString error;
+    if (!report.parse(text, &error)) return error;
+    const QHash<QString, bool> formatted = FormattedFields(text);
+    for (const QString& table : report.tables()) {
+        const auto columns = Columns(crysprin, table);
+        if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
+        QList<PrintRecord> rows;
+        for (int r = 0; r < RowsOf(table); ++r) {
+            PrintRecord row;
+            for (const auto& [name, isText] : columns) {
+                const auto format = formatted.constFind(name.toLower());
+                if (format != formatted.cend())
+                    row.append({name, *format ? QVariant(41334 + r % 365) : QVariant(1234567.89 + r)});
+                else if (isText)
+                    row.append({name, QStringLiteral("Caption text of %1 as printed").arg(name)});
+                else
+                    row.append({name, 1234567.89 + r});
+            }
+            rows.append(row);
+        }
+        const StoreResult written =
+            RowsOf(table) == 1 ? WritePrintRow(crysprin, table, rows.first()) : WritePrintRows(crysprin, table, rows);
+        if (!written) return written.message;
+    }
+    return {};
+}
+
+// The program folder with every print table filled, and the report control over it.
+struct Printouts : test::WindowTestProgram {
+    Printouts() {
+        test::EnsureWidgetApplication();
+        for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            if (error.isEmpty()) error = FillTables(dir.folder().crysprinPath(), dir.folder().file(file));
+    }
+    static Printouts& get() {
+        static Printouts printouts;
+        return printouts;
+    }
+
+    QString error;  // why the tables could not be filled
+};
+
+// The report laid out: the template read, its tables read and filled in, the document
+// made and paginated at the printer's page size.
+void LayOut(benchmark::State& state, const QString& file) {
+    Printouts& p = Printouts::get();
+    if (!p.error.isEmpty()) {
+        state.SkipWithError(qPrintable(p.error));
+        return;
+    }
+    p.report.setReportFileName(p.dir.folder().file(file));
+    const QRectF page = p.report.printer().pageRect(QPrinter::Point);
+    int pages = 0;
+    for (auto _ : state) {
+        QString error;
+        std::unique_ptr<QTextDocument> document = p.report.render(&error);
+        if (!document) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        document->setPageSize(page.size());
+        pages = document->pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+
+// The preview as the user gets it: the report run to destination 0, its window shown with
+// the pages drawn, then closed.
+void Preview(benchmark::State& state, const QString& file) {
+    Printouts& p = Printouts::get();
+    if (!p.error.isEmpty()) {
+        state.SkipWithError(qPrintable(p.error));
+        return;
+    }
+    QString error;
+    p.report.setReportFileName(p.dir.folder().file(file));
+    if (!p.report.render(&error)) {  // a fault would open a message box
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    p.report.setWindowTitle(QStringLiteral("Preview"));
+    p.report.setDestination(0);
+    for (auto _ : state) {
+        if (!p.report.setAction(1)) {
+            state.SkipWithError("the preview did not open");
+            return;
+        }
+        QApplication::processEvents();
+        delete p.report.lastPreview();
+    }
+}
+
+// One pair of benchmarks for each template of the built program folder.
+bool RegisterPrintouts() {
+    const QStringList files = QDir(QStringLiteral(GRAVON_BIN_DIR)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    for (const QString& file : files) {
+        const std::string name = file.toStdString();
+        benchmark::RegisterBenchmark(("LayOut/" + name).c_str(), [file](benchmark::State& s) { LayOut(s, file); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Preview/" + name).c_str(), [file](benchmark::State& s) { Preview(s, file); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return !files.isEmpty();
+}
+
+const bool kRegistered = RegisterPrintouts();
+
+}  // namespace

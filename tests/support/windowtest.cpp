@@ -1,0 +1,94 @@
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/reportpreview.h"
+#include "store/printstore.h"
+
+namespace gravon::test {
+
+WindowTestProgram::WindowTestProgram(StartState start) {
+    if (!dir.isValid()) qFatal("%s", qPrintable(dir.error()));
+    if (start == StartState::Initialised) InitGlobals(state);
+}
+
+WindowTestProgram::~WindowTestProgram() {
+    if (ReportPreview* preview = report.lastPreview()) delete preview;
+}
+
+MdiTestProgram::MdiTestProgram(StartState start, QSize areaSize) : WindowTestProgram(start) {
+    area.resize(areaSize);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    if (!QTest::qWaitForWindowActive(&area)) qWarning("area not active");
+}
+
+ChildWindow* MdiTestProgram::open(const QString& className, const ChildWindowHost::Factory& make) {
+    ChildWindow* w = host.Show(className, make);
+    QApplication::processEvents();
+    return w;
+}
+
+void EnsureWidgetApplication() {
+    if (qApp) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "gravon2014";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+ChildWindow* MakeOtherWindow(AppContext& app) {
+    return new ChildWindow(app, QStringLiteral("frmOther"), QStringLiteral("Other"), 2000, 1500);
+}
+
+void ActivateWindowOf(QWidget* w) {
+    QWidget* top = w->window();
+    if (QApplication::activeWindow() == top) return;
+    QApplication::setActiveWindow(top);
+    if (!QTest::qWaitForWindowActive(top)) qWarning("window not active");
+}
+
+void TypeInto(QLineEdit* box, const QString& text, DateTyping dates) {
+    ActivateWindowOf(box);
+    box->setFocus(Qt::TabFocusReason);
+    QString typed = text;
+    if (!box->inputMask().isEmpty()) {
+        typed.remove(QLatin1Char('/'));
+        if (dates == DateTyping::ClearedFirst && !typed.isEmpty()) {
+            box->home(false);
+            box->end(true);
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+        if (!typed.isEmpty()) {
+            box->home(false);
+            QTest::keyClicks(box, typed);
+            return;
+        }
+    }
+    box->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, typed);
+}
+
+QList<QVariantMap> ReadPrintRows(const QString& crysprinPath, const QString& table) {
+    PrintTable t;
+    QList<QVariantMap> rows;
+    if (!ReadPrintTable(crysprinPath, table, t)) return rows;
+    for (const QVariantList& values : t.rows) {
+        QVariantMap row;
+        for (int i = 0; i < t.fields.size(); ++i) row[t.fields[i]] = values.value(i);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariantMap ReadPrintRow(const QString& crysprinPath, const QString& table) {
+    return ReadPrintRows(crysprinPath, table).value(0);
+}
+
+}  // namespace gravon::test

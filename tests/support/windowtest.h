@@ -1,0 +1,85 @@
+#pragma once
+// Window tests: what the shell hands a window (a temporary program folder, the
+// program-wide state, the report control), optionally under a multiple-document area
+// whose host opens windows as the menus do, and typing into a box as a user does.
+//
+//   WindowTestProgram program;                       // or MdiTestProgram
+//   std::unique_ptr<ChildWindow> w(CreateFrmCarAll1(program.app));
+//   TypeInto(w->findChild<QLineEdit*>("sidbEdit1"), "12000");
+//   QVariantMap row = ReadPrintRow(program.dir.folder().crysprinPath(), "traveldeduction");
+
+#include <QMdiArea>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include "platform/appcontext.h"
+#include "platform/childwindow.h"
+#include "platform/reportcontrol.h"
+#include "support/programfolderfixture.h"
+#include "taxyear/module1.h"
+
+class QLineEdit;
+
+namespace gravon::test {
+
+// Whether the program-wide state starts as the program starts it (InitGlobals) or as
+// constructed.
+enum class StartState { AsConstructed, Initialised };
+
+// A program folder (fresh copies of the built files), the program-wide state and the
+// report control, as the shell hands them to a window. A folder that cannot be made
+// stops the test run. The last preview closes with it.
+struct WindowTestProgram {
+    explicit WindowTestProgram(StartState start = StartState::AsConstructed);
+    ~WindowTestProgram();
+    WindowTestProgram(const WindowTestProgram&) = delete;
+    WindowTestProgram& operator=(const WindowTestProgram&) = delete;
+
+    TempProgramFolder dir;
+    Module1 state;
+    ReportControl report{dir.folder().crysprinPath()};
+    AppContext app{state, dir.folder(), report};
+};
+
+// The same under a multiple-document area of `areaSize` pixels, shown and active, with
+// the window host that opens windows as the menu commands do (so activations are real).
+struct MdiTestProgram : WindowTestProgram {
+    explicit MdiTestProgram(StartState start = StartState::AsConstructed, QSize areaSize = QSize(1400, 1000));
+
+    // Show the window of this class as its menu command does (created on first use).
+    ChildWindow* open(const QString& className, const ChildWindowHost::Factory& make);
+
+    QMdiArea area;
+    ChildWindowHost host{&area};
+};
+
+// Benchmarks of windows, which have no test main: the application, offscreen unless a
+// platform is chosen, made on the first call.
+void EnsureWidgetApplication();
+
+// Another window, of class "frmOther", that takes the front from a calculator.
+ChildWindow* MakeOtherWindow(AppContext& app);
+
+// Makes `w`'s window the active one again, as the user's next click would after a message
+// box took the activation.
+void ActivateWindowOf(QWidget* w);
+
+// How a date box (a box with an input mask) takes what is typed: only the digits count.
+enum class DateTyping {
+    ClearedFirst,  // cleared, then typed from its start
+    FromStart,     // typed over from its start (what is not typed over stays); empty clears it
+};
+
+// Replace a box's text by typing, as a user does: the window made active again, the focus
+// in the box, its text selected and typed over (an empty text clears it). The box keeps
+// the focus.
+void TypeInto(QLineEdit* box, const QString& text, DateTyping dates = DateTyping::ClearedFirst);
+
+// The rows of a print table in the order they were stored, each by field name; none when
+// the table cannot be read.
+QList<QVariantMap> ReadPrintRows(const QString& crysprinPath, const QString& table);
+// The first row of a print table, by field name; empty when it cannot be read.
+QVariantMap ReadPrintRow(const QString& crysprinPath, const QString& table);
+
+}  // namespace gravon::test
