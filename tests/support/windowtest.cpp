@@ -15,7 +15,10 @@ WindowTestProgram::WindowTestProgram(StartState start) {
 }
 
 WindowTestProgram::~WindowTestProgram() {
-    if (ReportPreview* preview = report.lastPreview()) delete preview;
+    // Every preview this program opened (a test that prints twice leaves two), not only
+    // the last one.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<ReportPreview*>(w)) delete preview;
 }
 
 MdiTestProgram::MdiTestProgram(StartState start, QSize areaSize) : WindowTestProgram(start) {

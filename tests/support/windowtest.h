@@ -29,7 +29,7 @@ enum class StartState { AsConstructed, Initialised };
 
 // A program folder (fresh copies of the built files), the program-wide state and the
 // report control, as the shell hands them to a window. A folder that cannot be made
-// stops the test run. The last preview closes with it.
+// stops the test run. Its open previews close with it.
 struct WindowTestProgram {
     explicit WindowTestProgram(StartState start = StartState::AsConstructed);
     ~WindowTestProgram();
