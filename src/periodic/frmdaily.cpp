@@ -144,10 +144,7 @@ void frmDaily::Form_Load() {
 }
 
 void frmDaily::silgEdit23_LostFocus() {
-    const bool underSenior = !periodic::IsSeniorAge(v_.EmployeeAge);
-    if (sivbLB1_14) sivbLB1_14->setEnabled(underSenior);
-    numMedAidBens->setEnabled(underSenior);
-    if (!underSenior) numMedAidBens->setValue(0);
+    ApplyMembersAgeRule(v_.EmployeeAge, numMedAidBens, sivbLB1_14);
 }
 
 void frmDaily::cmdCalculate_Click() {

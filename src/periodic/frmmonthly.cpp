@@ -190,10 +190,7 @@ void frmMonthly::Form_Load() {
 }
 
 void frmMonthly::silgEdit9_LostFocus() {
-    const bool underSenior = !periodic::IsSeniorAge(v_.EmployeeAge);
-    if (sivbLB1_14) sivbLB1_14->setEnabled(underSenior);
-    numMedAidBens->setEnabled(underSenior);
-    if (!underSenior) numMedAidBens->setValue(0);
+    ApplyMembersAgeRule(v_.EmployeeAge, numMedAidBens, sivbLB1_14);
 }
 
 void frmMonthly::dateRejected(DateBox* box) {

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/reportrun.h"
 #include "platform/reporttemplate.h"
+#include "periodic/model/periodiccommon.h"
 #include "store/settings.h"
 
 namespace gravon {
@@ -37,6 +38,15 @@ PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top) {
 void RestoreEmptiedDate(DateBox* box) {
     const QString shown = box->displayText();
     if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) box->setValue(box->value());
+}
+
+// ---- The age rule ----------------------------------------------------------------------
+
+void ApplyMembersAgeRule(int age, NumBox* members, QWidget* caption) {
+    const bool underSenior = !periodic::IsSeniorAge(age);
+    if (caption) caption->setEnabled(underSenior);
+    members->setEnabled(underSenior);
+    if (!underSenior) members->setValue(0);
 }
 
 // ---- The Setup panel -------------------------------------------------------------------

@@ -61,6 +61,12 @@ PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top);
 // again, so no calculation ever meets an empty date. Other entries stay for correcting.
 void RestoreEmptiedDate(DateBox* box);
 
+// ---- The age rule ----------------------------------------------------------------------
+
+// On leaving the age box: from 65 the medical aid members box and its caption are disabled
+// and the box set to 0; below 65 both are enabled again. `caption` may be null.
+void ApplyMembersAgeRule(int age, NumBox* members, QWidget* caption);
+
 // ---- The Setup panel -------------------------------------------------------------------
 
 // Where the panel and its lower rows stand in a window.

@@ -100,11 +100,7 @@ QHash<QString, NumBox*> BuildPeriodicRows(QWidget* window, std::span<const Perio
             QObject::connect(box, &NumBox::valueChanged, window,
                              [box, &values, member] { values.*member = static_cast<Integer>(box->wholeValue()); });
         }
-        if (row.leave == PeriodicLeave::ZeroWhenReadsZero) {
-            QObject::connect(box, &NumBox::lostFocus, window, [box] {
-                if (box->isEmpty() || box->shownValue() == 0) box->setValue(0);
-            });
-        }
+        if (row.leave == PeriodicLeave::ZeroWhenReadsZero) ZeroWhenReadsZeroOnLeaving(box);
         boxes.insert(name, box);
     }
     return boxes;

@@ -169,7 +169,7 @@ void WeeklyWindow::buildRows() {
             format.fractionDigits = spec.fractionDigits;
             ApplyFormat(box, format);
             connect(box, &NumBox::valueChanged, this, [this, box, set = spec.set] { set(s_, box->value()); });
-            if (spec.blankToZero) connect(box, &NumBox::lostFocus, this, [this, box] { blankToZero(box); });
+            if (spec.blankToZero) ZeroWhenReadsZeroOnLeaving(box);
         }
         boxControls_.push_back(box);
     }
@@ -204,18 +204,8 @@ void WeeklyWindow::Form_Load() {
     cmdCalculate_Click();
 }
 
-void WeeklyWindow::blankToZero(NumBox* box) {
-    box->selectAll();
-    if (ReadNumber(box->selectedText().toStdString()) == 0) box->setValue(0);
-    // Any other entry keeps the value its text reads (the box shows it in its format).
-    box->deselect();
-}
-
 void WeeklyWindow::applyAgeRule() {
-    const bool members = !periodic::IsSeniorAge(s_.Age);
-    sivbLB1_1->setEnabled(members);
-    numMedAidBens->setEnabled(members);
-    if (!members) numMedAidBens->setValue(0);
+    ApplyMembersAgeRule(s_.Age, numMedAidBens, sivbLB1_1);
 }
 
 // ---- Calculate ---------------------------------------------------------------------------

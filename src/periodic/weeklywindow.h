@@ -59,7 +59,6 @@ private:
     void buildRows();
     void cmdCalculate_Click();
     void applyAgeRule();
-    void blankToZero(NumBox* box);
     StoreResult WritePrintRecord();
 
     const WeeklyVariant& variant_;

@@ -507,6 +507,12 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
     if (!hasFocus()) setCursorPosition(0);
 }
 
+void ZeroWhenReadsZeroOnLeaving(NumBox* box) {
+    QObject::connect(box, &NumBox::lostFocus, box, [box] {
+        if (box->shownValue() == 0) box->setValue(0);
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // DateBox
 

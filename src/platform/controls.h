@@ -142,6 +142,10 @@ private:
 // A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
 // and the date is checked and taken when the user leaves the box or presses Enter; a
 // rejected date changes no value.
+// The blank-to-zero rule of many boxes: when the user leaves the box with an empty entry
+// or one that reads as 0, the box is written the value 0 (and so shows it in format).
+void ZeroWhenReadsZeroOnLeaving(NumBox* box);
+
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:

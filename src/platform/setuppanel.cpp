@@ -37,10 +37,7 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
         }
         double SetupValues::*field = row.field;
         connect(box, &NumBox::valueChanged, this, [this, box, field] { values_.*field = box->value(); });
-        if (row.leave == SetupLeave::ZeroWhenReadsZero)
-            connect(box, &NumBox::lostFocus, this, [box] {
-                if (box->shownValue() == 0) box->setValue(0);
-            });
+        if (row.leave == SetupLeave::ZeroWhenReadsZero) ZeroWhenReadsZeroOnLeaving(box);
         boxes_.append(box);
     }
 
