@@ -24,79 +24,90 @@ QString CheckFields(const QStringList& columns, const QString& table, const QLis
     return {};
 }
 
-// Runs `work` inside one transaction on an opened file; `work` returns an empty string on
-// success or the reason it failed, in which case everything is rolled back.
-template <typename Work>
-StoreResult InTransaction(const QString& path, const QString& table, const QList<PrintRecord>& records, Work work) {
-    SqliteFile file(path, SqliteFile::Mode::Write);
-    if (!file.ok()) return Failed(path, "written", file.error());
-    QString problem;
-    const QStringList columns = file.columns(table, problem);
-    if (columns.isEmpty()) return Failed(path, "written", problem);
-    problem = CheckFields(columns, table, records);
-    if (!problem.isEmpty()) return Failed(path, "written", problem);
-
-    QSqlDatabase& db = file.db();
-    if (!db.transaction()) return Failed(path, "written", Reason(db.lastError()));
-    problem = work(db);
-    if (problem.isEmpty() && !db.commit()) problem = Reason(db.lastError());
-    if (!problem.isEmpty()) {
-        db.rollback();
-        return Failed(path, "written", problem);
-    }
-    return StoreResult::Success();
-}
-
 // A null text is stored as empty text, as the printouts expect, never as NULL.
 QVariant Bindable(const QVariant& value) {
     if (value.metaType().id() == QMetaType::QString && value.toString().isNull()) return QString(QLatin1String(""));
     return value;
 }
 
+// Overwrite the table's single row, inside the caller's transaction; an empty string on
+// success, else the reason.
+QString UpdateSingleRow(QSqlDatabase& db, const QString& table, const PrintRecord& fields) {
+    const QString quotedTable = QuoteIdentifier(table);
+    QSqlQuery query(db);
+    if (fields.isEmpty()) {
+        // Nothing to set; the row must still be there.
+        if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quotedTable))) return Reason(query.lastError());
+        return query.next() ? QString() : QStringLiteral("the table \"%1\" holds no row.").arg(table);
+    }
+    QStringList assignments;
+    for (const auto& field : fields) assignments << QuoteIdentifier(field.first) + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
+                            .arg(quotedTable, assignments.join(QStringLiteral(", ")));
+    if (!query.prepare(sql)) return Reason(query.lastError());
+    for (const auto& field : fields) query.addBindValue(Bindable(field.second));
+    if (!query.exec()) return Reason(query.lastError());
+    if (query.numRowsAffected() < 1) return QStringLiteral("the table \"%1\" holds no row.").arg(table);
+    return {};
+}
+
+// Empty the table and insert the rows, inside the caller's transaction.
+QString ReplaceRows(QSqlDatabase& db, const QString& table, const QList<PrintRecord>& rows) {
+    const QString quotedTable = QuoteIdentifier(table);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable))) return Reason(query.lastError());
+    for (const PrintRecord& row : rows) {
+        QStringList names, marks;
+        for (const auto& field : row) {
+            names << QuoteIdentifier(field.first);
+            marks << QStringLiteral("?");
+        }
+        const QString sql = row.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        if (!query.prepare(sql)) return Reason(query.lastError());
+        for (const auto& field : row) query.addBindValue(Bindable(field.second));
+        if (!query.exec()) return Reason(query.lastError());
+    }
+    return {};
+}
+
 }  // namespace
 
+StoreResult WritePrintTables(const QString& crysprinPath, const QList<PrintTableWrite>& tables) {
+    SqliteFile file(crysprinPath, SqliteFile::Mode::Write);
+    if (!file.ok()) return Failed(crysprinPath, "written", file.error());
+    // Every table and field is checked before anything is written.
+    for (const PrintTableWrite& t : tables) {
+        QString problem;
+        const QStringList columns = file.columns(t.table, problem);
+        if (columns.isEmpty()) return Failed(crysprinPath, "written", problem);
+        problem = CheckFields(columns, t.table, t.manyRows ? t.rows : QList<PrintRecord>{t.fields});
+        if (!problem.isEmpty()) return Failed(crysprinPath, "written", problem);
+    }
+
+    QSqlDatabase& db = file.db();
+    if (!db.transaction()) return Failed(crysprinPath, "written", Reason(db.lastError()));
+    QString problem;
+    for (const PrintTableWrite& t : tables) {
+        problem = t.manyRows ? ReplaceRows(db, t.table, t.rows) : UpdateSingleRow(db, t.table, t.fields);
+        if (!problem.isEmpty()) break;
+    }
+    if (problem.isEmpty() && !db.commit()) problem = Reason(db.lastError());
+    if (!problem.isEmpty()) {
+        db.rollback();
+        return Failed(crysprinPath, "written", problem);
+    }
+    return StoreResult::Success();
+}
+
 StoreResult WritePrintRow(const QString& crysprinPath, const QString& table, const PrintRecord& fields) {
-    return InTransaction(crysprinPath, table, {fields}, [&](QSqlDatabase& db) -> QString {
-        const QString quotedTable = QuoteIdentifier(table);
-        QSqlQuery query(db);
-        if (fields.isEmpty()) {
-            // Nothing to set; the row must still be there.
-            if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quotedTable))) return Reason(query.lastError());
-            return query.next() ? QString() : QStringLiteral("the table \"%1\" holds no row.").arg(table);
-        }
-        QStringList assignments;
-        for (const auto& field : fields) assignments << QuoteIdentifier(field.first) + QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
-                                .arg(quotedTable, assignments.join(QStringLiteral(", ")));
-        if (!query.prepare(sql)) return Reason(query.lastError());
-        for (const auto& field : fields) query.addBindValue(Bindable(field.second));
-        if (!query.exec()) return Reason(query.lastError());
-        if (query.numRowsAffected() < 1) return QStringLiteral("the table \"%1\" holds no row.").arg(table);
-        return {};
-    });
+    return WritePrintTables(crysprinPath, {PrintTableWrite::SingleRow(table, fields)});
 }
 
 StoreResult WritePrintRows(const QString& crysprinPath, const QString& table, const QList<PrintRecord>& rows) {
-    return InTransaction(crysprinPath, table, rows, [&](QSqlDatabase& db) -> QString {
-        const QString quotedTable = QuoteIdentifier(table);
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable))) return Reason(query.lastError());
-        for (const PrintRecord& row : rows) {
-            QStringList names, marks;
-            for (const auto& field : row) {
-                names << QuoteIdentifier(field.first);
-                marks << QStringLiteral("?");
-            }
-            const QString sql = row.isEmpty()
-                                    ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
-                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-            if (!query.prepare(sql)) return Reason(query.lastError());
-            for (const auto& field : row) query.addBindValue(Bindable(field.second));
-            if (!query.exec()) return Reason(query.lastError());
-        }
-        return {};
-    });
+    return WritePrintTables(crysprinPath, {PrintTableWrite::Rows(table, rows)});
 }
 
 StoreResult ReadPrintTable(const QString& crysprinPath, const QString& table, PrintTable& out) {

@@ -25,6 +25,23 @@ StoreResult WritePrintRow(const QString& crysprinPath, const QString& table, con
 // file, table or field is reported and the table keeps its old rows.
 StoreResult WritePrintRows(const QString& crysprinPath, const QString& table, const QList<PrintRecord>& rows);
 
+// One table's share of a print that writes several tables together: its single row
+// overwritten with `fields` (as WritePrintRow), or, with `manyRows`, the table emptied
+// and refilled with `rows` (as WritePrintRows).
+struct PrintTableWrite {
+    QString table;
+    bool manyRows = false;
+    PrintRecord fields;
+    QList<PrintRecord> rows;
+
+    static PrintTableWrite SingleRow(QString table, PrintRecord fields) { return {std::move(table), false, std::move(fields), {}}; }
+    static PrintTableWrite Rows(QString table, QList<PrintRecord> rows) { return {std::move(table), true, {}, std::move(rows)}; }
+};
+
+// Write every table's share, in the order given, in one transaction: a missing file,
+// table, field or row, or any statement that fails, is reported and no table changes.
+StoreResult WritePrintTables(const QString& crysprinPath, const QList<PrintTableWrite>& tables);
+
 // A print table as the report engine reads it: the column names in their declared order
 // and every row (values in column order), in the order the rows were stored.
 struct PrintTable {

@@ -115,6 +115,43 @@ TEST_F(PrintStoreTest, FaultsChangeNothingAndNameTheFile) {
     EXPECT_FALSE(WritePrintRow(path, "Print1", {{"Name", "x"}}).ok);
 }
 
+TEST_F(PrintStoreTest, SeveralTablesAreWrittenTogetherOrNotAtAll) {
+    const QList<PrintTableWrite> print = {PrintTableWrite::SingleRow("Print1", {{"Name", "new"}, {"Other", 9}}),
+                                          PrintTableWrite::Rows("Rows1", {{{"Make", "x"}, {"Value", 5}}})};
+    ASSERT_TRUE(WritePrintTables(path, print).ok);
+    EXPECT_EQ(QueryValue(path, "SELECT Name FROM Print1").toString(), "new");
+    EXPECT_EQ(QueryValue(path, "SELECT count(*) FROM Rows1").toInt(), 1);
+    EXPECT_EQ(QueryValue(path, "SELECT Make FROM Rows1").toString(), "x");
+
+    // A later table that fails, before anything is written (a field it lacks) or while
+    // its rows go in (a statement refused), leaves every table as the last print left it.
+    ASSERT_EQ(ExecSql(path, {"CREATE TRIGGER RefuseSecondRow BEFORE INSERT ON Rows1 WHEN NEW.Make = 'refused' "
+                             "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"}),
+              QString());
+    const struct {
+        const char* what;
+        QList<PrintRecord> rows;
+        const char* reason;
+    } cases[] = {
+        {"missing field", {{{"Make", "y"}}, {{"Colour", "red"}}}, "no field \"Colour\""},
+        {"refused insert", {{{"Make", "y"}, {"Value", 6}}, {{"Make", "refused"}}}, "disk I/O error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StoreResult r = WritePrintTables(
+            path, {PrintTableWrite::SingleRow("Print1", {{"Name", "other"}, {"Other", 1}}), PrintTableWrite::Rows("Rows1", c.rows)});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.file, path);
+        EXPECT_TRUE(r.message.startsWith(QStringLiteral("The print database \"%1\" could not be written: ").arg(path)))
+            << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.reason))) << r.message.toStdString();
+        EXPECT_EQ(QueryValue(path, "SELECT Name FROM Print1").toString(), "new");
+        EXPECT_EQ(QueryValue(path, "SELECT Other FROM Print1").toDouble(), 9.0);
+        EXPECT_EQ(QueryValue(path, "SELECT count(*) FROM Rows1").toInt(), 1);
+        EXPECT_EQ(QueryValue(path, "SELECT Make FROM Rows1").toString(), "x");
+    }
+}
+
 TEST(BuiltPrintDatabase, HoldsTheSalaryPackageRowWithAllItsFields) {
     test::EnsureCoreApplication();
     test::TempProgramFolder dir;
