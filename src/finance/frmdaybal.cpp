@@ -163,7 +163,8 @@ void frmDayBal::spRate_Step(bool up) {
 void frmDayBal::spDate_Step(bool up) {
     const Module1& m = app().state;
     if (IsBlankDate(dtStartDate) || IsBlankDate(dtEndDate)) return;
-    if (const auto end = StepDayBalEndDate(m.DayBalStartDate, m.DayBalEndDate, up)) {
+    // Within the dates the end box takes: never below its lower bound.
+    if (const auto end = StepDayBalEndDate(m.DayBalStartDate, m.DayBalEndDate, up, dtEndDate->minimum())) {
         dtEndDate->setValue(*end);
         CalcDayBalance();
     }

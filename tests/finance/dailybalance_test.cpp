@@ -99,6 +99,30 @@ TEST(DailyBalance, RateSpinnerCyclesThroughStepTo40) {
     EXPECT_FALSE(StepDayBalRate(0, 0.25, false));
 }
 
+TEST(DailyBalance, EndDateSpinnerStaysWithinTheDatesABoxShows) {
+    const Long lastDay = DaySerial(9999, 12, 31);
+    ASSERT_EQ(kDayBalLastDate, lastDay);
+    const struct {
+        Long start, end;
+        bool up;
+        Long lowestEnd;  // the end box's lower bound
+        Long to;
+    } cases[] = {
+        {DaySerial(9999, 1, 1), lastDay, true, kFirstSetDateSerial, lastDay},           // never past 31/12/9999
+        {DaySerial(9999, 1, 1), lastDay - 1, true, kFirstSetDateSerial, lastDay},       // up to it
+        {lastDay, lastDay, true, kFirstSetDateSerial, lastDay},
+        {41300, 41336, false, 41334, 41335},                                            // down to the bound
+        {41300, 41334, false, 41334, 41334},                                            // never below it
+        {41300, 41334, true, 41334, 41335},
+        {41334, 41334, false, 41000, 41334},                                            // nor before the start
+    };
+    for (const auto& c : cases) {
+        const auto to = StepDayBalEndDate(c.start, c.end, c.up, c.lowestEnd);
+        ASSERT_TRUE(to) << c.end << (c.up ? " up" : " down");
+        EXPECT_EQ(*to, c.to) << c.end << (c.up ? " up" : " down");
+    }
+}
+
 TEST(DailyBalance, EndDateSpinnerNeedsBothDates) {
     EXPECT_EQ(StepDayBalEndDate(41334, 41334, false), 41334);  // not before the start
     EXPECT_EQ(StepDayBalEndDate(41334, 41334, true), 41335);

@@ -210,6 +210,52 @@ private slots:
         QCOMPARE(p_->state.DayBalEndDate, kTaxYearStart + 1);
     }
 
+    void dateSpinnerStaysWithinTheEndBoxsDates() {
+        struct Row {
+            const char* start;
+            const char* end;
+            bool up;
+            int steps;
+            const char* restart;  // the start typed again before stepping, or nullptr
+            const char* shows;    // the end box after the steps
+            const char* days;
+        };
+        const Row rows[] = {
+            // The last date a box shows.
+            {"01/01/9999", "31/12/9999", true, 1, nullptr, "31/12/9999", "364"},
+            {"01/01/9999", "30/12/9999", true, 3, nullptr, "31/12/9999", "364"},
+            // The end box took the start 01/03/2013 as its lower bound; a start moved
+            // earlier later does not let the end step below that bound.
+            {"01/03/2013", "03/03/2013", false, 3, "01/02/2013", "01/03/2013", "28"},
+        };
+        for (const Row& row : rows) {
+            stop();
+            start();
+            ModalCatcher catcher;
+            p_->open(kWindow);
+            TypeInto(box("numCapAmount"), "10000");
+            TypeInto(box("numIntRate"), "10");
+            TypeInto(box("dtStartDate"), row.start);
+            TypeInto(box("dtEndDate"), row.end);
+            if (row.restart) TypeInto(box("dtStartDate"), row.restart);
+            leave();
+            for (int k = 0; k < row.steps; ++k) spin("spDate", row.up);
+            QCOMPARE(Shown(box("dtEndDate")), std::string(row.shows));
+            const std::optional<int> shown = ParseDate(row.shows);
+            QVERIFY(shown);
+            QCOMPARE(p_->state.DayBalEndDate, *shown);
+            QCOMPARE(days(), std::string(row.days));
+            // The printout holds the dates the boxes show.
+            Click(control("cmdPrint"));
+            QVERIFY(control("fraPrint")->isVisible());
+            const QVariantMap printed = p_->row("DailyBal");
+            QCOMPARE(printed.value("EndDate").toInt(), *shown);
+            QCOMPARE(printed.value("StartDate").toInt(), *ParseDate(Shown(box("dtStartDate"))));
+            QCOMPARE(printed.value("ANS2").toInt(), std::stoi(row.days));
+            QCOMPARE(catcher.count(), 0);
+        }
+    }
+
     void activationRecalculatesFromTheProgramWideValues() {
         p_->open(kWindow);
         p_->state.DayBalCapital = 10000;

@@ -1,5 +1,7 @@
 #include "finance/model/dailybalance.h"
 
+#include <algorithm>
+
 namespace gravon {
 
 bool DayBalDateSet(Long serial) { return serial >= kFirstSetDateSerial; }
@@ -34,10 +36,10 @@ std::optional<SpinStep> StepDayBalRate(double shownRate, double step, bool up) {
     return s;
 }
 
-std::optional<Long> StepDayBalEndDate(Long startDate, Long endDate, bool up) {
+std::optional<Long> StepDayBalEndDate(Long startDate, Long endDate, bool up, Long lowestEnd) {
     if (!DayBalDateSet(startDate) || !DayBalDateSet(endDate)) return std::nullopt;
-    if (up) return endDate + 1;
-    return endDate - 1 < startDate ? startDate : endDate - 1;
+    if (up) return std::min(endDate + 1, kDayBalLastDate);
+    return std::max({endDate - 1, startDate, lowestEnd});
 }
 
 }  // namespace gravon

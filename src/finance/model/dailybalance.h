@@ -37,8 +37,12 @@ inline constexpr Long kDayBalSpanDays = 10960;
 // multiple of the step, beeps and gives 40. Nothing when the box reads 0.
 std::optional<SpinStep> StepDayBalRate(double shownRate, double step, bool up);
 
-// The end-date spinner: one day on or back, never before the start. Nothing unless both
+// The last date a date box can show: 31 December 9999.
+inline constexpr Long kDayBalLastDate = 2958465;
+
+// The end-date spinner: one day on, never past kDayBalLastDate, or one day back, never
+// before the start nor below `lowestEnd` (the end box's lower bound). Nothing unless both
 // dates are set.
-std::optional<Long> StepDayBalEndDate(Long startDate, Long endDate, bool up);
+std::optional<Long> StepDayBalEndDate(Long startDate, Long endDate, bool up, Long lowestEnd = kFirstSetDateSerial);
 
 }  // namespace gravon
