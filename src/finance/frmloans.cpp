@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "finance/model/loanprintout.h"
@@ -18,6 +21,7 @@
 #include "platform/printrecord.h"
 #include "platform/reportrun.h"
 #include "platform/twips.h"
+#include "store/printstore.h"
 #include "taxyear/numbers.h"
 
 namespace gravon {
@@ -78,6 +82,7 @@ struct GridLayout {
 const GridLayout kMonthlyGrid{{" Month   ", "Capital payment ", "Interest payment", "    Balance    "}, {1.2, 1.3, 1.4, 1.9}};
 const GridLayout kAnnualGrid{{" Year ", "Capital payments", "Interest payment", "    Balance      "}, {1.2, 1.3, 1.4, 1.5}};
 
+constexpr int kGridLeft = 1320, kGridTop = 240;  // the schedule frame's place in the window
 constexpr const char* kCellFormat = "# ### ### ###.00";
 constexpr int kHeadingRowTwips = 250;  // rows 0 and 1
 constexpr int kRowTwips = 240;         // the other rows
@@ -250,7 +255,7 @@ void frmLoans::buildButtons() {
 
 void frmLoans::buildGrid() {
     fraGrid = new Frame(this, QStringLiteral("fraGrid"), QString(), kGridGrey);
-    PlaceTwips(fraGrid, 1320, 240, 5295, 3735);
+    PlaceTwips(fraGrid, kGridLeft, kGridTop, 5295, 3735);
     grdPayments = new QTableWidget(fraGrid);
     grdPayments->setObjectName(QStringLiteral("grdPayments"));
     grdPayments->setFont(BoldFont());
@@ -409,9 +414,8 @@ bool frmLoans::loanComplete() const {
 
 void frmLoans::CalcAnnAmort() { gravon::CalcAnnAmort(app().state); }
 
-void frmLoans::layOutGrid(int rows, const std::array<const char*, 4>& headings, const std::array<double, 4>& factors,
-                          bool scrollBar, int extraWidth) {
-    PlaceTwips(fraGrid, 1320, 240, 5295, 3735);
+void frmLoans::layOutGrid(int rows, const std::array<const char*, 4>& headings, bool scrollBar) {
+    PlaceTwips(fraGrid, kGridLeft, kGridTop, 5295, 3735);
     PlaceTwips(grdPayments, 0, 0, 5295, 3180);
     PlaceTwips(cmdGridClose, 2280, 3240, 975, 375);
     fraGrid->showInFront();
@@ -420,22 +424,44 @@ void frmLoans::layOutGrid(int rows, const std::array<const char*, 4>& headings, 
     grdPayments->setColumnCount(4);
     grdPayments->setRowCount(rows - 1);  // row 0 is the heading row
     QStringList labels;
-    int width = 0;
-    for (int c = 0; c < 4; ++c) {
-        labels << QString::fromLatin1(headings[c]);
-        const int columnTwips = static_cast<int>(std::lround(TextTwips(font(), labels.back()) * factors[c]));
-        grdPayments->setColumnWidth(c, Twips(columnTwips));
-        width += columnTwips;
-    }
+    for (const char* heading : headings) labels << QString::fromLatin1(heading);
     grdPayments->setHorizontalHeaderLabels(labels);
     if (rows > 1) grdPayments->setRowHeight(0, Twips(kHeadingRowTwips));
     grdPayments->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    width += extraWidth;
-    // The grid's own border comes on top of its columns.
-    const int border = 2 * grdPayments->frameWidth();
-    grdPayments->resize(Twips(width) + border, grdPayments->height());
-    fraGrid->resize(grdPayments->width(), fraGrid->height());
-    cmdGridClose->move(Twips(width / 2 - 488), cmdGridClose->y());
+}
+
+void frmLoans::fitGridWidth(const std::array<double, 4>& factors, bool scrollBar, int extraTwips) {
+    // Each column is its heading's width times its factor, but never narrower than its
+    // heading or its widest figure needs within the margins the grid draws them in.
+    const QHeaderView* header = grdPayments->horizontalHeader();
+    const QStyle* style = grdPayments->style();
+    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPayments) + 1);
+    const QFontMetrics headingFont(header->font());
+    const QFontMetrics cellFont(grdPayments->font());
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) {
+        const QString heading = grdPayments->horizontalHeaderItem(c)->text();
+        int width = Twips(static_cast<int>(std::lround(TextTwips(font(), heading) * factors[c])));
+        width = std::max(width, headingFont.horizontalAdvance(heading) + headingMargins);
+        for (int r = 0; r < grdPayments->rowCount(); ++r)
+            if (const QTableWidgetItem* item = grdPayments->item(r, c))
+                width = std::max(width, cellFont.horizontalAdvance(item->text()) + cellMargins);
+        grdPayments->setColumnWidth(c, width);
+        columns += width;
+    }
+    // The allowance beside the columns holds the whole scroll bar when there is one; the
+    // grid's own border comes on top.
+    int extra = Twips(extraTwips);
+    if (scrollBar)
+        extra = std::max(extra, style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdPayments->verticalScrollBar()));
+    const int gridWidth = columns + extra + 2 * grdPayments->frameWidth();
+    grdPayments->resize(gridWidth, grdPayments->height());
+    // The frame keeps its place unless the grid would then reach past the window's right
+    // edge; then it moves left just far enough.
+    const int left = std::max(0, std::min(Twips(kGridLeft), width() - gridWidth));
+    fraGrid->setGeometry(left, fraGrid->y(), gridWidth, fraGrid->height());
+    cmdGridClose->move(gridWidth / 2 - Twips(488), cmdGridClose->y());
 }
 
 void frmLoans::fillGridRow(int row, int number, double capital, double interest, double balance) {
@@ -476,12 +502,13 @@ void frmLoans::cmdMonAmort_Click() {
     m.MonthlyGridReady = 1;
     const int months = ScheduleMonths(m);
     const bool scrollBar = months > 10;
-    layOutGrid(months + 1, kMonthlyGrid.headings, kMonthlyGrid.factors, scrollBar, scrollBar ? 320 : 0);
+    layOutGrid(months + 1, kMonthlyGrid.headings, scrollBar);
     if (!scrollBar) SizeToRows(grdPayments, fraGrid, cmdGridClose, 445 + RowsTwips(months));
     for (int month = 1; month <= months; ++month) {
         const ScheduleLine line = MonthLine(m, month);
         fillGridRow(month, line.number, line.capital, line.interest, line.balance);
     }
+    fitGridWidth(kMonthlyGrid.factors, scrollBar, scrollBar ? 320 : 0);
 }
 
 void frmLoans::cmdAnnAmort_Click() {
@@ -497,7 +524,7 @@ void frmLoans::cmdAnnAmort_Click() {
     const bool partYear = m.ScheduleKind == 2;
     const int rows = m.ScheduleYear + (partYear ? 2 : 1);
     const bool scrollBar = m.ScheduleYear > 10 || (m.ScheduleYears > 10 && partYear);
-    layOutGrid(rows, kAnnualGrid.headings, kAnnualGrid.factors, scrollBar, scrollBar ? 330 : 100);
+    layOutGrid(rows, kAnnualGrid.headings, scrollBar);
     if (m.ScheduleYear <= 10) {
         // Every row in view: the part year's row counts too.
         const int shownRows = rows - 1;
@@ -510,6 +537,7 @@ void frmLoans::cmdAnnAmort_Click() {
         const ScheduleLine line = YearLine(m, y);
         fillGridRow(y, line.number, line.capital, line.interest, line.balance);
     }
+    fitGridWidth(kAnnualGrid.factors, scrollBar, scrollBar ? 330 : 100);
 }
 
 void frmLoans::cmdGridClose_Click() {
@@ -575,9 +603,9 @@ bool frmLoans::WriteLoanPrintData() {
     else
         row.whole(QStringLiteral("FinNum2"), 0);
     if (withSchedule) row.text(QStringLiteral("YearMon"), annual ? QStringLiteral("Year") : QStringLiteral("Month"));
-    StoreResult written = row.write(app().folder.crysprinPath(), QStringLiteral("Loans"));
+    QList<PrintTableWrite> print = {PrintTableWrite::SingleRow(QStringLiteral("Loans"), row.record())};
 
-    if (written && withSchedule) {
+    if (withSchedule) {
         PrintRowsBuilder rows;
         const auto add = [&rows](const ScheduleLine& line) {
             rows.addRow()
@@ -593,8 +621,11 @@ bool frmLoans::WriteLoanPrintData() {
             MonthlyAmortisation(m);
             for (int month = 1; month <= ScheduleMonths(m); ++month) add(MonthLine(m, month));
         }
-        written = rows.write(app().folder.crysprinPath(), QStringLiteral("Amort"));
+        print.append(PrintTableWrite::Rows(QStringLiteral("Amort"), rows.records()));
     }
+    // The Loans row and the schedule's rows go in together or not at all, so a failure
+    // leaves the previous printout whole.
+    const StoreResult written = WritePrintTables(app().folder.crysprinPath(), print);
     if (!written) {
         // The tables still hold the previous print: running the report would print
         // another loan's figures as these.

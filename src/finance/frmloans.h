@@ -32,9 +32,10 @@ public:
     void LoanCalc();
     // The schedules into the program-wide tables (see loanschedule.h).
     void CalcAnnAmort();
-    // Store the loan in the Loans row and, with a schedule, refill the Amort rows; then
-    // hand the mode's template to the report control. Returns false (after a message) when
-    // the print database could not be written, so that no stale printout runs.
+    // Store the loan in the Loans row and, with a schedule, refill the Amort rows, all in
+    // one transaction; then hand the mode's template to the report control. Returns false
+    // (after a message naming the file) when the print database could not be written: the
+    // tables then hold the previous printout whole, and no stale printout runs.
     bool WriteLoanPrintData();
 
     // The window fields of the printout.
@@ -57,9 +58,13 @@ private:
     void cmdMonAmort_Click();
     void cmdAnnAmort_Click();
     void cmdGridClose_Click();
-    void layOutGrid(int rows, const std::array<const char*, 4>& headings, const std::array<double, 4>& factors,
-                    bool scrollBar, int extraWidth);
+    // Lay the frame out afresh for a schedule of `rows` rows (with the heading row).
+    void layOutGrid(int rows, const std::array<const char*, 4>& headings, bool scrollBar);
     void fillGridRow(int row, int number, double capital, double interest, double balance);
+    // Once the rows are filled: the column widths (heading width x factor, never less than
+    // a heading or figure needs), the grid's width with `extraTwips` beside the columns,
+    // and the frame placed so that the whole grid lies inside the window.
+    void fitGridWidth(const std::array<double, 4>& factors, bool scrollBar, int extraTwips);
     void Check1_Click();
     void printClicked(int destination);
     bool loanComplete() const;

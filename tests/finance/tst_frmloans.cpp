@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -15,6 +16,7 @@
 #include "finance/frmloans.h"
 #include "finance/loancases.h"
 #include "finance/model/loansolver.h"
+#include "store/storetesthelp.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -52,6 +54,53 @@ bool EveryRowReachable(QTableWidget* grid) {
     QApplication::processEvents();
     const int bottom = grid->rowViewportPosition(last) + grid->rowHeight(last);
     return grid->rowViewportPosition(last) >= 0 && bottom <= grid->viewport()->height();
+}
+
+// What keeps the grid's columns and its vertical scroll bar from lying wholly inside the
+// window's client area, or a heading or figure from showing whole in its column; empty
+// when everything fits.
+QString GridFitProblem(QTableWidget* grid, QWidget* window) {
+    QApplication::processEvents();
+    const QRect client = window->rect();
+    const QRect viewport(grid->viewport()->mapTo(window, QPoint(0, 0)), grid->viewport()->size());
+    QStringList problems;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const int left = viewport.left() + grid->columnViewportPosition(c);
+        const int right = left + grid->columnWidth(c);  // one past the column
+        if (left < client.left() || right > client.right() + 1)
+            problems << QStringLiteral("column %1 at %2..%3 outside the window's 0..%4").arg(c).arg(left).arg(right).arg(client.width());
+        if (left < viewport.left() || right > viewport.right() + 1)
+            problems << QStringLiteral("column %1 at %2..%3 cut by the grid's view %4..%5")
+                            .arg(c).arg(left).arg(right).arg(viewport.left()).arg(viewport.right() + 1);
+    }
+    QScrollBar* bar = grid->verticalScrollBar();
+    if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+        const QRect barRect(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        if (!bar->isVisible()) problems << QStringLiteral("the scroll bar is not shown");
+        if (!client.contains(barRect))
+            problems << QStringLiteral("the scroll bar at %1..%2 outside the window's 0..%3")
+                            .arg(barRect.left()).arg(barRect.right() + 1).arg(client.width());
+    }
+    // No text is elided: each fits its column within the margins the views draw it in.
+    QStyle* style = grid->style();
+    const int headerMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QFontMetrics headerFont(grid->horizontalHeader()->font());
+    const QFontMetrics cellFont(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString heading = grid->horizontalHeaderItem(c)->text();
+        const int width = grid->columnWidth(c);
+        if (headerFont.elidedText(heading, Qt::ElideRight, width - 2 * headerMargin) != heading)
+            problems << QStringLiteral("heading \"%1\" elided in %2 px").arg(heading).arg(width);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QString cell = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+            if (cellFont.elidedText(cell, Qt::ElideRight, width - 2 * cellMargin) != cell) {
+                problems << QStringLiteral("cell \"%1\" elided in %2 px").arg(cell).arg(width);
+                break;
+            }
+        }
+    }
+    return problems.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -378,6 +427,49 @@ private slots:
         }
     }
 
+    void gridsLieInsideTheWindow_data() {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("rate");
+        for (int months : {10, 11, 12, 13, 24, 30, 100, 131, 360, 599, 600}) {
+            QTest::addRow("%d months", months) << months << QStringLiteral("100000") << QStringLiteral("12");
+            // The widest figures the boxes allow.
+            QTest::addRow("%d months, largest loan", months) << months << QStringLiteral("99999999.99") << QStringLiteral("50");
+        }
+    }
+    void gridsLieInsideTheWindow() {
+        QFETCH(int, months);
+        QFETCH(QString, principal);
+        QFETCH(QString, rate);
+        ModalCatcher catcher;
+        QWidget* window = open();
+        type("numPrinAmount", principal);
+        type("numIntRate", rate);
+        type("numPeriod", QString::number(months));
+        click("cmdCalculate");
+
+        click("cmdMonAmort");
+        QVERIFY(child("fraGrid")->isVisible());
+        QCOMPARE(grid()->rowCount(), months);
+        QCOMPARE(Headings(grid()), Strings(cases::kMonthlyHeadings));
+        QString problem = GridFitProblem(grid(), window);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("monthly: ") + problem));
+        QVERIFY(QRect(QPoint(0, 0), window->size()).contains(child("cmdGridClose")->geometry().translated(child("fraGrid")->pos())));
+        click("cmdGridClose");
+
+        click("cmdAnnAmort");
+        if (months < 13) {
+            QVERIFY(!child("fraGrid")->isVisible());
+            return;
+        }
+        QVERIFY(child("fraGrid")->isVisible());
+        QCOMPARE(Headings(grid()), Strings(cases::kAnnualHeadings));
+        problem = GridFitProblem(grid(), window);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("annual: ") + problem));
+        QVERIFY(QRect(QPoint(0, 0), window->size()).contains(child("cmdGridClose")->geometry().translated(child("fraGrid")->pos())));
+        QCOMPARE(catcher.count(), 0);
+    }
+
     // ---- The printout ------------------------------------------------------------------
 
     void amortisationChoice() {
@@ -469,6 +561,49 @@ private slots:
         QVERIFY(document->toPlainText().contains("Repayment period calculation of Loan"));
         QVERIFY(!document->toPlainText().contains("Total Interest"));
         QVERIFY2(ExportsPdf(report, &error), qPrintable(error));
+    }
+
+    void failedScheduleWriteLeavesThePreviousPrintoutWhole_data() {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("reason");
+        // The schedule's rows refused part way, after the table was emptied.
+        QTest::newRow("row refused") << QStringList{QStringLiteral(
+            "CREATE TRIGGER RefuseRow BEFORE INSERT ON Amort WHEN NEW.Year = 5 "
+            "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")}
+                                     << QStringLiteral("disk I/O error");
+        // A schedule table without one of its fields.
+        QTest::newRow("field missing") << QStringList{QStringLiteral("ALTER TABLE Amort DROP COLUMN Required")}
+                                       << QStringLiteral("no field \"Required\"");
+    }
+    void failedScheduleWriteLeavesThePreviousPrintoutWhole() {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, reason);
+        play(cases::LoanCases()[1]);  // 110 months at 1 503.07
+        printWith("Option1_1");
+        const QString crysprin = program().dir.folder().crysprinPath();
+        const QVariantMap loansBefore = program().row("Loans");
+        const PrintTable amortBefore = amort();
+        QCOMPARE(amortBefore.rows.size(), 110);
+        QCOMPARE(ExecSql(crysprin, damage), QString());
+        const PrintTable amortDamaged = amort();  // the same rows, in a damaged table
+
+        ModalCatcher catcher;
+        ReportControl& report = program().report;
+        report.setReportFileName(QStringLiteral("unchanged"));
+        report.setWindowTitle(QStringLiteral("unchanged"));
+        type("numMonRePay", "2000");
+        printWith("Option1_0");
+        QVERIFY(catcher.waitForCount(1));
+        QVERIFY2(catcher.last().text.contains(crysprin), qPrintable(catcher.last().text));
+        QVERIFY2(catcher.last().text.contains(reason), qPrintable(catcher.last().text));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        // Nothing of the new print went in, and no report ran on the old figures.
+        QCOMPARE(program().row("Loans"), loansBefore);
+        QCOMPARE(amort().fields, amortDamaged.fields);
+        QCOMPARE(amort().rows, amortDamaged.rows);
+        QCOMPARE(report.reportFileName(), QStringLiteral("unchanged"));
+        QCOMPARE(report.windowTitle(), QStringLiteral("unchanged"));
+        QVERIFY(child("fraPrint")->isVisible());
     }
 
     void printTemplatesOfEveryMode() {
