@@ -1,5 +1,6 @@
 #include "vehicle/frm2012compcar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -29,6 +30,9 @@ constexpr int kBoxWidth = 1335;
 constexpr int kLeftLabelWidth = kBoxLeft - kLabelLeft - 60;
 constexpr int kExtraLeft = 4440;  // check boxes, notes and "kms" right of the left boxes
 constexpr int kRightLabelLeft = 7080;
+// The SARS table check box stands out left of the right column's labels, so that its
+// caption, "Fuel component" and the box fit on one row with room between them.
+constexpr int kSarsCheckLeft = kRightLabelLeft - 300;
 constexpr int kRightBoxLeft = 11280;
 constexpr int kRightBoxWidth = 1320;
 constexpr int kRightLabelWidth = kRightBoxLeft - kRightLabelLeft - 60;
@@ -94,7 +98,8 @@ const ControlRow kControls[] = {
     {Kind::Number, "numActual3802", "", kBoxLeft, Row(13), kBoxWidth},
     {Kind::Label, "Label1_36", "Code 3802 f/benefit for this car\t", kLabelLeft, Row(14), kLeftLabelWidth},
     {Kind::Number, "numFB3802ThisCar", "", kBoxLeft, Row(14), kBoxWidth},
-    {Kind::Check, "chkAutoCalc3802", "Auto-calculate f/benefit splits", kExtraLeft, Row(14), 2610},
+    // A little left of the notes, so its caption keeps clear of the weekly amount's caption.
+    {Kind::Check, "chkAutoCalc3802", "Auto-calculate f/benefit splits", kExtraLeft - 60, Row(14), 2610},
     {Kind::Label, "Label1_33", "True inclusion amount", kLabelLeft, Row(15), kLeftLabelWidth},
     {Kind::Result, "numTrueInclusion_1", "", kBoxLeft, Row(15), kBoxWidth},
     {Kind::Label, "Label1_31", "Less fuel & expenses", kLabelLeft, Row(16), kLeftLabelWidth},
@@ -107,8 +112,8 @@ const ControlRow kControls[] = {
     {Kind::Heading, "Label1_1", "Fuel expenses paid by employee", kRightLabelLeft, Row(0), kRightLabelWidth},
     {Kind::Label, "Label1_20", "Actual fuel expenses paid by the employee", kRightLabelLeft, Row(1), kRightLabelWidth},
     {Kind::Number, "numActualExpEmployee", "", kRightBoxLeft, Row(1), kRightBoxWidth},
-    {Kind::Check, "chkSARSTable", "Or use SARS's cents/km fuel table? ", kRightLabelLeft - 240, Row(2), 3150},
-    {Kind::Label, "Label1_18", "Fuel component", 9990, Row(2), 1275},
+    {Kind::Check, "chkSARSTable", "Or use SARS's cents/km fuel table? ", kSarsCheckLeft, Row(2), 3150},
+    {Kind::Label, "Label1_18", "Fuel component", kSarsCheckLeft + 3150, Row(2), 1275},
     {Kind::Result, "numFuelComponent", "", kRightBoxLeft, Row(2), kRightBoxWidth},
     {Kind::Label, "lable1_5", "Fuel expenses reimbursement\t by employer", kRightLabelLeft, Row(3), kRightLabelWidth},
     {Kind::Number, "numFuelReimbEmployer", "", kRightBoxLeft, Row(3), kRightBoxWidth},
@@ -261,18 +266,11 @@ void frm2012CompCar::buildControls() {
             break;
         }
         case Kind::Check: w = new CheckBox(parent, name, caption); break;
-        case Kind::Button: {
-            auto* button = new Button(parent, name, caption);
-            // A click leaves the focus where it is, so a date being edited is still in its
-            // box when the window is asked to close.
-            button->setFocusPolicy(Qt::TabFocus);
-            w = button;
-            break;
-        }
+        case Kind::Button: w = new Button(parent, name, caption); break;
         }
         PlaceTwips(w, row.left, row.top, row.width, row.height);
         // The right column is reached by Tab after the whole left one.
-        if (row.parent == Parent::Window && row.kind != Kind::Button && row.left >= kRightLabelLeft - 240)
+        if (row.parent == Parent::Window && row.kind != Kind::Button && row.left >= kSarsCheckLeft)
             SetTabColumn(w, 1);
         controls_.insert(name, w);
     }
@@ -314,13 +312,37 @@ void frm2012CompCar::buildControls() {
     dateRange_ = new DateRange(this, dtCCStartDate, dtCCEndDate, rule);
     dtCCEndDate->setValue(kTaxYearEnd);
 
-    connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(cmdBack, &QPushButton::clicked, this, &frm2012CompCar::cmdBack_Click);
-    connect(cmdForward, &QPushButton::clicked, this, &frm2012CompCar::cmdForward_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frm2012CompCar::cmdAdd_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frm2012CompCar::cmdDelete_Click);
-    connect(cmdCalculate, &QPushButton::clicked, this, &frm2012CompCar::cmdCalculate_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frm2012CompCar::cmdPrint_Click);
+    // A button takes the focus when it is clicked or its letter pressed, so the date box
+    // being left takes its date (or refuses it, keeping the focus) before the button acts;
+    // after a refusal the button does nothing.
+    const std::pair<Button*, void (frm2012CompCar::*)()> actions[] = {
+        {cmdOk, &frm2012CompCar::cmdOk_Click},
+        {cmdBack, &frm2012CompCar::cmdBack_Click},
+        {cmdForward, &frm2012CompCar::cmdForward_Click},
+        {cmdAdd, &frm2012CompCar::cmdAdd_Click},
+        {cmdDelete, &frm2012CompCar::cmdDelete_Click},
+        {cmdCalculate, &frm2012CompCar::cmdCalculate_Click},
+        {cmdPrint, &frm2012CompCar::cmdPrint_Click},
+    };
+    for (const auto& [button, action] : actions)
+        connect(button, &QPushButton::clicked, this, [this, action = action] {
+            if (!dateRefused()) (this->*action)();
+        });
+}
+
+bool frm2012CompCar::dateRefused() const {
+    auto* box = qobject_cast<DateBox*>(focusWidget());
+    if (box != dtCCStartDate && box != dtCCEndDate) return false;
+    const std::optional<int> shown = ShownDate(box);
+    return !shown || *shown != box->value();
+}
+
+bool frm2012CompCar::eventFilter(QObject* watched, QEvent* event) {
+    // The press of a click comes after the focus moved to the button; when a date box
+    // refused its date and kept the focus, the button is not pressed at all.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && dateRefused())
+        return true;
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void frm2012CompCar::bindInputs() {
@@ -383,6 +405,7 @@ void frm2012CompCar::buildPrintPanel() {
         controls_.insert(w->objectName(), w);
     Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, this, [this] { Frame1->hide(); });
+    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
 }
 
 VehicleEntry* frm2012CompCar::current() { return EntryAt(app().state, app().state.CurrentVehicle); }
@@ -406,6 +429,13 @@ void frm2012CompCar::showEntry(int k) {
     dtCCStartDate->setValue(static_cast<int>(shown.CCStartDate));
     dtCCEndDate->setValue(static_cast<int>(shown.CCEndDate));
     --quiet_;
+    // The bounds of the entry shown, as getting the focus gives them: a start date up to
+    // its end date, an end date from its start date.
+    const DateRangeRule& rule = dateRange_->rule();
+    const auto start = dateRange_->startBounds();
+    dtCCStartDate->setBounds(start ? start->minimum : rule.outerMinimum, start ? start->maximum : rule.outerMaximum);
+    const auto end = dateRange_->endBounds();
+    dtCCEndDate->setBounds(end ? end->minimum : rule.outerMinimum, end ? end->maximum : rule.outerMaximum);
 }
 
 void frm2012CompCar::applyDisplay(const CompCarDisplay& display) {
@@ -434,12 +464,30 @@ void frm2012CompCar::setControlsEnabled(std::initializer_list<QWidget*> controls
 
 namespace {
 
-void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidget* registration) {
+// Each control is switched once, to its new state, and the one holding the focus last: it
+// keeps the focus when it stays enabled, and one it must give up goes to a control that
+// stays usable.
+void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidget* registration, QWidget* window) {
+    QHash<QWidget*, bool> enabled;
     if (rule.every != Every::Leave)
-        for (QWidget* w : controls) w->setEnabled(rule.every == Every::On);
-    for (const char* name : rule.on) controls.value(QString::fromLatin1(name))->setEnabled(true);
-    for (const char* name : rule.off) controls.value(QString::fromLatin1(name))->setEnabled(false);
-    if (rule.focusRegistration) registration->setFocus(Qt::OtherFocusReason);
+        for (QWidget* w : controls) enabled.insert(w, rule.every == Every::On);
+    for (const char* name : rule.on) enabled.insert(controls.value(QString::fromLatin1(name)), true);
+    for (const char* name : rule.off) enabled.insert(controls.value(QString::fromLatin1(name)), false);
+    QWidget* focus = window->focusWidget();
+    QList<QWidget*> holdingFocus;
+    for (auto it = enabled.cbegin(); it != enabled.cend(); ++it) {
+        if (focus && (it.key() == focus || it.key()->isAncestorOf(focus)))
+            holdingFocus << it.key();
+        else
+            it.key()->setEnabled(it.value());
+    }
+    for (QWidget* w : holdingFocus) w->setEnabled(enabled.value(w));
+    if (rule.focusRegistration) {
+        registration->setFocus(Qt::OtherFocusReason);
+    } else if (focus) {
+        QWidget* now = window->focusWidget();
+        if (!now || !now->isEnabled() || !now->isVisible()) MoveFocus(window, true);
+    }
 }
 
 }  // namespace
@@ -447,14 +495,16 @@ void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidg
 bool frm2012CompCar::listHasMany() const { return app().state.VehicleCount >= 2; }
 
 void frm2012CompCar::navigationEnabling() {
-    Apply(kNavigationEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber);
+    Apply(kNavigationEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
 }
 
 void frm2012CompCar::registrationRule() {
-    Apply(kRegistrationRule[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber);
+    Apply(kRegistrationRule[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
 }
 
 // ---- The list buttons ------------------------------------------------------------------
+
+void frm2012CompCar::cmdOk_Click() { Unload(); }
 
 void frm2012CompCar::cmdBack_Click() {
     CompCarCalc();
@@ -476,13 +526,13 @@ void frm2012CompCar::cmdAdd_Click() {
     Module1& m = app().state;
     if (!MayAddVehicle(m)) return;
     CompCarCalc();
-    Apply(kAddingEnabling, controls_, txtCCRegNumber);
+    Apply(kAddingEnabling, controls_, txtCCRegNumber, this);
     const int n = AppendVehicle(m);
     if (m.VehicleCount >= 2) chkAutoCalc3802->show();
     showEntry(n);
     setCaption();
     CompCarCalc();
-    Apply(kAddedEnabling, controls_, txtCCRegNumber);
+    Apply(kAddedEnabling, controls_, txtCCRegNumber, this);
 }
 
 void frm2012CompCar::cmdDelete_Click() {
@@ -490,7 +540,7 @@ void frm2012CompCar::cmdDelete_Click() {
     const int k = DeleteVehicle(m, work_);
     if (m.VehicleCount <= 1) chkAutoCalc3802->hide();
     showEntry(k);
-    if (k == 0) Apply(kEmptiedEnabling, controls_, txtCCRegNumber);
+    if (k == 0) Apply(kEmptiedEnabling, controls_, txtCCRegNumber, this);
     if (m.VehicleCount <= 1) setControlsEnabled({cmdBack, cmdForward}, false);
     CompCarCalc();
     setCaption();
@@ -520,7 +570,7 @@ void frm2012CompCar::Form_Load() {
     } else {
         if (m.VehicleCount >= 2) chkAutoCalc3802->show();
         showEntry(1);
-        Apply(kLoadEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber);
+        Apply(kLoadEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
         setControlsEnabled({Label1_6, txtCCRegNumber}, true);
         CompCarCalc();
     }
@@ -555,7 +605,10 @@ void frm2012CompCar::Form_Unload() { CompCarCalc(); }
 
 void frm2012CompCar::cmdPrint_Click() {
     cmdCalculate_Click();
+    // The panel comes up in front, as the scope of Tab, while the focus stays where it was.
+    QWidget* focus = focusWidget();
     Frame1->showInFront();
+    if (focus && focusWidget() != focus && focus->isEnabled() && focus->isVisible()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void frm2012CompCar::FinishPrint() {

@@ -42,6 +42,9 @@ public:
     // The window's working fields, for the print and for tests.
     const CompCarWork& work() const { return work_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void bindInputs();
@@ -59,6 +62,10 @@ private:
     void registrationRule();
     bool listHasMany() const;
 
+    // True while the focus is in a date box that refused the date it shows.
+    bool dateRefused() const;
+
+    void cmdOk_Click();
     void cmdBack_Click();
     void cmdForward_Click();
     void cmdAdd_Click();

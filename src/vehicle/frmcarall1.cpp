@@ -68,6 +68,7 @@ struct LabelPlace {
 };
 constexpr int kPanelLeft = 4200, kPanelCaptionWidth = 1845;
 constexpr int kResultLeft = 6060, kResultWidth = 1200, kUnitLeft = 7320, kUnitWidth = 900;
+constexpr int kTimesLeft = 6810;  // the "X" between the fractions, clear of "Kms." before it
 const LabelPlace kPanelLabels[] = {
     {"Label2_0", "Business distance", kPanelLeft, 480, kPanelCaptionWidth, Panel::Deemed},
     {"Label2_1", "Private distance", kPanelLeft, 750, kPanelCaptionWidth, Panel::Deemed},
@@ -77,11 +78,12 @@ const LabelPlace kPanelLabels[] = {
     {"Label2_5", "Fuel costs", kPanelLeft, 2270, kPanelCaptionWidth, Panel::Deemed},
     {"Label2_6", "Maintenance costs", kPanelLeft, 2540, kPanelCaptionWidth, Panel::Deemed},
     {"Label2_7", "Total costs", kPanelLeft, 2810, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_8", "Deduction claim          R", kPanelLeft, 3160, kPanelCaptionWidth, Panel::Deemed},
+    // Its "R" ends the blanks just short of the box.
+    {"Label2_8", "Deduction claim          R", kPanelLeft - 30, 3160, kPanelCaptionWidth, Panel::Deemed},
     {"Label2_9", "Kms.", kUnitLeft, 480, kUnitWidth, Panel::Deemed},
     {"Label2_10", "Kms.", kUnitLeft, 750, kUnitWidth, Panel::Deemed},
     {"Label2_11", "Kms.", kUnitLeft, 1020, kUnitWidth, Panel::Deemed},
-    {"Label2_12", "X", 6780, 1410, 270, Panel::Deemed},
+    {"Label2_12", "X", kTimesLeft, 1410, 270, Panel::Deemed},
     {"Label2_13", "Kms.", 6330, 1620, 450, Panel::Deemed},
     {"Label2_14", "days", 7710, 1320, 450, Panel::Deemed},
     {"Label2_15", "days", 7710, 1620, 450, Panel::Deemed},
@@ -290,7 +292,7 @@ void frmCarAll1::buildResultPanels() {
     }
     auto* x = findChild<Label*>(QStringLiteral("Label2_12"));
     x->setFont(BoldFont(14.25));  // the windows' sans has the widths of the stated Arial
-    PlaceTwips(x, 6780, 1410, 270, 360);
+    PlaceTwips(x, kTimesLeft, 1410, 270, 360);
 
     for (std::size_t i = 0; i < kDeemedCostBoxes.size(); ++i) {
         const auto& b = kDeemedCostBoxes[i];
@@ -473,8 +475,8 @@ bool frmCarAll1::eventFilter(QObject* watched, QEvent* event) {
         onGotFocus(watched);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // Enter on a focused button clicks that button (the window's own rule).
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
+        // Enter anywhere, on a focused button too, calculates; it presses no button.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EnterKey();
             return true;
         }

@@ -7,10 +7,10 @@
 // at every opening.
 //
 // Each input box stores its value as it is typed; nothing recalculates while typing. The
-// window calculates at opening, on "&Calculate", on either check box, on Enter (in any
-// box, which then puts the focus on "&OK"; on a focused button Enter clicks it), before
-// the print panel opens and whenever it closes. Esc puts back what the focused input held when it got the focus. The window
-// never refuses to close.
+// window calculates at opening, on "&Calculate", on either check box, on Enter (anywhere in
+// the window, on a focused button too, which it does not press; the focus then goes to
+// "&OK"), before the print panel opens and whenever it closes. Esc puts back what the
+// focused input held when it got the focus. The window never refuses to close.
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 // Every calculator window and the about box as the shell opens them: one font at one
-// size, captions that fit their controls, and a Tab order that visits only what the user
-// can see, staying inside a panel while it is up. With GRAVON_PICTURES set to a folder,
+// size, captions that fit their controls and keep clear of their neighbours, and a Tab
+// order that visits only what the user can see, staying inside a panel while it is up. With GRAVON_PICTURES set to a folder,
 // each window is also saved there as a picture, once plain and once with each of its
 // panels up (scripts/screenshots does that); with GRAVON_TAB_ORDER set, each window's
 // Tab order is listed.
@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -123,6 +124,147 @@ QList<QWidget*> TabWalk(QWidget* window) {
     }
     return walk;
 }
+
+// Where a caption's text (and a check box's or option's mark) is drawn, in its parent's
+// coordinates; empty for a control without a caption or without one showing. Blanks at the
+// end of a line take no room that shows.
+QRect CaptionRect(QWidget* w) {
+    const QFontMetrics metrics(w->font());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
+        const QRect room = label->contentsRect();
+        QSize size;
+        if (label->wordWrap()) {
+            size = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size();
+        } else {
+            const QStringList lines = label->text().split('\n');
+            int widest = 0;
+            for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(WithoutTrailingBlanks(line)));
+            size = QSize(widest, metrics.height() * int(lines.size()));
+        }
+        if (size.width() == 0) return {};
+        // A label paints inside its own place only (that the caption fits is checked above).
+        const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room) & room;
+        return text.translated(label->pos());
+    }
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        auto* button = static_cast<QAbstractButton*>(w);
+        const bool radio = qobject_cast<QRadioButton*>(w);
+        const int mark = w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+        const int spacing =
+            w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        const QString shown = WithoutTrailingBlanks(Shown(button->text()));
+        const int width = mark + (shown.isEmpty() ? 0 : spacing + metrics.horizontalAdvance(shown));
+        const int height = std::max(mark, metrics.height());
+        return QRect(w->x(), w->y() + (w->height() - height) / 2, width, height) & w->geometry();
+    }
+    return {};
+}
+
+// The controls a caption may not touch: the shown children of one parent, never Qt's own
+// parts.
+QList<QWidget*> ShownSiblings(QWidget* parent) {
+    QList<QWidget*> shown;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") || w->isWindow()) continue;
+        shown << w;
+    }
+    return shown;
+}
+
+// A caption too close to another control: their objectNames and a description.
+struct Touching {
+    QString caption, other;
+    QString text;
+};
+
+// Every caption in `area` (the window, or a panel in front of it) that touches or overlaps
+// another shown control of its parent, described as "where: a (rect) touches b (rect)".
+// Against a box, button, frame or line a caption keeps at least two clear pixels; against
+// another caption (its text) more than a blank's width, so that two captions never read as
+// one. A panel in front covers what lies under it by design, so a panel is checked by
+// itself.
+QList<Touching> CaptionsTouching(QWidget* area, const QList<Frame*>& panels, const QString& where) {
+    QList<Touching> faults;
+    const auto describe = [](const QRect& r) { return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    QList<QWidget*> parents{area};
+    for (QGroupBox* w : area->findChildren<QGroupBox*>())
+        if (w->isVisibleTo(area) && !panels.contains(w)) parents << w;
+    for (QWidget* parent : parents) {
+        const QList<QWidget*> shown = ShownSiblings(parent);
+        for (QWidget* a : shown) {
+            const QRect caption = CaptionRect(a);
+            if (caption.isEmpty()) continue;
+            const auto blankOf = [](const QWidget* w) { return QFontMetrics(w->font()).horizontalAdvance(QLatin1Char(' ')); };
+            for (QWidget* b : shown) {
+                if (b == a || panels.contains(b)) continue;
+                const QRect otherCaption = CaptionRect(b);
+                const bool captions = !otherCaption.isEmpty();
+                if (captions && b->objectName() < a->objectName()) continue;  // each pair of captions once
+                const QRect other = captions ? otherCaption : b->geometry();
+                // Pixels between them, at least (the narrower blank of two captions).
+                const int clear = captions ? std::min(blankOf(a), blankOf(b)) + 1 : 2;
+                if (caption.adjusted(-clear, -1, clear, 1).intersects(other))
+                    faults << Touching{a->objectName(), b->objectName(),
+                                       QStringLiteral("%1: %2 %3 touches %4 %5")
+                                           .arg(where, a->objectName(), describe(caption), b->objectName(), describe(other))};
+            }
+        }
+    }
+    return faults;
+}
+
+// Captions of other windows that are known to touch a neighbour (window, the two controls
+// in either order); they are reported as expected failures until their windows are mended.
+struct KnownTouching {
+    const char* window;
+    const char* caption;
+    const char* other;
+};
+const KnownTouching kKnownTouching[] = {
+    {"frmGravonAnn", "lbl_numTotCostComp", "numTotCostComp"},
+    {"frmGravonMon", "lbl_numTotCostComp", "numTotCostComp"},
+    {"frmMaplorAnn", "lbl_numTotCostComp", "numTotCostComp"},
+    {"frmMaplorMon", "lbl_numTotCostComp", "numTotCostComp"},
+    {"frmMonthly", "lblR_silgEdit16", "lbl_silgEdit16"},
+    {"frmLoans", "Check1", "fraIncAmort"},
+    {"frmLoanBuster", "lblColon_numPrinAmount", "numPrinAmount"},
+    {"frmLoanBuster", "lblColon_numMonRePay", "numMonRePay"},
+    {"frmLoanBuster", "lblColon_numAns1_0", "numAns1_0"},
+    {"frmLoanBuster", "lblColon_numAns1_1", "numAns1_1"},
+    {"frmLoanBuster", "lblColon_numXtraPay", "lbl_numXtraPay"},
+    {"frmLoanBuster", "lblColon_numXtraPay", "numXtraPay"},
+    {"frmLoanBuster", "lblColon_numAns1_7", "numAns1_7"},
+};
+bool IsKnown(const QString& window, const Touching& t) {
+    for (const KnownTouching& k : kKnownTouching) {
+        if (window != QLatin1String(k.window)) continue;
+        if ((t.caption == QLatin1String(k.caption) && t.other == QLatin1String(k.other)) ||
+            (t.caption == QLatin1String(k.other) && t.other == QLatin1String(k.caption)))
+            return true;
+    }
+    return false;
+}
+
+// Windows that show more controls in another state, and how a user gets there.
+struct OtherState {
+    const char* className;
+    const char* name;
+    void (*reach)(ChildWindow* window);
+};
+const OtherState kOtherStates[] = {
+    // Two cars bring the auto-split check box.
+    {"frm2012CompCar", "two cars",
+     [](ChildWindow* w) {
+         for (const char* registration : {"CAR 1", "CAR 2"}) {
+             QTest::mouseClick(w->findChild<QPushButton*>("cmdAdd"), Qt::LeftButton);
+             QTest::keyClicks(w->findChild<QLineEdit*>("txtCCRegNumber"), registration);
+         }
+     }},
+    // "Accurate record kept" Yes shows the actual-cost panel.
+    {"frmCarAll1", "actual cost",
+     [](ChildWindow* w) { QTest::mouseClick(w->findChild<QRadioButton*>("Option4"), Qt::LeftButton); }},
+};
 
 }  // namespace
 
@@ -241,6 +383,34 @@ private slots:
         }
     }
     void tabOrder_data() { everyWindow_data(); }
+
+    // No caption (label, check box, option) touches or overlaps another shown control, in
+    // the window as it opens and with each of its panels up.
+    void captionsKeepClear() {
+        QFETCH(int, index);
+        ChildWindow* window = open(kCalculators[index]);
+        QVERIFY(window);
+        const QList<Frame*> panels = HiddenPanels(window);
+        QList<Touching> faults = CaptionsTouching(window, panels, window->objectName());
+        for (Frame* panel : panels) {
+            panel->showInFront();
+            faults << CaptionsTouching(panel, panels, window->objectName() + "-" + panel->objectName());
+            panel->hide();
+        }
+        for (const OtherState& state : kOtherStates) {
+            if (window->objectName() != QLatin1String(state.className)) continue;
+            state.reach(window);
+            faults << CaptionsTouching(window, panels, window->objectName() + " (" + state.name + ")");
+        }
+        QStringList fresh, known;
+        for (const Touching& t : faults) (IsKnown(window->objectName(), t) ? known : fresh) << t.text;
+        QVERIFY2(fresh.isEmpty(), qPrintable(fresh.join("; ")));
+        if (!known.isEmpty()) {
+            QEXPECT_FAIL("", "captions of this window known to touch a neighbour", Continue);
+            QVERIFY2(known.isEmpty(), qPrintable(known.join("; ")));
+        }
+    }
+    void captionsKeepClear_data() { everyWindow_data(); }
 };
 
 QTEST_MAIN(TestWindowLooks)

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/appcontext.h"
+#include "platform/controls.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/twips.h"
@@ -75,6 +76,15 @@ class TestCompCar : public QObject {
         test::TypeInto(child<QLineEdit>(name), text, test::DateTyping::FromStart);
     }
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // A date typed as a user does: a click at the start of the box, then its digits over
+    // the mask; the box keeps the focus.
+    void typeDate(const QString& name, const QString& digits) {
+        auto* box = child<QLineEdit>(name);
+        test::ActivateWindowOf(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, digits);
+    }
     // A check box clicked on its indicator.
     void tick(const QString& name) { child<QCheckBox>(name)->click(); }
 
@@ -278,9 +288,20 @@ private slots:
         QCOMPARE(state().DateErrorPending, Integer(1));
         QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
 
-        // Closing now is refused; the focus moves to the start date, which clears the error.
+        // "&Ok" takes the focus first: the end date is refused again and the window stays.
+        test::ActivateWindowOf(window_.get());
         click("cmdOk");
         QVERIFY(catcher.waitForCount(3));
+        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
+        QVERIFY(window_ && !window_->isUnloaded());
+        QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
+        QCOMPARE(state().DateErrorPending, Integer(1));
+
+        // Closing by the close box now is refused; the focus moves to the start date, which
+        // clears the error.
+        test::ActivateWindowOf(window_.get());
+        QVERIFY(!window_->close());
+        QVERIFY(catcher.waitForCount(4));
         QCOMPARE(catcher.last().text, kCloseRefused);
         QCOMPARE(catcher.last().title, QString("Incorrect Date"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
@@ -289,12 +310,140 @@ private slots:
         QCOMPARE(state().DateErrorPending, Integer(0));
         QCOMPARE(shows("dtCCEndDate"), QString("28/02/2014"));
         QTest::qWait(50);
-        QCOMPARE(catcher.count(), 3);  // no second rejection of the same text
+        QCOMPARE(catcher.count(), 4);  // no second rejection of the same text
 
         // The stored period is the one taken; the window closes now, recalculating.
         QCOMPARE(state().VehicleRecord[1].CCEndDate, double(kTaxYearEnd));
         QVERIFY(close());
         QCOMPARE(state().VehicleRecord[1].AdjustTaxableInc, 31414.0);  // 100000 x 42 / 36500 x 273 days
+    }
+
+    // A click on a button takes the date being typed before the button acts.
+    void aClickTakesTheTypedDateFirst_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("shownAfter");  // the entry shown after the click
+        QTest::newRow("calculate") << "cmdCalculate" << 2;
+        QTest::newRow("print") << "cmdPrint" << 2;
+        QTest::newRow("back") << "cmdBack" << 1;
+        QTest::newRow("forward") << "cmdForward" << 1;
+    }
+    void aClickTakesTheTypedDateFirst() {
+        QFETCH(QString, button);
+        QFETCH(int, shownAfter);
+        open();
+        addEntries(2);
+        ModalCatcher catcher;
+        typeDate("dtCCEndDate", "31052013");
+        click(button);
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(state().VehicleRecord[2].CCEndDate, double(DaySerial(2013, 5, 31)));
+        QCOMPARE(window_->windowTitle(), caption(shownAfter, 2));
+        if (shownAfter == 2) {
+            QCOMPARE(shows("numCCMonths"), QString("92"));
+        }
+        QCOMPARE(window_->focusWidget(), child(button));
+    }
+
+    // A date the box refuses stops the button: the message, the focus back in the box, and
+    // nothing done.
+    void aRefusedDateStopsTheButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("pending");  // DateErrorPending after the refusal
+        for (const char* b : {"cmdOk", "cmdBack", "cmdForward", "cmdCalculate", "cmdPrint", "cmdAdd", "cmdDelete", "cmdVR"}) {
+            QTest::newRow(qPrintable(QString("%1 not a date").arg(b))) << b << "31022014" << 0;
+            QTest::newRow(qPrintable(QString("%1 before the start").arg(b))) << b << "31052013" << 1;
+        }
+    }
+    void aRefusedDateStopsTheButton() {
+        QFETCH(QString, button);
+        QFETCH(QString, digits);
+        QFETCH(int, pending);
+        open();
+        addEntries(2);
+        type("dtCCStartDate", "01062013");
+        type("numCCPrice", "100000");  // leaves the start date, which takes it
+        click("cmdCalculate");
+        if (button == "cmdVR") click("cmdPrint");
+        const QString days = shows("numCCMonths");
+        QCOMPARE(days, QString("273"));
+        ModalCatcher catcher;
+        typeDate("dtCCEndDate", digits);
+        click(button);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
+        QCOMPARE(state().DateErrorPending, Integer(pending));
+        QVERIFY(window_ && !window_->isUnloaded());
+        QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
+        QCOMPARE(window_->windowTitle(), caption(2, 2));
+        QCOMPARE(state().VehicleCount, 2);
+        QCOMPARE(state().VehicleRecord[2].CCEndDate, double(kTaxYearEnd));
+        QCOMPARE(shows("numCCMonths"), days);
+        QCOMPARE(child("Frame1")->isVisible(), button == "cmdVR");
+        QVERIFY(!program_->report.lastPreview());
+        QCOMPARE(catcher.count(), 1);
+    }
+
+    // The date boxes take the bounds of the entry shown: an end date between its own start
+    // date and the end of the tax year is taken, and the window closes.
+    void aShownEntryBringsItsOwnDateBounds() {
+        open();
+        addEntries(2);
+        click("cmdBack");  // entry 1
+        type("dtCCStartDate", "01062013");
+        typeDate("dtCCEndDate", "31122013");
+        click("cmdForward");  // entry 2, from 01/03/2013
+        QCOMPARE(state().VehicleRecord[1].CCEndDate, double(DaySerial(2013, 12, 31)));
+        QCOMPARE(window_->windowTitle(), caption(2, 2));
+        QCOMPARE(shows("dtCCStartDate"), QString("01/03/2013"));
+        QCOMPARE(child<DateBox>("dtCCEndDate")->minimum(), kTaxYearStart);
+        QCOMPARE(child<DateBox>("dtCCStartDate")->maximum(), kTaxYearEnd);
+
+        ModalCatcher catcher;
+        typeDate("dtCCEndDate", "31052013");
+        QTest::keyClick(child("dtCCEndDate"), Qt::Key_Return);
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(state().VehicleRecord[2].CCEndDate, double(DaySerial(2013, 5, 31)));
+        QCOMPARE(state().DateErrorPending, Integer(0));
+        click("cmdForward");  // back on entry 1: its end date no earlier than 01/06/2013
+        QCOMPARE(child<DateBox>("dtCCEndDate")->minimum(), DaySerial(2013, 6, 1));
+        QCOMPARE(child<DateBox>("dtCCStartDate")->maximum(), DaySerial(2013, 12, 31));
+        QVERIFY(close());
+        QCOMPARE(catcher.count(), 0);
+    }
+
+    // "&Print" shows the print panel and leaves the focus on itself; Tab then enters the
+    // panel.
+    void printLeavesTheFocusWhereItIs() {
+        open();
+        addEntries(1);
+        click("cmdPrint");
+        QVERIFY(child("Frame1")->isVisible());
+        QCOMPARE(window_->focusWidget(), child("cmdPrint"));
+        QTest::keyClick(child("cmdPrint"), Qt::Key_Return);  // Enter on the focused "&Print"
+        QVERIFY(child("Frame1")->isVisible());
+        QCOMPARE(window_->focusWidget(), child("cmdPrint"));
+        QTest::keyClick(child("cmdPrint"), Qt::Key_Tab);
+        QCOMPARE(window_->focusWidget(), child("cmdPD"));
+    }
+
+    // Clearing the registration of one of several cars by keys: the focus stays in the
+    // registration box, the one input left usable.
+    void clearingARegistrationKeepsTheFocusInItsBox() {
+        open();
+        addEntries(3);
+        click("cmdBack");  // entry 2
+        auto* registration = child<QLineEdit>("txtCCRegNumber");
+        QTest::mouseClick(registration, Qt::LeftButton);
+        QTest::keyClick(registration, Qt::Key_End);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(registration, Qt::Key_Backspace);
+        QCOMPARE(shows("txtCCRegNumber"), QString());
+        QCOMPARE(enabledButtons(), QStringList({"cmdDelete"}));
+        QCOMPARE(window_->focusWidget(), registration);
+        QCOMPARE(QApplication::focusWidget(), registration);
+        QTest::keyClicks(registration, "NEW 2");  // typing goes on where it was
+        QCOMPARE(state().VehicleRecord[2].CCRegNumber, std::string("NEW 2"));
+        QCOMPARE(enabledButtons().size(), 7);
     }
 
     void invalidEndDateNamesTheStartDate() {

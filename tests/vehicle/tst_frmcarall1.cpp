@@ -141,8 +141,8 @@ private slots:
         open();
         type("silgEdit1", "123456789");
         QCOMPARE(shows("silgEdit1"), QStringLiteral("1234567"));
-        type("silgEdit2", "-5.5");
-        QCOMPARE(shows("silgEdit2"), QStringLiteral("55"));
+        type("silgEdit2", "-5.5");  // no minus; the point is kept, never dropped into "55"
+        QCOMPARE(shows("silgEdit2"), QStringLiteral("5.5"));
         type("silgEdit12", "400");
         QCOMPARE(shows("silgEdit12"), QStringLiteral("40"));
         QCOMPARE(state().AllowanceInput.PeriodDays, 40.0);
@@ -250,9 +250,50 @@ private slots:
         QCOMPARE(shows("sidbEdit3_0"), QStringLiteral("9000"));
         QVERIFY(child("Frame1")->isVisible());
         QVERIFY(!program_->report.lastPreview());
-        // On the focused "&OK" Enter clicks it, which closes the window.
+    }
+
+    // Enter on a focused button calculates and moves the focus to "&OK" too; it presses no
+    // button, so "&Print"'s panel with the focus on "P&rint directly to printer" prints
+    // nothing, and "&OK" does not close the window.
+    void enterOnAButtonCalculatesAndFocusesOk_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("inPanel");
+        QTest::newRow("ok") << "cmdOk" << false;
+        QTest::newRow("calculate") << "cmdCalculate" << false;
+        QTest::newRow("print") << "cmdPrint" << false;
+        QTest::newRow("print directly") << "cmdPD" << true;
+        QTest::newRow("view report") << "cmdVR" << true;
+        QTest::newRow("cancel") << "cmdCancel" << true;
+    }
+    void enterOnAButtonCalculatesAndFocusesOk() {
+        QFETCH(QString, button);
+        QFETCH(bool, inPanel);
+        open();
+        ModalCatcher catcher;
+        type("silgEdit1", "200000");
+        type("silgEdit3", "30000");
+        type("silgEdit5", "18000");
+        if (inPanel) {
+            click("cmdPrint");
+            QCOMPARE(QApplication::focusWidget(), child("cmdPD"));
+            QCOMPARE(shows("sidbEdit3_0"), QStringLiteral("18000"));
+            type("silgEdit5", "9000");  // typing does not recalculate
+        }
+        child(button)->setFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
-        QVERIFY(window_->isUnloaded());
+        QCOMPARE(QApplication::focusWidget(), child("cmdOk"));
+        QCOMPARE(shows("sidbEdit3_0"), inPanel ? QStringLiteral("9000") : QStringLiteral("18000"));
+        QCOMPARE(child("Frame1")->isVisible(), inPanel);
+        QVERIFY(!window_->isUnloaded());
+        QVERIFY(!program_->report.lastPreview());
+        QCOMPARE(catcher.count(), 0);
+        // And again on "&OK" itself (the keypad's Enter alike).
+        type("silgEdit5", "6000");
+        child("cmdOk")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), child("cmdOk"));
+        QCOMPARE(shows("sidbEdit3_0"), QStringLiteral("6000"));
+        QVERIFY(!window_->isUnloaded());
     }
 
     void escUndoesTheFocusedInput() {
