@@ -88,7 +88,7 @@ bool ReportControl::print(QTextDocument& document, QWidget* messageParent) {
             return false;
         }
     }
-    document.print(&job);
+    PrintReport(document, job);
     if (job.printerState() == QPrinter::Error || job.printerState() == QPrinter::Aborted) {
         const QString where = job.outputFileName().isEmpty() ? job.printerName() : job.outputFileName();
         MsgBox(messageParent, tr("The report could not be printed on \"%1\".").arg(where), MsgIcon::Critical);

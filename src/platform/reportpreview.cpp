@@ -22,6 +22,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/reportcontrol.h"
+#include "platform/reporttemplate.h"
 
 namespace gravon {
 
@@ -105,7 +106,7 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportCont
     view_ = new QPrintPreviewWidget(pagePrinter_.get(), this);
     view_->setObjectName(QStringLiteral("previewView"));
     connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { document_->print(printer); });
+            [this](QPrinter* printer) { PrintReport(*document_, *printer); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -175,7 +176,7 @@ bool ReportPreview::exportTo(const QString& path, QString* error) const {
             writer.setCreator(QStringLiteral("Gravon 2014"));
             writer.setResolution(300);
             writer.setPageLayout(pagePrinter_->pageLayout());
-            document_->print(&writer);
+            PrintReport(*document_, writer);
         }
         if (QFileInfo(path).size() == 0) return failed(tr("the PDF file could not be written."));
         return true;

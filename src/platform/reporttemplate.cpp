@@ -1,19 +1,28 @@
 #include "platform/reporttemplate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextFrame>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <cmath>
 
 #include "store/sqlitefile.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
+
+// The resolution that the lengths of a document are given at (Qt's own).
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace gravon {
 
@@ -25,8 +34,11 @@ const QString kIfBegin = QStringLiteral("#if");
 const QString kIfEnd = QStringLiteral("/if");
 const QString kFootBegin = QStringLiteral("#foot");
 const QString kFootEnd = QStringLiteral("/foot");
+const QString kHeadBegin = QStringLiteral("#head");
+const QString kHeadEnd = QStringLiteral("/head");
 const QString kPrintDate = QStringLiteral("@PrintDate");
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy");
+const QChar kNoBreakSpace(0x00A0);
 
 void SetError(QString* error, const QString& text) {
     if (error) *error = text;
@@ -48,7 +60,67 @@ bool IsKnownFormat(const QString& fullFormat) {
             QRegularExpression(QStringLiteral("^[#0 .]+$")).match(format).hasMatch());
 }
 
+// The page: 2 cm margins, the foot line in the bottom margin.
+constexpr qreal kMarginCm = 2.0;
+constexpr qreal kFootPoints = 7;
+constexpr int kFootBlockMark = QTextFormat::UserProperty + 1;
+const char* const kHeadProperty = "reportPageHead";
+const char* const kFootProperty = "reportPageFoot";
+
+// The house tables and cells as Qt rich text writes their width, spacing and rules.
+struct HouseTag {
+    const char* tag;
+    const char* expanded;
+};
+const HouseTag kHouseTags[] = {
+    {"<table class=\"figures\">",
+     "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
+    {"<table class=\"grid\">",
+     "<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
+     "style=\"border-collapse: collapse; border-color: #808080; border-style: solid;\">"},
+    {"<td class=\"label\">", "<td class=\"label\" width=\"60%\">"},
+    {"<th class=\"label\">", "<th class=\"label\" width=\"60%\">"},
+};
+
+QString ExpandHouseStyle(QString body) {
+    for (const HouseTag& t : kHouseTags) body.replace(QLatin1String(t.tag), QLatin1String(t.expanded));
+    return body;
+}
+
+QFont ReportFont(qreal points) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// A band of the page (the running head, the foot line) as a small document of its own.
+std::unique_ptr<QTextDocument> PageBand(const QString& html, qreal width, qreal points, QPaintDevice& device) {
+    auto band = std::make_unique<QTextDocument>();
+    band->documentLayout()->setPaintDevice(&device);
+    band->setDefaultStyleSheet(ReportHouseStyle());
+    band->setDefaultFont(ReportFont(points));
+    band->setDocumentMargin(0);
+    band->setHtml(html);
+    band->setTextWidth(width);
+    return band;
+}
+
 }  // namespace
+
+QString ReportHouseStyle() {
+    return QStringLiteral(
+        "p.title { font-size: 14pt; font-weight: bold; text-align: center; margin-top: 0px; margin-bottom: 2px; }\n"
+        "p.subject { font-weight: bold; text-align: center; margin-top: 0px; margin-bottom: 12px; }\n"
+        "p.section { font-weight: bold; margin-top: 12px; margin-bottom: 4px; }\n"
+        "p.note { margin-top: 10px; margin-bottom: 0px; }\n"
+        "th { font-weight: bold; }\n"
+        "td.figure, th.figure { text-align: right; white-space: nowrap; }\n"
+        "td.number, th.number { text-align: center; white-space: nowrap; }\n"
+        "td.section { font-weight: bold; padding-top: 10px; }\n"
+        "tr.rule td { border-top: 1px solid #808080; }\n"
+        "tr.total td { font-weight: bold; border-top: 1px solid #000000; }\n");
+}
 
 bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString& out) {
     const QString format = NumberPart(fullFormat);
@@ -99,6 +171,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     tables_.clear();
     nodes_.clear();
     foot_ = -1;
+    head_ = -1;
 
     static const QRegularExpression tablesLine(
         QStringLiteral("^\\s*<!--\\s*tables?:\\s*([^>]*?)\\s*-->[^\\n]*\\n?"));
@@ -135,6 +208,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
         return false;
     };
     bool hadFoot = false;
+    bool hadHead = false;
     // "Field" or "Table.Field", where Table is one the first line names.
     const auto fieldRef = [&](const QString& inner, const QString& ref, Node& node) {
         static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
@@ -153,7 +227,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
         return true;
     };
 
-    const QString body = text.mid(m.capturedEnd());
+    const QString body = ExpandHouseStyle(text.mid(m.capturedEnd()));
     qsizetype pos = 0;
     while (pos < body.size()) {
         const qsizetype start = body.indexOf(QStringLiteral("{{"), pos);
@@ -209,6 +283,17 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
             open.push_back(&current().back());
             continue;
         }
+        if (inner == kHeadBegin) {
+            if (!open.empty() || hadHead) {
+                SetError(error, open.empty() ? QStringLiteral("a second {{#head}} block begins.")
+                                             : QStringLiteral("a {{#head}} block begins inside another block."));
+                return false;
+            }
+            hadHead = true;
+            current().push_back({Node::Head, {}, -1, {}, {}});
+            open.push_back(&current().back());
+            continue;
+        }
         if (inner == kPrintDate) {
             if (!inBlock(Node::Foot)) {
                 SetError(error, QStringLiteral("{{@PrintDate}} stands outside the {{#foot}} block."));
@@ -217,12 +302,16 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
             current().push_back({Node::PrintDate, {}, -1, {}, {}});
             continue;
         }
-        if (inner == kRowsEnd || inner == kIfEnd || inner == kFootEnd) {
-            const Node::Kind kind = inner == kRowsEnd ? Node::Rows : inner == kIfEnd ? Node::If : Node::Foot;
+        if (inner == kRowsEnd || inner == kIfEnd || inner == kFootEnd || inner == kHeadEnd) {
+            const Node::Kind kind = inner == kRowsEnd ? Node::Rows
+                                    : inner == kIfEnd ? Node::If
+                                    : inner == kFootEnd ? Node::Foot
+                                                        : Node::Head;
             if (open.empty() || open.back()->kind != kind) {
-                SetError(error, kind == Node::Rows ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
-                                : kind == Node::If ? QStringLiteral("{{/if}} ends no {{#if}} block.")
-                                                   : QStringLiteral("{{/foot}} ends no {{#foot}} block."));
+                SetError(error, kind == Node::Rows   ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
+                                : kind == Node::If   ? QStringLiteral("{{/if}} ends no {{#if}} block.")
+                                : kind == Node::Foot ? QStringLiteral("{{/foot}} ends no {{#foot}} block.")
+                                                     : QStringLiteral("{{/head}} ends no {{#head}} block."));
                 return false;
             }
             open.pop_back();
@@ -239,13 +328,16 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     }
     if (!open.empty()) {
         const Node::Kind kind = open.back()->kind;
-        SetError(error, kind == Node::Rows ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
-                        : kind == Node::If ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
-                                           : QStringLiteral("the {{#foot}} block is not ended with {{/foot}}."));
+        SetError(error, kind == Node::Rows   ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
+                        : kind == Node::If   ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
+                        : kind == Node::Foot ? QStringLiteral("the {{#foot}} block is not ended with {{/foot}}.")
+                                             : QStringLiteral("the {{#head}} block is not ended with {{/head}}."));
         return false;
     }
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
         if (nodes_[i].kind == Node::Foot) foot_ = static_cast<int>(i);
+        if (nodes_[i].kind == Node::Head) head_ = static_cast<int>(i);
+    }
     return true;
 }
 
@@ -259,7 +351,7 @@ bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTabl
                            QString* error) const {
     for (const Node& n : nodes) {
         if (n.kind == Node::Text || n.kind == Node::PrintDate) continue;
-        if (n.kind == Node::Rows || n.kind == Node::Foot) {
+        if (n.kind == Node::Rows || n.kind == Node::Foot || n.kind == Node::Head) {
             if (!check(n.body, data, n.table, error)) return false;
             continue;
         }
@@ -295,6 +387,7 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             html += n.text;
             break;
         case Node::Foot:  // laid out by fillFoot, after the body
+        case Node::Head:  // laid out by fillHead, at the top of the pages after the first
             break;
         case Node::PrintDate:
             html += printed.toHtmlEscaped();
@@ -306,6 +399,9 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
                                     .arg(n.text, n.format));
                 return false;
             }
+            // A figure keeps its groups together: the line may break before or after it,
+            // never inside it.
+            if (!n.format.isEmpty()) value.replace(QLatin1Char(' '), kNoBreakSpace);
             html += value.toHtmlEscaped();
             break;
         }
@@ -339,6 +435,13 @@ QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& pri
     QString html;
     if (!render(foot.body, data, -1, 0, html, error, printed.toString(QStringLiteral("dd/MM/yyyy")))) return {};
     return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) const {
+    if (!hasHead() || !checkData(data, error)) return {};
+    QString html;
+    if (!render(nodes_[static_cast<std::size_t>(head_)].body, data, -1, 0, html, error)) return {};
+    return html;
 }
 
 QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error) const {
@@ -381,11 +484,11 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
         return nullptr;
     }
     auto document = std::make_unique<QTextDocument>();
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPointSizeF(10);
-    document->setDefaultFont(font);
+    document->setDefaultFont(ReportFont(10));
+    document->setDefaultStyleSheet(ReportHouseStyle());
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(templatePath).completeBaseName());
+    if (report.hasHead()) document->setProperty(kHeadProperty, report.fillHead(data, &reason));
     // The template's own foot line, in its printout's language, or the default one.
     if (printed.isValid())
         AppendReportFootLine(*document,
@@ -419,8 +522,85 @@ void AppendReportFootLine(QTextDocument& document, const QString& line) {
     small.setFontWeight(QFont::Normal);
     small.setFontItalic(false);
     small.setFontUnderline(false);
+    block.setProperty(kFootBlockMark, true);
     cursor.insertBlock(block, small);
     cursor.insertText(line, small);
+    document.setProperty(kFootProperty, line);
+}
+
+QString ReportPageHead(const QTextDocument& document) { return document.property(kHeadProperty).toString(); }
+
+int PrintReport(QTextDocument& document, QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    if (!painter.isActive()) return 0;
+    // Laid out once for this print, at the device's own metrics and page size.
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    layout->setPaintDevice(&device);
+    const QSizeF page(device.width(), device.height());
+    // Lengths in the document (margins, padding) are in screen pixels, which the layout
+    // scales to the device; the page size and what is painted here are the device's.
+    const qreal toDevice = qreal(device.logicalDpiY()) / qt_defaultDpiY();
+    const qreal margin = kMarginCm / 2.54 * device.logicalDpiY();
+    const qreal bodyWidth = page.width() - 2 * margin;
+
+    const QString headHtml = ReportPageHead(document);
+    std::unique_ptr<QTextDocument> head;
+    if (!headHtml.isEmpty()) head = PageBand(headHtml, bodyWidth, 10, device);
+    // Room for the running head on every page keeps the pages of one height.
+    const qreal headHeight = head ? head->size().height() + device.logicalDpiY() / 12 : 0;
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(margin / toDevice);
+    frame.setRightMargin(margin / toDevice);
+    frame.setTopMargin((margin + headHeight) / toDevice);
+    frame.setBottomMargin(margin / toDevice);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setPageSize(page);
+    document.markContentsDirty(0, document.characterCount());
+
+    // The foot line stands at the foot of every page, not after the last line.
+    const QString footText = document.property(kFootProperty).toString();
+    QTextBlock footBlock = document.lastBlock();
+    if (!footBlock.blockFormat().boolProperty(kFootBlockMark)) footBlock = QTextBlock();
+    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
+    qreal end = laidOutPages * page.height();
+    if (footBlock.isValid())
+        end = layout->blockBoundingRect(footBlock).top() - footBlock.blockFormat().topMargin() * toDevice;
+    const int pages = std::max(1, static_cast<int>(std::ceil(end / page.height() - 1e-6)));
+
+    int printed = 0;
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !device.newPage()) break;
+        if (head && p > 0) {
+            painter.save();
+            painter.translate(margin, margin);
+            head->drawContents(&painter);
+            painter.restore();
+        }
+        painter.save();
+        painter.translate(0, -p * page.height());
+        QRectF view(0, p * page.height(), page.width(), page.height());
+        if (footBlock.isValid()) view.setBottom(std::min(view.bottom(), end));
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+        painter.save();
+        const auto foot = PageBand(
+            QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td>%1</td>"
+                           "<td align=\"right\">%2</td></tr></table>")
+                .arg(footText.toHtmlEscaped(), QString::number(p + 1)),
+            bodyWidth, kFootPoints, device);
+        painter.translate(margin, page.height() - margin + device.logicalDpiY() / 9);
+        foot->drawContents(&painter);
+        painter.restore();
+        ++printed;
+    }
+    painter.end();
+    // The device may go when the print is done: later layouts are the screen's again.
+    layout->setPaintDevice(nullptr);
+    return printed;
 }
 
 }  // namespace gravon

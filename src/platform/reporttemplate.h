@@ -15,6 +15,7 @@
 #include "platform/printrecord.h"
 #include "store/printstore.h"
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace gravon {
@@ -43,6 +44,14 @@ public:
     QString fill(const QList<PrintTable>& data, QString* error) const;
     QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
+    // Whether the template writes a running head ({{#head}} ... {{/head}}): what every
+    // page after the first repeats above its text.
+    bool hasHead() const { return head_ >= 0; }
+    // The running head as rich text, its fields read as fill() reads them outside a rows
+    // block. Empty without a head block, or, with the reason in `error`, on the faults
+    // fill() reports.
+    QString fillHead(const QList<PrintTable>& data, QString* error) const;
+
     // Whether the template writes its own foot line ({{#foot}} ... {{/foot}}).
     bool hasFoot() const { return foot_ >= 0; }
     // The template's own foot line as plain text, its fields read as fill() reads them and
@@ -52,7 +61,7 @@ public:
 
 private:
     struct Node {
-        enum Kind { Text, Field, Rows, If, Foot, PrintDate } kind = Text;
+        enum Kind { Text, Field, Rows, If, Foot, Head, PrintDate } kind = Text;
         QString text;            // the literal text, or the field name (of an If: its condition)
         int table = -1;          // the table named (Rows, or a qualified field); -1: the block's own
         QString format;          // the number format of a field; empty for the value as stored
@@ -68,12 +77,14 @@ private:
     QStringList tables_;
     std::vector<Node> nodes_;
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
+    int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
 };
 
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
 // given format: "0", "0.0", "0.00", "0.000" (that many decimals), a pattern with '#'
 // ("### ### ##0.00": digits grouped in threes with a blank) or "dd/mm/yyyy" (a day
-// serial as a date). False when a format meets text that is no number.
+// serial as a date). False when a format meets text that is no number. (In a printout
+// the blanks of a formatted figure are non-breaking, so a figure never wraps.)
 bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
 
 // Whether an {{#if}} block shows for this value: text that is not blank, or a number
@@ -98,7 +109,24 @@ QString ReportFootLine(const QDate& printed);
 // fields, written in the printout's language.
 std::span<const PrintCaption> ReportFootCaptions();
 
-// Add a foot line to the end of the document, in small type.
+// Add a foot line to the end of the document, in small type. PrintReport() prints it at
+// the foot of every page instead.
 void AppendReportFootLine(QTextDocument& document, const QString& line);
+
+// The house style of every printout, the document's default style sheet: "title" (the
+// printout's heading), "subject" (the employee or description line under it), "section"
+// and "note" paragraphs; "figure" cells right-aligned and unbroken, "number" cells
+// centred, "sum" cells ruled above, th shaded (see data/templates/README.md).
+QString ReportHouseStyle();
+
+// The running head of a document that RenderReport() laid out (rich text), empty when its
+// template writes none.
+QString ReportPageHead(const QTextDocument& document);
+
+// Print the document on the device's pages: laid out once at the device's page size with
+// 2 cm margins, the running head (if any) above the text of every page after the first
+// and the foot line with the page number at the foot of every page. Returns the number of
+// pages printed (0 when the device cannot be painted on).
+int PrintReport(QTextDocument& document, QPagedPaintDevice& device);
 
 }  // namespace gravon

@@ -1,0 +1,303 @@
+// Every printout of the program folder as a payroll office files it: each template laid
+// out over its print tables filled with long figures (and once with zeros), exported to
+// PDF through the preview and read back line by line. No figure breaks across two lines,
+// every zero shows its leading digit, amounts carry two decimals, distances whole
+// kilometres, and every page carries the foot line; the loan schedules repeat their title
+// and loan line on every page.
+//
+// With GRAVON_PICTURES set to a folder, every page is also saved there as a picture
+// (scripts/printouts), so the house style can be checked by eye.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "platform/reportcontrol.h"
+#include "platform/reportpreview.h"
+#include "platform/reporttemplate.h"
+#include "store/printstore.h"
+#include "support/modalcatcher.h"
+#include "support/reportpdftext.h"
+#include "support/windowtest.h"
+
+using namespace gravon;
+
+namespace {
+
+// The columns of a print table with whether each holds text.
+QList<QPair<QString, bool>> Columns(const QString& crysprin, const QString& table) {
+    QList<QPair<QString, bool>> columns;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printouts"));
+        db.setDatabaseName(crysprin);
+        if (db.open()) {
+            const QSqlRecord record = db.record(table);
+            for (int i = 0; i < record.count(); ++i)
+                columns.append({record.fieldName(i), record.field(i).metaType().id() == QMetaType::QString});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printouts"));
+    return columns;
+}
+
+// The fields a template shows as dates.
+QStringList DateFields(const QString& templateText) {
+    static const QRegularExpression date(QStringLiteral("\\{\\{\\s*([^{}|#/@\\s]+)\\s*\\|dd/mm/yyyy\\}\\}"));
+    QStringList fields;
+    for (auto it = date.globalMatch(templateText); it.hasNext();) fields << it.next().captured(1).toLower();
+    return fields;
+}
+
+enum class Filling { LongFigures, Zeros };
+
+// How many rows a print writes into the tables of many rows.
+int RowsOf(const QString& table) {
+    if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0) return 3;
+    if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) return 240;
+    return 1;
+}
+
+// A text field as the windows write it: the foot captions their own texts, flags "Yes",
+// the company car's second car only its registration, other texts caption-like.
+QVariant TextOf(const QString& table, const QString& field, int row) {
+    const QString name = field.toLower();
+    if (name == QLatin1String("foottaxyear")) return QStringLiteral("Tax year 1 March 2013 to 28 February 2014");
+    if (name == QLatin1String("footprinted")) return QStringLiteral("Printed");
+    if (name == QLatin1String("totalstxt")) return row + 1 == RowsOf(table) ? QStringLiteral("Totals for all vehicles") : QString();
+    if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0 && row == 1 &&
+        (name == QLatin1String("ccmake") || name == QLatin1String("ccmodel") || name == QLatin1String("yearofmanfact")))
+        return QString();
+    if (name.startsWith(QLatin1String("oded")) && name.size() == 6 && name[4] == QLatin1Char('r')) return QStringLiteral("R");
+    if (name == QLatin1String("ccregnumber")) return QStringLiteral("XYZ%1GP").arg(row + 1);
+    if (name == QLatin1String("employee")) return QStringLiteral(" For : O'Brien <b>&");
+    return QStringLiteral("%1 text").arg(field);
+}
+
+// A number field: a long figure (with cents, so every group and the decimals show) or 0;
+// the schedule runs down to a balance of 0.
+QVariant NumberOf(const QString& table, const QString& field, int row, bool isDate, Filling filling) {
+    if (isDate) return 41334 + row;
+    if (field.compare(QStringLiteral("CarNum"), Qt::CaseInsensitive) == 0) return row + 1;
+    if (field.compare(QStringLiteral("CMVMaxNum"), Qt::CaseInsensitive) == 0) return RowsOf(table);
+    if (filling == Filling::Zeros) return 0.0;
+    if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) {
+        if (field.compare(QStringLiteral("Year"), Qt::CaseInsensitive) == 0) return row + 1;
+        if (field.compare(QStringLiteral("Required"), Qt::CaseInsensitive) == 0) return (RowsOf(table) - 1 - row) * 5255.5;
+        return 5255.25 + row;
+    }
+    return 1234567.75 + 1000 * row;
+}
+
+// Fill the template's tables as a print does; empty, or what failed.
+QString FillTables(const QString& crysprin, const QString& templatePath, Filling filling) {
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    const QString text = QString::fromUtf8(file.readAll());
+    ReportTemplate report;
+    QString error;
+    if (!report.parse(text, &error)) return error;
+    const QStringList dates = DateFields(text);
+    for (const QString& table : report.tables()) {
+        const auto columns = Columns(crysprin, table);
+        if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
+        QList<PrintRecord> rows;
+        for (int r = 0; r < RowsOf(table); ++r) {
+            PrintRecord row;
+            for (const auto& [name, isText] : columns)
+                row.append({name, isText ? TextOf(table, name, r)
+                                         : NumberOf(table, name, r, dates.contains(name.toLower()), filling)});
+            rows.append(row);
+        }
+        const StoreResult written =
+            RowsOf(table) == 1 ? WritePrintRow(crysprin, table, rows.first()) : WritePrintRows(crysprin, table, rows);
+        if (!written) return written.message;
+    }
+    return {};
+}
+
+// A line of the laid-out printout that begins inside a figure: "5" at the end of one line
+// and "255.00" at the start of the next, or an "R" left behind by its amount.
+QString BrokenFigure(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 1; layout && i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            if (start <= 0 || start >= text.size()) continue;
+            int before = start - 1;
+            while (before > 0 && text[before].isSpace()) --before;
+            const bool inFigure = text[before].isDigit() && text[start].isDigit();
+            const bool amountLeft = text[before] == QLatin1Char('R') && (before == 0 || text[before - 1].isSpace()) &&
+                                    text[start].isDigit();
+            if (inFigure || amountLeft)
+                return text + QStringLiteral(": ") + text.mid(layout->lineAt(i - 1).textStart(), start - layout->lineAt(i - 1).textStart()) +
+                       QStringLiteral(" / ") + text.mid(start, layout->lineAt(i).textLength());
+        }
+    }
+    return {};
+}
+
+// The printouts that show whole rand by design, as their windows do.
+bool ShowsWholeRand(const QString& file) {
+    return file == QLatin1String("sprylep.rpt") || file == QLatin1String("Inflatin.rpt");
+}
+
+}  // namespace
+
+class TestPrintouts : public QObject {
+    Q_OBJECT
+private:
+    // The printout exported to PDF from its preview, pages saved as pictures when asked:
+    // the text of each page (without blanks), and in `broken` a figure that the layout
+    // broke across two lines.
+    QStringList exportPdf(test::WindowTestProgram& program, const QString& file, Filling filling,
+                          QString* broken = nullptr) {
+        const QString fault = FillTables(program.dir.folder().crysprinPath(), program.dir.folder().file(file), filling);
+        if (!fault.isEmpty()) {
+            qWarning() << file << fault;
+            return {};
+        }
+        program.report.setReportFileName(program.dir.folder().file(file));
+        program.report.setWindowTitle(file);
+        program.report.setDestination(0);
+        test::ModalCatcher catcher;
+        if (!program.report.setAction(1) || catcher.count() != 0) {
+            qWarning() << file << (catcher.count() ? catcher.last().text : QStringLiteral("no preview"));
+            return {};
+        }
+        const QString path = program.dir.folder().file(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+        QString error;
+        ReportPreview* preview = program.report.lastPreview();
+        const bool exported = preview->exportTo(path, &error);
+        if (broken) *broken = BrokenFigure(preview->document());
+        // A copy for scripts/printouts, which turns its pages into pictures.
+        const QString pictures = qEnvironmentVariable("GRAVON_PICTURES");
+        if (exported && !pictures.isEmpty() && filling == Filling::LongFigures) {
+            QDir().mkpath(pictures);
+            const QString copy = QDir(pictures).filePath(QFileInfo(path).fileName());
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+        }
+        delete preview;
+        if (!exported) {
+            qWarning() << error;
+            return {};
+        }
+        QFile pdf(path);
+        if (!pdf.open(QIODevice::ReadOnly)) return {};
+        const test::PdfText text(pdf.readAll());
+        return text.pages();
+    }
+
+    static QStringList Templates() {
+        return QDir(QStringLiteral(GRAVON_BIN_DIR)).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void printout_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("filling");
+        const QStringList files = Templates();
+        QVERIFY(files.size() == 23);
+        for (const QString& file : files) {
+            QTest::addRow("%s long figures", qPrintable(file)) << file << int(Filling::LongFigures);
+            QTest::addRow("%s zeros", qPrintable(file)) << file << int(Filling::Zeros);
+        }
+    }
+    void printout() {
+        QFETCH(QString, file);
+        QFETCH(int, filling);
+        test::WindowTestProgram program;
+        QString broken;
+        const QStringList pages = exportPdf(program, file, Filling(filling), &broken);
+        QVERIFY(!pages.isEmpty());
+        // No figure broken across two lines.
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // The foot line on every page, after the page's text.
+        for (const QString& page : pages)
+            QVERIFY2(page.contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(page.right(200)));
+        const QString all = pages.join(QString());
+        // Every zero shows its leading digit.
+        static const QRegularExpression bareDecimals(QStringLiteral("(^|[^\\d])\\.\\d\\d(?!\\d)"));
+        QVERIFY2(!bareDecimals.match(all).hasMatch(),
+                 qPrintable(all.mid(std::max<qsizetype>(0, bareDecimals.match(all).capturedStart() - 40), 60)));
+        // Amounts carry their two decimals, except where the window shows whole rand.
+        if (!ShowsWholeRand(file)) {
+            static const QRegularExpression wholeRand(QStringLiteral("R\\d+(?![\\d.])"));
+            const auto m = wholeRand.match(all);
+            QVERIFY2(!m.hasMatch(), qPrintable(all.mid(std::max<qsizetype>(0, m.capturedStart() - 40), 60)));
+        }
+        // Distances in whole kilometres; cents per kilometre with one decimal, as the window.
+        static const QRegularExpression kmWithDecimals(QStringLiteral("\\d\\.\\d+km"));
+        QVERIFY2(!kmWithDecimals.match(all).hasMatch(), qPrintable(kmWithDecimals.match(all).captured(0)));
+        static const QRegularExpression cents(QStringLiteral("(\\d+(\\.\\d+)?)cents/km"));
+        for (auto it = cents.globalMatch(all); it.hasNext();) {
+            const QString figure = it.next().captured(1);
+            QVERIFY2(figure.contains(QRegularExpression(QStringLiteral("\\.\\d$"))), qPrintable(figure));
+        }
+        // No empty field between separators.
+        QVERIFY2(!all.contains(QStringLiteral(",,")), qPrintable(file));
+    }
+
+    // The schedules: the title, the loan line and the heading row on every page, and the
+    // last balance a zero with its leading digit.
+    void schedulesRepeatTheirTitleOnEveryPage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("LonrepaA") << "LonrepaA.rpt" << "Repayment calculation of Loan with Amortisation";
+        QTest::newRow("LonPrAmA") << "LonPrAmA.rpt" << "Principal calculation of Loan with Amortisation";
+        QTest::newRow("LonRPerA") << "LonRPerA.rpt" << "Repayment period calculation of Loan with Amortisation";
+        QTest::newRow("LonInRtA") << "LonInRtA.rpt" << "Interest rate calculation of Loan with Amortisation";
+    }
+    void schedulesRepeatTheirTitleOnEveryPage() {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        test::WindowTestProgram program;
+        const QStringList pages = exportPdf(program, file, Filling::LongFigures);
+        QVERIFY2(pages.size() > 2, qPrintable(QString::number(pages.size())));
+        const QString heading = QStringLiteral("CapitalpaymentsInterestpaymentBalance");
+        for (const QString& page : pages) {
+            const QString squeezed = test::PdfText::Squeezed(title);
+            QVERIFY2(page.startsWith(squeezed), qPrintable(page.left(200)));
+            QVERIFY2(page.indexOf(QStringLiteral("principalR1234567.75")) > 0 ||
+                         page.indexOf(QStringLiteral("PrincipalamountR1234567.75")) > 0,
+                     qPrintable(page.left(300)));
+            QVERIFY2(page.indexOf(heading) > page.indexOf(squeezed), qPrintable(page.left(300)));
+        }
+        QVERIFY2(pages.last().contains(QStringLiteral("2405494.255494.250.00Taxyear")), qPrintable(pages.last().right(300)));
+    }
+
+    // The monthly printout heads its taxable travel column and shows it as an amount.
+    void monthlyHeadsTheTaxableTravelPortion() {
+        test::WindowTestProgram program;
+        const QStringList pages = exportPdf(program, QStringLiteral("Monthly.rpt"), Filling::LongFigures);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages[0].contains(QStringLiteral("Taxable/Belasbaar")), qPrintable(pages[0]));
+        QVERIFY2(pages[0].contains(QStringLiteral("TravAlltextR1234567.75R1234567.75")), qPrintable(pages[0]));
+    }
+
+    // A company car is a labelled table: amounts with "R", distances with "km", and a car
+    // with only its registration shows no empty make, model or year.
+    void companyCarIsALabelledTable() {
+        test::WindowTestProgram program;
+        const QStringList pages = exportPdf(program, QStringLiteral("compcar.rpt"), Filling::LongFigures);
+        const QString all = pages.join(QString());
+        for (const char* line : {"Vehicle1of3:XYZ1GPMakeCCMaketextModelCCModeltextYearofmanufactureYearOfManfacttext",
+                                 "Price(inclVAT)R1234567.75", "FuelclaimR1234567.75", "Mileageattheend1234568km",
+                                 "Monthly80%/20%R1234567.75/R1234567.75",
+                                 "Vehicle2of3:XYZ2GPPrice(inclVAT)R1235567.75",
+                                 "TotaladjustmenttotaxableincomeR1236567.75"})
+            QVERIFY2(all.contains(QLatin1String(line)), line);
+    }
+};
+
+QTEST_MAIN(TestPrintouts)
+#include "tst_printouts.moc"
