@@ -1,6 +1,5 @@
 #include "finance/financeform.h"
 
-#include <limits>
 #include <optional>
 
 #include "platform/appcontext.h"
@@ -45,37 +44,6 @@ QList<NumBox*> BuildFinanceRows(QWidget* parent, std::span<const FinanceRow> row
         boxes.append(box);
     }
     return boxes;
-}
-
-void BlankToZeroOnLeaving(NumBox* box) {
-    QObject::connect(box, &NumBox::lostFocus, box, [box] { box->setValue(ReadNumber(box->text().toStdString())); });
-}
-
-void FormatOnLeaving(NumBox* box) {
-    QObject::connect(box, &NumBox::lostFocus, box, [box] {
-        if (!box->text().trimmed().isEmpty()) box->setValue(box->value());
-    });
-}
-
-void MessageOnRejection(NumBox* box, const QString& text, const QString& title, Module1* keepIn) {
-    const auto reject = [box, text, title, keepIn] {
-        if (keepIn) {
-            keepIn->MsgText = text.toStdString();
-            keepIn->MsgTitle = title.toStdString();
-        }
-        MsgBox(box, text, MsgIcon::Critical, title);
-        box->setFocus(Qt::OtherFocusReason);
-    };
-    QObject::connect(box, &NumBox::rejected, box, reject);
-    // A figure above the upper bound may be typed, up to the box's digits, and gets the
-    // message when the user leaves the box, as one below the lower bound does.
-    if (const std::optional<double> upper = box->maximum()) {
-        box->setBounds(box->minimum().value_or(-std::numeric_limits<double>::max()),
-                       std::numeric_limits<double>::max());
-        QObject::connect(box, &NumBox::lostFocus, box, [box, upper = *upper, reject] {
-            if (box->value() > upper) reject();
-        });
-    }
 }
 
 PrintPanel* MakeFinancePrintPanel(QWidget* parent, int left, int top) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the four financial calculator windows (loan buster, loan comparison, daily balance,
-// inflation) share: their rows of caption, box and unit built from a table, the rules of
-// their input boxes (blank-to-zero on leaving, a rejection message with the focus back),
-// the buttons along the bottom and their print panel with its own print flow.
+// inflation) share: their rows of caption, box and unit built from a table, the buttons
+// along the bottom and their print panel with its own print flow. The leave rules of
+// their boxes are the platform's (controls.h).
 
 #include <QString>
 #include <functional>
@@ -50,20 +50,6 @@ void MakeRowLabels(QWidget* parent, const char* box, const char* caption, const 
 
 // Build the rows in order; returns the boxes in the same order.
 QList<NumBox*> BuildFinanceRows(QWidget* parent, std::span<const FinanceRow> rows, const FinanceRowLayout& layout = {});
-
-// The blank-to-zero rule on leaving a box: an entry that reads as 0 (empty, "0", no
-// number) becomes the value 0, any other is entered again as the box's value, shown in
-// its format.
-void BlankToZeroOnLeaving(NumBox* box);
-// Leaving a box shows its entry in the box's display format (an empty box stays empty).
-void FormatOnLeaving(NumBox* box);
-
-// A box's rejection (value outside its bounds): the message with the critical icon and
-// `title`, then the focus back in the box. The box then takes typed figures above its
-// upper bound (up to its digits), so that they get the message too. With `keepIn`, the
-// text and title are first kept in its MsgText and MsgTitle (the windows that show their
-// messages from there).
-void MessageOnRejection(NumBox* box, const QString& text, const QString& title, Module1* keepIn = nullptr);
 
 // The print panel of the financial windows, `fraPrint`: "P&rint directly to printer"
 // (cmdPD), "&View/Export report" (cmdVR) and "C&ancel" (cmdPrintCancel), hidden.

@@ -49,10 +49,15 @@ frmInflation::frmInflation(AppContext& app)
     connect(numPeriod, &NumBox::valueChanged, this, [this, &m] { m.InflationPeriod = numPeriod->value(); });
     connect(numInflaRate, &NumBox::valueChanged, this, [this, &m] { m.InflationRate = numInflaRate->value(); });
     FormatOnLeaving(numInflaRate);
-    MessageOnRejection(numInflaRate, QStringLiteral("The range of the Inflation Rate is between -5% and 40%"),
-                       QStringLiteral("Incorrect Inflation Rate!"), &m);
-    MessageOnRejection(numPeriod, QStringLiteral("The maximum period allowed 40 years"), QStringLiteral("Incorrect Period!"),
-                       &m);
+    // The messages are kept in MsgText and MsgTitle before they show.
+    const auto rejection = [&m](NumBox* box, const char* text, const char* title) {
+        MessageOnRejection(box, QString::fromLatin1(text), QString::fromLatin1(title), [&m, text, title] {
+            m.MsgText = text;
+            m.MsgTitle = title;
+        });
+    };
+    rejection(numInflaRate, "The range of the Inflation Rate is between -5% and 40%", "Incorrect Inflation Rate!");
+    rejection(numPeriod, "The maximum period allowed 40 years", "Incorrect Period!");
 
     connect(spInflation, &Spinner::up, this, [this] { spInflation_Step(true); });
     connect(spInflation, &Spinner::down, this, [this] { spInflation_Step(false); });

@@ -37,8 +37,8 @@ constexpr int kColonLeft = 2040, kColonWidth = 375;
 constexpr int kLineHeight = 255;
 
 // One line of the form: its caption and colon labels, its box and what the box is bound
-// to. The message bound is the largest figure the user may type; a typed figure above it
-// gets the message when the user leaves the box, and the focus goes back.
+// to. A box with a message refuses a figure outside its bounds with that message when the
+// user leaves it, and the focus goes back.
 struct LoanLine {
     const char* captionName;
     const char* caption;
@@ -50,7 +50,7 @@ struct LoanLine {
     BoxFormat format;
     int boxLeft, boxWidth;
     double Module1::*value;
-    double messageBound;  // 0: the box has no message of its own
+    bool boundMessage;  // the box refuses figures outside its bounds with its message
     const char* msgText;
     const char* msgTitle;
     bool blankToZero;  // an empty or zero entry becomes the value 0 on leaving
@@ -63,15 +63,15 @@ struct LoanLine {
 // so that a figure above them can be typed and answered with its message.
 const LoanLine kLines[4] = {
     {"Label11_0", "Principal amount", "Label11_7", ": R", 960, "numPrinAmount", NumBox::Kind::Double,
-     AmountFormat(8, 2, 99999999.99), 2520, 1575, &Module1::LoanPrincipal, 0, "", "", true, nullptr, nullptr, 0},
-    {"Label11_1", "Period", "Label11_8", ": ", 1200, "numPeriod", NumBox::Kind::Whole, BoxFormat{0, 3, 0, 0.0, 999.0},
-     3360, 735, &Module1::LoanPeriod, 600, "The maximum period  allowed is 600 months", "Incorrect Period!", false,
+     AmountFormat(8, 2, 99999999.99), 2520, 1575, &Module1::LoanPrincipal, false, "", "", true, nullptr, nullptr, 0},
+    {"Label11_1", "Period", "Label11_8", ": ", 1200, "numPeriod", NumBox::Kind::Whole, BoxFormat{0, 3, 0, 0.0, 600.0},
+     3360, 735, &Module1::LoanPeriod, true, "The maximum period  allowed is 600 months", "Incorrect Period!", false,
      "Label11_13", "months.", 735},
     {"Label11_2", "Interest rate", "Label11_9", ": ", 1440, "numIntRate", NumBox::Kind::Double,
-     BoxFormat{3, 3, 3, 0.0, 999.999}, 3360, 735, &Module1::LoanRate, 50, "The maximum interest rate allowed is 50%",
+     BoxFormat{3, 3, 3, 0.0, 50.0}, 3360, 735, &Module1::LoanRate, true, "The maximum interest rate allowed is 50%",
      "Incorrect Interest Rate!", true, "Label11_14", "% p.a.", 615},
     {"Label11_3", "Monthly repayment", "Label11_10", ": R", 1680, "numMonRePay", NumBox::Kind::Double,
-     AmountFormat(7, 2, 9999999.99), 2640, 1455, &Module1::LoanRepayment, 0, "", "", true, nullptr, nullptr, 0},
+     AmountFormat(7, 2, 9999999.99), 2640, 1455, &Module1::LoanRepayment, false, "", "", true, nullptr, nullptr, 0},
 };
 
 // A schedule grid's layout: its headings and their width factors.
@@ -148,15 +148,14 @@ void frmLoans::buildRows() {
 
         double Module1::*value = line.value;
         connect(box, &NumBox::valueChanged, this, [this, box, value] { app().state.*value = box->value(); });
-        connect(box, &NumBox::lostFocus, this, [this, box, &line] {
-            if (line.messageBound > 0 && box->value() > line.messageBound) {
+        if (line.boundMessage) {
+            // The message is kept in MsgText and MsgTitle before it shows.
+            MessageOnRejection(box, QString::fromLatin1(line.msgText), QString::fromLatin1(line.msgTitle), [this, &line] {
                 app().state.MsgText = line.msgText;
                 app().state.MsgTitle = line.msgTitle;
-                MsgBox(this, QString::fromStdString(app().state.MsgText), MsgIcon::Critical,
-                       QString::fromStdString(app().state.MsgTitle));
-                box->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+            });
+        }
+        connect(box, &NumBox::lostFocus, this, [box, &line] {
             if (!line.blankToZero) return;
             // Blank to zero: an entry that reads as 0 becomes the value 0; any other entry
             // is entered again as the box's value.

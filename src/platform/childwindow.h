@@ -54,6 +54,8 @@ public:
     bool Unload();
     // True once it has closed (it is then waiting to be destroyed).
     bool isUnloaded() const { return unloaded_; }
+    // True while a close is being decided or carried out.
+    bool isClosing() const { return closing_; }
 
     // Enter or Return anywhere in the window clicks this button while it is enabled and
     // visible; on another button that has the focus, Enter clicks that one. Null: no

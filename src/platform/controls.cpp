@@ -10,10 +10,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPainter>
-#include <QShortcut>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 #include <QHash>
@@ -21,6 +22,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/childwindow.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
@@ -30,6 +33,23 @@ namespace gravon {
 namespace {
 
 const QColor kResultYellow(255, 255, 0);
+
+// True when `now` is `before` with one run of characters taken out (a deletion).
+bool IsDeletion(const QString& before, const QString& now) {
+    if (now.size() >= before.size()) return false;
+    qsizetype prefix = 0;
+    while (prefix < now.size() && now[prefix] == before[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < now.size() - prefix && now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix]) ++suffix;
+    return prefix + suffix == now.size();
+}
+
+
+// True when `now` is `before` with characters put in at `at` and nothing else changed.
+bool IsInsertionAt(const QString& before, const QString& now, int at) {
+    if (now.size() <= before.size() || at < 0 || at > before.size()) return false;
+    return now.startsWith(before.left(at)) && now.endsWith(before.mid(at));
+}
 
 // Runs a signal emission once at a time, so that a handler that shows a message box (and
 // so moves the focus) cannot enter itself again.
@@ -46,53 +66,111 @@ private:
     bool entered_;
 };
 
-// Keeps a scoped mnemonic live only while its button can be clicked, so that a hidden or
-// disabled button ("&Cancel" on a hidden panel) does not take the key from a usable one
-// with the same letter.
-class MnemonicState : public QObject {
-public:
-    MnemonicState(QAbstractButton* button, QShortcut* shortcut) : QObject(shortcut), button_(button), shortcut_(shortcut) {
-        button->installEventFilter(this);
-        update();
+// Alt+letter inside a calculator window: the window's own controls take their letters
+// before the main window's menu bar does. The key reaches the focus widget first as a
+// shortcut override; taking it there keeps it from the shortcuts of the menu bar, and the
+// key press that follows presses the control.
+const char* const kMnemonicKey = "gravonMnemonic";
+
+int MnemonicKey(const QString& caption) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? 0 : key[0].key();
+}
+
+// The letter an Alt+key press stands for, or 0 for any other key.
+int AltLetter(const QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return 0;
+    const int key = event->key();
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z) ? key : 0;
+}
+
+// The controls of `window` with mnemonic `key` that can be pressed now, those of the
+// front panel (its keyboard scope) first when any there has it, in the window's order of
+// places (top to bottom, left to right).
+QList<QAbstractButton*> MnemonicTargets(QWidget* window, int key) {
+    QList<QAbstractButton*> inScope, elsewhere;
+    QWidget* scope = FocusScope(window);
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->property(kMnemonicKey).toInt() != key) continue;
+        if (!b->isEnabled() || !b->isVisibleTo(window)) continue;
+        (scope != window && scope->isAncestorOf(b) ? inScope : elsewhere).append(b);
     }
-    void update() { shortcut_->setEnabled(button_->isVisible() && button_->isEnabled()); }
+    QList<QAbstractButton*>& chosen = inScope.isEmpty() ? elsewhere : inScope;
+    std::stable_sort(chosen.begin(), chosen.end(), [window](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(window, QPoint(0, 0)), pb = b->mapTo(window, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return chosen;
+}
+
+// One control with the letter is pressed (it takes the focus first, so a box being left
+// keeps its rules; when they keep the focus, nothing is pressed); several take the focus
+// in turn.
+void PressMnemonic(const QList<QAbstractButton*>& targets) {
+    QWidget* focus = QApplication::focusWidget();
+    if (targets.size() > 1) {
+        const qsizetype at = targets.indexOf(focus);
+        targets[(at + 1) % targets.size()]->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    QPointer<QAbstractButton> target(targets.first());
+    target->setFocus(Qt::ShortcutFocusReason);
+    if (target && target->hasFocus() && target->isEnabled() && target->isVisible()) target->click();
+}
+
+class MnemonicDispatcher : public QObject {
+public:
+    static void ensureInstalled() {
+        static MnemonicDispatcher* dispatcher = nullptr;
+        if (dispatcher || !qApp) return;
+        dispatcher = new MnemonicDispatcher(qApp);
+        qApp->installEventFilter(dispatcher);
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::EnabledChange: update(); break;
-        default: break;
+    explicit MnemonicDispatcher(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int letter = AltLetter(key);
+        if (!letter) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !watched->isWidgetType()) return false;
+        QWidget* window = ContainingWindow(focus);
+        if (!window) return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The override goes to the focus widget (and on to its parents).
+            if (watched != focus) return false;
+            if (MnemonicTargets(window, letter).isEmpty()) return false;  // the menu bar's
+            key->accept();
+            pending_ = letter;
+            return true;
         }
-        return false;
+        // The key press that follows an override taken here, wherever it is sent in the
+        // window; without one, only the focus widget's own.
+        auto* receiver = static_cast<QWidget*>(watched);
+        const bool expected = pending_ == letter && ContainingWindow(receiver) == window;
+        if (!expected && receiver != focus) return false;
+        pending_ = 0;
+        const QList<QAbstractButton*> targets = MnemonicTargets(window, letter);
+        if (targets.isEmpty()) return false;
+        key->accept();
+        PressMnemonic(targets);
+        return true;
     }
 
 private:
-    QAbstractButton* button_;
-    QShortcut* shortcut_;
+    int pending_ = 0;  // the letter of an override taken, until its key press comes
 };
 
-// Mnemonics act only inside the control's own window: the button gives up the shortcut
-// Qt grabs for the whole main window and a shortcut scoped to its child window clicks it.
+// A control's caption with its mnemonic: Qt's own shortcut, which it grabs for the whole
+// main window, is given up; the dispatcher presses the control instead.
 void ScopeMnemonic(QAbstractButton* button, const QString& caption) {
     button->setText(caption);
     button->setShortcut(QKeySequence());
-    delete button->property("scopedShortcut").value<QObject*>();
-    button->setProperty("scopedShortcut", QVariant());
-    const QKeySequence key = QKeySequence::mnemonic(caption);
-    if (key.isEmpty()) return;
-    // The shortcut's parent is its scope: it acts while the focus is inside that window.
-    QWidget* scope = ContainingWindow(button);
-    auto* shortcut = new QShortcut(key, scope ? scope : button, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    button->setProperty("scopedShortcut", QVariant::fromValue<QObject*>(shortcut));
-    new MnemonicState(button, shortcut);
-    QObject::connect(button, &QObject::destroyed, shortcut, &QObject::deleteLater);
-    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-        if (!button->isEnabled() || !button->isVisible()) return;
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
-    });
+    button->setProperty(kMnemonicKey, MnemonicKey(caption));
+    MnemonicDispatcher::ensureInstalled();
 }
 
 }  // namespace
@@ -314,10 +392,17 @@ class NumBoxValidator : public QValidator {
 public:
     explicit NumBoxValidator(NumBox* box) : QValidator(box), box_(box) {}
     State validate(QString& input, int&) const override {
+        const QString& before = box_->beforeEdit_;
+        // What is typed where a keystroke was just refused is refused too.
+        if (IsInsertionAt(before, input, box_->refusedAt_)) return Invalid;
         if (box_->acceptsText(input)) return Acceptable;
         // Deleting is always allowed, so a box the code filled beyond its digits can be
         // cleared by the user.
-        if (input.size() < box_->text().size()) return Intermediate;
+        if (IsDeletion(before, input)) return Intermediate;
+        // A refused insertion: remember its place when something stands before it.
+        qsizetype at = 0;
+        while (at < before.size() && at < input.size() && before[at] == input[at]) ++at;
+        box_->refusedAt_ = at > 0 && input.size() > before.size() ? int(at) : -1;
         return Invalid;
     }
 
@@ -369,15 +454,30 @@ void NumBox::setResult(bool result) {
     fitFigure();
 }
 
+double NumBox::typedValue(const QString& text) const {
+    const double read = ReadNumber(text.toStdString());
+    if (!std::isfinite(read)) return 0;
+    return kind_ == Kind::Whole ? RoundHalfEven(read) : read;
+}
+
+bool NumBox::accepts(double figure) const { return (!min_ || figure >= *min_) && (!max_ || figure <= *max_); }
+
+bool NumBox::holdsRefusedFigure() const {
+    // A typed figure, or a figure the code wrote beyond the bounds of an input box.
+    return !isReadOnly() && !accepts(typed_ ? typedValue(text()) : value_);
+}
+
 bool NumBox::acceptsText(const QString& text) const {
     int whole = 0, fraction = 0;
     bool point = false;
+    // A box that shows whole figures still takes the cents a user types.
+    const int fractionDigits = fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('-')) {
             if (i != 0 || (min_ && *min_ >= 0)) return false;
         } else if (c == QLatin1Char('.')) {
-            if (point || kind_ == Kind::Whole || fractionDigits_ == 0) return false;
+            if (point) return false;
             point = true;
         } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {  // the digits ReadNumber reads
             (point ? fraction : whole) += 1;
@@ -385,21 +485,50 @@ bool NumBox::acceptsText(const QString& text) const {
             return false;
         }
     }
-    if (whole > wholeDigits_ || fraction > fractionDigits_) return false;
-    if (max_ && ReadNumber(text.toStdString()) > *max_) return false;
+    if (whole > wholeDigits_ || fraction > fractionDigits) return false;
+    if (max_ && !typeAboveMax_ && typedValue(text) > *max_) return false;
     return true;
 }
 
 namespace {
 
-// True when `now` is `before` with one run of characters taken out (a deletion).
-bool IsDeletion(const QString& before, const QString& now) {
-    if (now.size() >= before.size()) return false;
-    qsizetype prefix = 0;
-    while (prefix < now.size() && now[prefix] == before[prefix]) ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < now.size() - prefix && now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix]) ++suffix;
-    return prefix + suffix == now.size();
+// Eats the mouse press whose focus change a box refused, so the button it went to is not
+// pressed: the user sees the message and the box again, not the button's work as well.
+class SwallowPress : public QObject {
+public:
+    explicit SwallowPress(QWidget* button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        deleteLater();
+        parent()->removeEventFilter(this);
+        return true;
+    }
+};
+
+// True when the focus may be going from `widget` to another calculator window: not to a
+// menu or a message box. (A window that gives up the activation first takes the focus
+// from its control; the next one then gives it to its own.)
+bool MayLeaveForAnotherWindow(const QWidget* widget, const QFocusEvent* event) {
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) return false;
+    if (QApplication::activeModalWidget()) return false;
+    const QWidget* next = QApplication::focusWidget();
+    return !next || ContainingWindow(next) != ContainingWindow(widget);
+}
+
+// True while the calculator window of `widget` is closing or closed.
+bool WindowIsClosing(const QWidget* widget) {
+    const auto* child = qobject_cast<const ChildWindow*>(ContainingWindow(widget));
+    return child && (child->isUnloaded() || child->isClosing());
+}
+
+// True when the focus is on a control of another calculator window than `widget`'s.
+bool FocusIsInAnotherWindow(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    const QWidget* window = ContainingWindow(focus);
+    return window && window != ContainingWindow(widget) && qobject_cast<const QMdiSubWindow*>(window->parentWidget());
 }
 
 }  // namespace
@@ -418,17 +547,45 @@ void NumBox::onTextEdited(const QString& text) {
     // Each edit is judged by itself: a text the box would not take from an empty start is
     // refused, also when the code had shown a value outside the bounds before. Taking a
     // run of characters out of a figure is always allowed, so a box the code filled
-    // beyond its digits can be cleared.
-    if (!acceptsText(text) && !IsDeletion(beforeEdit_, text)) {
+    // beyond its digits can be cleared. What is typed where a keystroke was just refused
+    // is refused too: the digits on either side of a refused character never join.
+    const bool afterRefusal = IsInsertionAt(beforeEdit_, text, refusedAt_);
+    if (afterRefusal || (!acceptsText(text) && !IsDeletion(beforeEdit_, text))) {
         const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));
         setText(beforeEdit_);
         setCursorPosition(std::max(0, cursor));
+        // Only where the refused character would have stood after something.
+        refusedAt_ = cursorPosition() > 0 ? cursorPosition() : -1;
         return;
     }
+    refusedAt_ = -1;
     beforeEdit_ = text;
-    const double read = ReadNumber(text.toStdString());
-    value_ = !std::isfinite(read) ? 0 : kind_ == Kind::Whole ? std::trunc(read) : read;
+    typed_ = true;
+    const double figure = typedValue(text);
+    // A figure outside the bounds is never stored: the value stays the one the entry
+    // began with until the box holds an accepted figure again.
+    const double stored = accepts(figure) ? figure : entryValue_;
+    if (stored == value_ && !accepts(figure)) return;
+    value_ = stored;
     emit valueChanged();
+}
+
+void NumBox::refuse() {
+    setValue(entryValue_);
+    emit rejected();
+}
+
+void NumBox::refuseLater() {
+    // Another window took the focus: the refusal waits until that change is over, and
+    // does not come when this window was closing (the program's exit, "Initialise All").
+    QPointer<NumBox> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || self->hasFocus() || !self->typed_ || !self->holdsRefusedFigure()) return;
+        if (!FocusIsInAnotherWindow(self)) return;
+        QWidget* window = ContainingWindow(self);
+        if (!window || !window->isVisible() || WindowIsClosing(self)) return;
+        self->refuse();
+    });
 }
 
 double NumBox::shownValue() const { return ReadNumber(text().toStdString()); }
@@ -439,6 +596,8 @@ void NumBox::setValue(double value) {
     const QString shown = QString::fromStdString(FormatDisplay(value, decimals_));
     const bool changed = shown != text() || value != value_;
     value_ = value;
+    entryValue_ = value;
+    typed_ = false;
     showText(shown);
     if (changed) emit valueChanged();
 }
@@ -446,6 +605,8 @@ void NumBox::setValue(double value) {
 void NumBox::setEmpty() {
     const bool changed = !text().isEmpty() || value_ != 0;
     value_ = 0;
+    entryValue_ = 0;
+    typed_ = false;
     showText(QString());
     if (changed) emit valueChanged();
 }
@@ -453,6 +614,7 @@ void NumBox::setEmpty() {
 void NumBox::showText(const QString& shown) {
     setText(shown);
     beforeEdit_ = shown;
+    refusedAt_ = -1;
     fitFigure();
 }
 
@@ -487,21 +649,54 @@ void NumBox::resizeEvent(QResizeEvent* event) {
 }
 
 void NumBox::keyPressEvent(QKeyEvent* event) {
-    // Enter shows the typed figure in format before the window acts on it.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) showInFormat();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter refuses a figure outside the bounds as leaving does, and keeps the key;
+        // an accepted figure is shown in format before the window acts on it.
+        if (holdsRefusedFigure()) {
+            ReentryGuard guard(inLostFocus_);
+            if (guard.entered()) refuse();
+            event->accept();
+            return;
+        }
+        showInFormat();
+    }
+    // A key that moves the cursor ends the refusal of what is typed at its old place.
+    if (event->text().isEmpty()) refusedAt_ = -1;
     QLineEdit::keyPressEvent(event);
+}
+
+void NumBox::mousePressEvent(QMouseEvent* event) {
+    refusedAt_ = -1;
+    QLineEdit::mousePressEvent(event);
+}
+
+void NumBox::focusInEvent(QFocusEvent* event) {
+    entryValue_ = value_;
+    QLineEdit::focusInEvent(event);
 }
 
 void NumBox::focusOutEvent(QFocusEvent* event) {
     const bool leaving = IsLeavingWithinWindow(this, event);
+    const bool toAnotherWindow = !leaving && MayLeaveForAnotherWindow(this, event);
     QLineEdit::focusOutEvent(event);
-    if (!leaving) return;
-    ReentryGuard guard(inLostFocus_);
-    if (!guard.entered()) return;
-    if (!isReadOnly() && ((min_ && value_ < *min_) || (max_ && value_ > *max_))) {
-        emit rejected();
+    refusedAt_ = -1;
+    if (!leaving) {
+        if (toAnotherWindow && typed_ && holdsRefusedFigure()) refuseLater();
         return;
     }
+    ReentryGuard guard(inLostFocus_);
+    if (!guard.entered()) return;
+    if (holdsRefusedFigure()) {
+        // A window being closed (or hidden) moves the focus along its own controls: the
+        // figure is dropped without a word.
+        if (!isVisible() || WindowIsClosing(this)) return;
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            button && event->reason() == Qt::MouseFocusReason)
+            new SwallowPress(button);
+        refuse();
+        return;
+    }
+    entryValue_ = value_;
     emit lostFocus();
     showInFormat();
     if (!hasFocus()) setCursorPosition(0);
@@ -510,6 +705,30 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
 void ZeroWhenReadsZeroOnLeaving(NumBox* box) {
     QObject::connect(box, &NumBox::lostFocus, box, [box] {
         if (box->shownValue() == 0) box->setValue(0);
+    });
+}
+
+void BlankToZeroOnLeaving(NumBox* box) {
+    QObject::connect(box, &NumBox::lostFocus, box, [box] { box->setValue(ReadNumber(box->text().toStdString())); });
+}
+
+void FormatOnLeaving(NumBox* box) {
+    QObject::connect(box, &NumBox::lostFocus, box, [box] {
+        if (!box->text().trimmed().isEmpty()) box->setValue(box->value());
+    });
+}
+
+void MessageOnRejection(NumBox* box, const QString& text, const QString& title, std::function<void()> beforeShow) {
+    box->setTypingAboveMaximum(true);
+    QObject::connect(box, &NumBox::rejected, box, [box, text, title, beforeShow] {
+        if (beforeShow) beforeShow();
+        // The focus goes back to the box unless the user went on to another window.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool stayed = !focus || ContainingWindow(focus) == ContainingWindow(box);
+        QPointer<NumBox> alive(box);
+        if (!MsgBox(box, text, MsgIcon::Critical, title) || !alive || !stayed) return;
+        alive->setFocus(Qt::OtherFocusReason);
+        alive->selectAll();
     });
 }
 

@@ -4,12 +4,16 @@
 // (the control's name in the window, "numAge", "Label1_2") and its place in twips.
 //
 // Common rules:
-// - A box's change signal fires on every keystroke and on every code write that changes
-//   its value or its shown text, so what a box shows is what its handler last stored.
+// - A box's change signal fires on every keystroke that leaves an accepted figure and on
+//   every code write that changes its value or its shown text, so the value a window
+//   stores from it is always one the box accepted.
 // - lostFocus fires when the focus moves to another control of the same window; not when
 //   a menu, a message box or another window takes it.
 // - Result boxes (setResult) are yellow and read-only; input boxes have the window colour.
-// - Mnemonics ("&OK") act only while the focus is inside the control's own window.
+// - Mnemonics ("&OK") act only inside the control's own window, and there before the main
+//   window's menus: Alt+letter presses the active window's visible, enabled control with
+//   that letter (the front panel's first); two with one letter take the focus in turn;
+//   the menu bar has the letter only when no control of the active window claims it.
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace gravon {
@@ -75,23 +80,40 @@ public:
     void setDecimals(int decimals);
     int decimals() const { return decimals_; }
     // Digits the user may type before and after the point; keystrokes beyond are refused.
+    // A box that takes no decimals (it shows whole figures) still takes a point and up to
+    // kTypedDecimals decimals, so a typed cent is never dropped into the whole figure.
     void setDigits(int wholeDigits, int fractionDigits);
-    // Bounds: typing cannot go above the upper bound (the keystroke is refused) nor type a
-    // minus sign when the lower bound is 0 or more; a typed value below the lower bound
-    // fires `rejected` when the user leaves the box. Code writes are never limited, but
-    // each later keystroke is judged by itself: one that leaves a text the box would not
-    // take from an empty start is refused (taking characters out is always allowed).
-    // Only the ASCII digits are typed, as the number reader reads them.
+    static constexpr int kTypedDecimals = 2;
+    // Bounds: the figures the box accepts. Typing cannot go above the upper bound (the
+    // keystroke is refused) nor type a minus sign when the lower bound is 0 or more. A
+    // typed figure outside the bounds (below the lower one, or above the upper one where
+    // typing beyond it is allowed) is never stored: the value stays the last accepted one,
+    // and when the user leaves the box, to another control or another window, the box
+    // shows the figure it held before that entry again and fires `rejected` once (not
+    // while its window closes); a button whose click took the focus from the box is then
+    // not pressed. Code writes are never limited, but each later keystroke
+    // is judged by itself: one that leaves a text the box would not take from an empty
+    // start is refused (taking characters out is always allowed). Only the ASCII digits
+    // are typed, as the number reader reads them. After a refused keystroke that follows
+    // other characters, what is typed at the same place is refused too, so the digits on
+    // either side of a refused character never join into another figure.
     void setBounds(double minimum, double maximum);
     void clearBounds();
     std::optional<double> minimum() const { return min_; }
     std::optional<double> maximum() const { return max_; }
+    // Let the user type figures above the upper bound (up to the box's digits), so that
+    // they reach the rejection on leaving instead of being refused keystroke by keystroke.
+    void setTypingAboveMaximum(bool allowed) { typeAboveMax_ = allowed; }
+    // True while the box holds a figure it does not accept: a typed one, or one the code
+    // wrote beyond the bounds of an input box (that one is refused on leaving the box for
+    // another control, until the user types an accepted figure).
+    bool holdsRefusedFigure() const;
 
     // A result box: yellow, read-only, no tab stop.
     void setResult(bool result);
 
-    // The value: the exact value last written by code, or the typed text read as a number
-    // (ReadNumber), whole for a Whole box. Empty text is 0.
+    // The value: the exact value last written by code, or the last accepted typed figure
+    // read as a number (ReadNumber), rounded half to even in a Whole box. Empty text is 0.
     double value() const { return value_; }
     int wholeValue() const { return static_cast<int>(value_); }
     // The figure as the box shows it: its text read as a number (ReadNumber), so a value
@@ -109,18 +131,26 @@ signals:
     // The value or the shown text changed (typing or code).
     void valueChanged();
     void lostFocus();
-    // The user left the box with a value outside its bounds.
+    // The user left the box (or pressed Enter in it) with a figure outside its bounds; the
+    // box already shows its previous figure again.
     void rejected();
 
 protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
     bool acceptsText(const QString& text) const;
+    bool accepts(double figure) const;
+    double typedValue(const QString& text) const;
+    // Show the figure held before the refused entry again and fire `rejected`.
+    void refuse();
+    void refuseLater();
     void showText(const QString& shown);
     void showInFormat();
     void fitFigure();
@@ -133,19 +163,38 @@ private:
     std::optional<double> min_;
     std::optional<double> max_;
     double value_ = 0;
+    double entryValue_ = 0;  // the value when the current entry began
+    bool typeAboveMax_ = false;
+    bool typed_ = false;     // the text is the user's, not a code write
+    int refusedAt_ = -1;  // where the last keystroke was refused, until the cursor moves
     bool inLostFocus_ = false;
     QString beforeEdit_;  // the text before the user's current edit
     int eventDepth_ = 0;
     double fullPointSize_ = 8.25;  // a result box's font size before any shrinking
 };
 
-// A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
-// and the date is checked and taken when the user leaves the box or presses Enter; a
-// rejected date changes no value.
 // The blank-to-zero rule of many boxes: when the user leaves the box with an empty entry
 // or one that reads as 0, the box is written the value 0 (and so shows it in format).
 void ZeroWhenReadsZeroOnLeaving(NumBox* box);
+// The blank-to-zero rule that enters the figure again: an entry that reads as 0 (empty,
+// "0", no number) becomes the value 0, any other is entered again as the box's value,
+// shown in its format.
+void BlankToZeroOnLeaving(NumBox* box);
+// Leaving a box shows its entry in the box's display format (an empty box stays empty).
+void FormatOnLeaving(NumBox* box);
 
+// The bound message of a box: a figure outside its bounds is refused when the user leaves
+// the box (see NumBox::setBounds) with `text` in a message box with the critical icon and
+// `title`, then the focus goes back to the box with its figure selected (unless the user
+// went on to another window). Figures above the upper bound can be typed, up to the
+// box's digits, so that they get the message too. `beforeShow` runs just before the
+// message (a window that keeps the message's text in its state).
+void MessageOnRejection(NumBox* box, const QString& text, const QString& title,
+                        std::function<void()> beforeShow = {});
+
+// A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
+// and the date is checked and taken when the user leaves the box or presses Enter; a
+// rejected date changes no value.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:

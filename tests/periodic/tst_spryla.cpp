@@ -95,8 +95,9 @@ private slots:
         QCOMPARE(box(w, 0), "123457");
         QCOMPARE(p_->state.AnnualTaxable, 123456.7);  // unrounded behind " 0"
         Type(w, "sidbEdit1_1", "75");
-        Type(w, "sidbEdit1_0", "123456.7");  // no decimals can be typed
-        QCOMPARE(box(w, 0), "1234567");
+        Type(w, "sidbEdit1_0", "123456.7");  // the decimals are taken, never joined
+        QCOMPARE(box(w, 0), "123456.7");
+        QCOMPARE(p_->state.AnnualTaxable, 123456.7);
         Type(w, "sidbEdit1_0", "123456");
         Click(w, "cmdCalculate");
         Click(w, "cmdOk");

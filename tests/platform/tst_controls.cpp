@@ -62,9 +62,12 @@ void ControlsTest::typingRespectsDigitsAndBounds_data() {
     QTest::newRow("eight digits before the point") << false << "123456789" << "12345678";
     QTest::newRow("two after") << false << "1.234" << "1.23";
     QTest::newRow("no minus when the bound is 0") << false << "-5" << "5";
-    QTest::newRow("no letters") << false << "1a2" << "12";
-    QTest::newRow("one point") << false << "1..2" << "1.2";
-    QTest::newRow("whole box takes no point") << true << "12.5" << "125";
+    // What follows a refused character is refused too: "1a2" never becomes 12.
+    QTest::newRow("no letters") << false << "1a2" << "1";
+    QTest::newRow("one point") << false << "1..2" << "1.";
+    // A box of whole figures takes the cents, never joining them to the figure.
+    QTest::newRow("whole box takes a point") << true << "12.5" << "12.5";
+    QTest::newRow("whole box takes two decimals") << true << "12.555" << "12.55";
     QTest::newRow("whole box, three digits") << true << "1000" << "100";
 }
 
