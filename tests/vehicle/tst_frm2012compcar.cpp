@@ -536,7 +536,9 @@ private slots:
         QVERIFY(printed.contains("O'Brien <b>&"));
         QVERIFY(printed.contains("Vehicle 3 of 3: CAR 3"));
         QVERIFY(printed.contains("Totals for all vehicles"));
-        QVERIFY(printed.contains("Total adjustment to taxable income 162 000.00"));
+        // Label and figure stand in cells of their own.
+        QVERIFY(printed.contains("Total adjustment to taxable income"));
+        QVERIFY(printed.contains("R 162 000.00"));
         QTemporaryDir out;
         const QString pdf = out.filePath("compcar.pdf");
         QString error;
