@@ -342,6 +342,11 @@ private slots:
         QVERIFY(child("Text1")->isVisible());
         QCOMPARE(child<QLineEdit>("Text1")->text(), QString("   Error"));
         QCOMPARE(shows("numIntRate"), QString("203.310"));
+        // A repayment no rate below the search's cap can match: the cap, with the marker.
+        box("numMonRePay")->setValue(1000000);
+        click("cmdCalculate");
+        QVERIFY(child("Text1")->isVisible());
+        QCOMPARE(program().state.LoanRate, kRateSearchCap);
         // Exactly 50 %: no marker.
         Module1 fifty;
         fifty.LoanPrincipal = 1000;

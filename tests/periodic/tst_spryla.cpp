@@ -88,6 +88,19 @@ private slots:
         QCOMPARE(p_->state.SprylaIncome, 260000.0);
     }
 
+    // A cent typed into the income box, which shows whole rand, is kept: one cent above
+    // the first bracket's ceiling is taxed in the second.
+    void aTypedCentIsKept() {
+        ChildWindow* w = openSpryla();
+        Type(w, "sidbEdit1_0", "165600.01");
+        Leave(w, "cmdCalculate");
+        QCOMPARE(box(w, 0), "165600");
+        QCOMPARE(p_->state.AnnualTaxable, 165600.01);
+        Click(w, "cmdCalculate");
+        QCOMPARE(box(w, 3), "25");
+        QCOMPARE(p_->state.BracketBaseTax, 29808.0);
+    }
+
     // The values live program-wide: closing and reopening shows them again.
     void closingKeepsTheValues() {
         p_->state.AnnualTaxable = 123456.7;  // as another calculator leaves it

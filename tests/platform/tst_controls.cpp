@@ -51,6 +51,10 @@ private slots:
     void textBoxRefusesBeyondItsLength();
     void optionCodeWritesSignalOnlyOnRealChange();
     void mnemonicsActOnlyInTheirOwnWindow();
+    void twoControlsWithOneLetterTakeTheFocusInTurn();
+    void wholeBoxesRoundTypedDecimalsHalfToEven_data();
+    void wholeBoxesRoundTypedDecimalsHalfToEven();
+    void aRefusedFigureIsNeverStored();
     void shownValueReadsTheBoxAsItShows();
     void spinnerSignalsUpAndDownAndLeavesTheFocus();
 };
@@ -296,6 +300,92 @@ void ControlsTest::mnemonicsActOnlyInTheirOwnWindow() {
     boxA->setFocus();
     QTest::keyClick(boxA, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(clickedCancel.count(), 1);
+}
+
+void ControlsTest::twoControlsWithOneLetterTakeTheFocusInTurn() {
+    TwoBoxWindow w;
+    auto* go = new Button(&w.window, QStringLiteral("cmdGo"), QStringLiteral("&Go"));
+    auto* get = new Button(&w.window, QStringLiteral("cmdGet"), QStringLiteral("&Get"));
+    go->setGeometry(0, 60, 40, 20);
+    get->setGeometry(50, 60, 40, 20);
+    go->show();
+    get->show();
+    QSignalSpy clickedGo(go, &QPushButton::clicked);
+    QSignalSpy clickedGet(get, &QPushButton::clicked);
+    w.first->setFocus();
+    QTest::keyClick(w.first, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), go);
+    QTest::keyClick(go, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), get);
+    QTest::keyClick(get, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), go);
+    QCOMPARE(clickedGo.count() + clickedGet.count(), 0);
+    // One left with the letter is pressed.
+    get->hide();
+    QTest::keyClick(go, Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(clickedGo.count(), 1);
+}
+
+void ControlsTest::wholeBoxesRoundTypedDecimalsHalfToEven_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("below a half") << "40.4" << 40.0 << "40";
+    QTest::newRow("a half to even, down") << "40.5" << 40.0 << "40";
+    QTest::newRow("a half to even, up") << "41.5" << 42.0 << "42";
+    QTest::newRow("above a half") << "40.51" << 41.0 << "41";
+}
+
+void ControlsTest::wholeBoxesRoundTypedDecimalsHalfToEven() {
+    QFETCH(QString, keys);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    TwoBoxWindow w;
+    auto* age = new NumBox(&w.window, QStringLiteral("numAge"), NumBox::Kind::Whole);
+    age->setGeometry(0, 60, 100, 24);
+    age->setDigits(3, 0);
+    age->setDecimals(0);
+    age->show();
+    w.type(age, keys);
+    QCOMPARE(age->text(), keys);  // the point and its decimals stay as typed
+    QCOMPARE(age->value(), value);
+    w.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(age->text(), shown);
+}
+
+void ControlsTest::aRefusedFigureIsNeverStored() {
+    TwoBoxWindow w;
+    w.first->setDecimals(0);
+    w.first->setDigits(3, 0);
+    w.first->setBounds(0, 600);
+    w.first->setTypingAboveMaximum(true);
+    w.type(w.first, QStringLiteral("60"));
+    w.second->setFocus(Qt::TabFocusReason);
+    QSignalSpy changed(w.first, &NumBox::valueChanged);
+    QSignalSpy rejected(w.first, &NumBox::rejected);
+    QSignalSpy lost(w.first, &NumBox::lostFocus);
+    // Typing 700: 7 and 70 are taken as typed, 700 never; the value goes back to the 60
+    // the entry began with.
+    w.type(w.first, QStringLiteral("700"));
+    QCOMPARE(w.first->text(), QStringLiteral("700"));
+    QCOMPARE(w.first->value(), 60.0);
+    QVERIFY(w.first->holdsRefusedFigure());
+    w.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(lost.count(), 0);
+    QCOMPARE(w.first->text(), QStringLiteral("60"));
+    QCOMPARE(w.first->value(), 60.0);
+    // Once: leaving again is an ordinary leave.
+    w.first->setFocus(Qt::TabFocusReason);
+    w.second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(lost.count(), 1);
+    // Enter refuses it as leaving does.
+    w.type(w.first, QStringLiteral("601"));
+    QTest::keyClick(w.first, Qt::Key_Return);
+    QCOMPARE(rejected.count(), 2);
+    QCOMPARE(w.first->value(), 60.0);
+    QVERIFY(changed.count() > 0);
 }
 
 void ControlsTest::shownValueReadsTheBoxAsItShows() {
