@@ -492,21 +492,6 @@ bool NumBox::acceptsText(const QString& text) const {
 
 namespace {
 
-// Eats the mouse press whose focus change a box refused, so the button it went to is not
-// pressed: the user sees the message and the box again, not the button's work as well.
-class SwallowPress : public QObject {
-public:
-    explicit SwallowPress(QWidget* button) : QObject(button) { button->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
-        deleteLater();
-        parent()->removeEventFilter(this);
-        return true;
-    }
-};
-
 // True when the focus may be going from `widget` to another calculator window: not to a
 // menu or a message box. (A window that gives up the activation first takes the focus
 // from its control; the next one then gives it to its own.)
@@ -690,9 +675,6 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
         // A window being closed (or hidden) moves the focus along its own controls: the
         // figure is dropped without a word.
         if (!isVisible() || WindowIsClosing(this)) return;
-        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            button && event->reason() == Qt::MouseFocusReason)
-            new SwallowPress(button);
         refuse();
         return;
     }
@@ -824,6 +806,16 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption) : Q
 }
 
 void Button::setCaption(const QString& caption) { ScopeMnemonic(this, caption); }
+
+void Button::mousePressEvent(QMouseEvent* event) {
+    // The press comes after the click's focus change: a box that refused what it held has
+    // taken the focus back, and the button is not pressed.
+    if ((focusPolicy() & Qt::ClickFocus) && window()->focusWidget() != this) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
 
 Spinner::Spinner(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);

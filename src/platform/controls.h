@@ -90,7 +90,7 @@ public:
     // typing beyond it is allowed) is never stored: the value stays the last accepted one,
     // and when the user leaves the box, to another control or another window, the box
     // shows the figure it held before that entry again and fires `rejected` once (not
-    // while its window closes); a button whose click took the focus from the box is then
+    // while its window closes); a Button whose click took the focus from the box is then
     // not pressed. Code writes are never limited, but each later keystroke
     // is judged by itself: one that leaves a text the box would not take from an empty
     // start is refused (taking characters out is always allowed). Only the ASCII digits
@@ -252,11 +252,17 @@ public:
     Label(QWidget* parent, const QString& name, const QString& caption);
 };
 
+// A command button. It takes the focus on a click, so the box being left keeps its rules
+// first; when that box refuses its figure or date and keeps the focus, the click does not
+// press the button.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, const QString& caption);
     void setCaption(const QString& caption);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // Two arrows, up and down; one stop of the Tab order, where the Up and Down keys act as

@@ -337,14 +337,6 @@ bool frm2012CompCar::dateRefused() const {
     return !shown || *shown != box->value();
 }
 
-bool frm2012CompCar::eventFilter(QObject* watched, QEvent* event) {
-    // The press of a click comes after the focus moved to the button; when a date box
-    // refused its date and kept the focus, the button is not pressed at all.
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && dateRefused())
-        return true;
-    return ChildWindow::eventFilter(watched, event);
-}
-
 void frm2012CompCar::bindInputs() {
     // Typed changes store into the current entry; the program's own writes are stored
     // already.
@@ -405,7 +397,6 @@ void frm2012CompCar::buildPrintPanel() {
         controls_.insert(w->objectName(), w);
     Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, this, [this] { Frame1->hide(); });
-    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(this);
 }
 
 VehicleEntry* frm2012CompCar::current() { return EntryAt(app().state, app().state.CurrentVehicle); }

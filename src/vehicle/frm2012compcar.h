@@ -43,7 +43,6 @@ public:
     const CompCarWork& work() const { return work_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
