@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/mdiform1.h"
+#include "app/startuppreference.h"
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
 #include "support/programfolderfixture.h"
@@ -43,5 +44,13 @@ struct Shell {
     AppContext app;
     std::unique_ptr<MDIForm1> main;
 };
+
+// The program started over `folder` as a user starts it, its about box kept closed.
+inline std::unique_ptr<Shell> StartShell(const ProgramFolder& folder) {
+    WriteViewAbout(folder, false);
+    auto shell = std::make_unique<Shell>(folder);
+    shell->main->StartUp();
+    return shell;
+}
 
 }  // namespace gravon::test

@@ -71,9 +71,7 @@ class TestKeyboard : public QObject {
     std::unique_ptr<Shell> shell_;
 
     Shell& start() {
-        WriteViewAbout(dir_->folder(), false);
-        shell_ = std::make_unique<Shell>(dir_->folder());
-        shell_->main->StartUp();
+        shell_ = StartShell(dir_->folder());
         QApplication::setActiveWindow(shell_->main.get());
         [this] { QVERIFY(QTest::qWaitForWindowActive(shell_->main.get())); }();
         return *shell_;

@@ -54,9 +54,7 @@ class TestMainWindow : public QObject {
 
     // A started program whose about box stays closed.
     Shell& start() {
-        WriteViewAbout(dir_->folder(), false);
-        shell_ = std::make_unique<Shell>(dir_->folder());
-        shell_->main->StartUp();
+        shell_ = StartShell(dir_->folder());
         return *shell_;
     }
 
