@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
@@ -174,6 +175,10 @@ void MDIForm1::BuildMenus() {
     item(help, "mnuContents", QStringLiteral("Gravon 2014 Help"), [this] { ShowHelp(); });
     separator(help, "Space3");
     item(help, "mnuAbout", QStringLiteral("&About Gravon2014..."), [this] { ShowAbout(); });
+
+    // F10 is the keyboard's way into the menus, whatever window has the focus.
+    auto* intoMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(intoMenus, &QShortcut::activated, this, [bar, file] { bar->setActiveAction(file->menuAction()); });
 }
 
 void MDIForm1::StartUp() {

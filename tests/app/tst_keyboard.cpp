@@ -134,7 +134,7 @@ private slots:
     }
 
     // Where no control of the active window has the letter, the menu bar has it; with no
-    // window open every menu letter opens its menu.
+    // window open every menu letter opens its menu; F10 opens the first menu.
     void theMenuBarKeepsTheOtherLetters() {
         start();
         QWidget* area = shell_->main->findChild<QWidget*>(QStringLiteral("mdiArea"));
@@ -151,6 +151,14 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);  // no "H" in the loans window
         QTRY_VERIFY(openMenu());
         QCOMPARE(openMenu()->objectName(), QStringLiteral("mnuHelp"));
+        closeMenus();
+
+        // F10 leads into the menus from a calculator's box.
+        ActivateWindowOf(w);
+        Find(w, "numPrinAmount")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(openMenu()->objectName(), QStringLiteral("mnuFile"));
     }
 
     // A shown panel's controls come first: the package print panel's "&Cancel" takes
