@@ -1,14 +1,19 @@
 #include "app/frmbrowser.h"
 
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPluginLoader>
 #include <QResizeEvent>
 
+#include "app/helpview/helpview.h"
 #include "platform/twips.h"
 
 namespace gravon {
 
-frmBrowser::frmBrowser(const ProgramFolder& folder, QWidget* parent)
+frmBrowser::frmBrowser(const ProgramFolder& folder, QWidget* parent) : frmBrowser(folder, ViewModulePath(), parent) {}
+
+frmBrowser::frmBrowser(const ProgramFolder& folder, const QString& viewModule, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       folder_(folder) {
@@ -16,12 +21,26 @@ frmBrowser::frmBrowser(const ProgramFolder& folder, QWidget* parent)
     setWindowTitle(QStringLiteral("Gravon Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Twips(9780), Twips(12930));
-    document_ = new QPdfDocument(this);
-    brwWebBrowser = new QPdfView(this);
+
+    // Loaded once, the module stays loaded; later viewers find it at hand.
+    QPluginLoader loader(viewModule);
+    QObject* instance = loader.instance();
+    view_ = qobject_cast<HelpView*>(instance);
+    if (view_) {
+        brwWebBrowser = view_->CreateView(this);
+        document_ = view_->Document(brwWebBrowser);
+    } else {
+        const QString reason = instance ? QStringLiteral("it is not the help viewer's module") : loader.errorString();
+        viewError_ = QStringLiteral("The help cannot be shown: its viewer %1 could not be loaded (%2).")
+                         .arg(QDir::toNativeSeparators(viewModule), reason);
+        qWarning("frmBrowser: %s", qPrintable(viewError_));
+        auto* label = new QLabel(viewError_, this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        brwWebBrowser = label;
+    }
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setPageMode(QPdfView::PageMode::MultiPage);
-    brwWebBrowser->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    brwWebBrowser->setDocument(document_);
 }
 
 QRect frmBrowser::BrowserGeometry(const QSize& inner) {
@@ -29,11 +48,15 @@ QRect frmBrowser::BrowserGeometry(const QSize& inner) {
                  std::max(0, inner.height() - Twips(100)));
 }
 
+QString frmBrowser::ViewModulePath() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(GRAVON_HELPVIEW_MODULE);
+}
+
 void frmBrowser::Form_Load() {
     show();
     brwWebBrowser->setGeometry(BrowserGeometry(size()));
     // A missing or damaged document leaves the view empty; nothing is reported.
-    document_->load(folder_.file(QStringLiteral("GV2014Help.pdf")));
+    if (view_) view_->Open(brwWebBrowser, folder_.file(QStringLiteral("GV2014Help.pdf")));
 }
 
 void frmBrowser::resizeEvent(QResizeEvent* event) {

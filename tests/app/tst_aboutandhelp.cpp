@@ -2,11 +2,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/frmbrowser.h"
@@ -30,6 +31,12 @@ class TestAboutAndHelp : public QObject {
         return shell;
     }
     static QCheckBox* check1(ChildWindow* about) { return about->findChild<QCheckBox*>("Check1"); }
+    // Whether a file whose name holds `name` is mapped into this process.
+    static bool mapped(const char* name) {
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly)) return false;
+        return maps.readAll().contains(name);
+    }
     static QPoint placed(Shell& s, QMdiSubWindow* sub) {
         const QSize outer = s.main->frameGeometry().size();
         return QPoint((outer.width() - sub->width()) / 2, (outer.height() - sub->height()) / 4);
@@ -42,6 +49,21 @@ private slots:
         QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
     }
     void cleanup() { dir_.reset(); }
+
+    // First of all, before any viewer has been made in this process: the start loads
+    // nothing of the PDF view; the first help viewer loads it from beside the executable.
+    void pdfViewLoadsWithTheFirstHelpViewer() {
+        WriteViewAbout(dir_->folder(), true);
+        auto s = start();
+        QVERIFY(s->window("frmAbout"));
+        QVERIFY(!mapped("libQt6Pdf"));
+        QVERIFY(!mapped("gravon_helpview"));
+        s->choose("mnuContents");
+        QVERIFY(s->main->helpViewer());
+        QVERIFY(mapped("libQt6PdfWidgets"));
+        QVERIFY(mapped(qPrintable(frmBrowser::ViewModulePath())));
+        QCOMPARE(QFileInfo(frmBrowser::ViewModulePath()).absolutePath(), QCoreApplication::applicationDirPath());
+    }
 
     void viewAboutAcrossStarts() {
         // First run: no store yet, so the box shows, its check box clear.
@@ -138,7 +160,11 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QString("Gravon Help"));
         QCOMPARE(viewer->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // not in the task bar
         QVERIFY(!(viewer->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QCOMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
+        QVERIFY(viewer->viewError().isEmpty());
+        QVERIFY(viewer->brwWebBrowser->inherits("QPdfView"));
+        QVERIFY(viewer->document());
+        QCOMPARE(viewer->document()->property("status").toString(), QString("Ready"));
+        QVERIFY(viewer->document()->property("pageCount").toInt() > 0);
         QVERIFY(s->openWindows().isEmpty());  // not a child of the main window
 
         // The view keeps a 100-twip margin on the right and bottom as the window resizes.
@@ -171,6 +197,43 @@ private slots:
         const QRect r = frmBrowser::BrowserGeometry(inner);
         QCOMPARE(r.topLeft(), QPoint(Twips(45), Twips(15)));
         QCOMPARE(r.size(), view);
+    }
+
+    // A view module that is missing or is something else: the viewer still opens and
+    // resizes as ever, says in the view's place why it cannot show the help, and shows no
+    // message box.
+    void unusableViewModuleIsShownInTheView_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "gravon_helpview.so" << "";
+        QTest::newRow("not a library") << "GV2014Help.pdf" << "";
+        QTest::newRow("another plugin")
+            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/libqgif.so"
+            << "it is not the help viewer's module";
+    }
+    void unusableViewModuleIsShownInTheView() {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        const QString path = QFileInfo(module).isAbsolute() ? module : dir_->folder().file(module);
+        if (!reason.isEmpty() && !QFile::exists(path)) QSKIP("no such plugin here");
+        ModalCatcher catcher;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^frmBrowser: The help cannot be shown: "));
+        auto* viewer = new frmBrowser(dir_->folder(), path, nullptr);
+        viewer->Form_Load();
+        QTest::qWait(30);
+        QCOMPARE(catcher.count(), 0);
+        QVERIFY(!viewer->document());
+        QVERIFY(viewer->viewError().startsWith("The help cannot be shown: its viewer " + path +
+                                               " could not be loaded ("));
+        if (!reason.isEmpty()) QVERIFY(viewer->viewError().contains(reason));
+        auto* label = qobject_cast<QLabel*>(viewer->brwWebBrowser);
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), QString("brwWebBrowser"));
+        QCOMPARE(label->text(), viewer->viewError());
+        QVERIFY(label->isVisible());
+        viewer->resize(500, 400);
+        QCOMPARE(label->geometry(), QRect(Twips(45), Twips(15), 500 - Twips(100), 400 - Twips(100)));
+        delete viewer;
     }
 
     void missingHelpDocumentIsSilent() {
