@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImageReader>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QPainter>
@@ -47,19 +50,30 @@ protected:
         QMdiArea::paintEvent(event);
         if (picture_.isNull()) return;
         const QSize room = viewport()->size();
-        if (scaled_.isNull() || scaledFor_ != room) {
-            scaled_ = picture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            scaledFor_ = room;
-        }
+        const QSize shown = picture_.size().scaled(room, Qt::KeepAspectRatio);
         QPainter painter(viewport());
-        painter.drawPixmap((room.width() - scaled_.width()) / 2, (room.height() - scaled_.height()) / 2, scaled_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown),
+                           picture_);
     }
 
 private:
     const QPixmap& picture_;
-    QPixmap scaled_;
-    QSize scaledFor_;
 };
+
+// The background picture, decoded no larger than the screen can show it (a smaller
+// decode is faster and lighter than the whole picture scaled down afterwards). A missing
+// or unreadable picture gives a null pixmap.
+QPixmap LoadBackground(const QString& file) {
+    QImageReader reader(file);
+    const QSize full = reader.size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && full.isValid()) {
+        const QSize room = screen->availableSize();
+        if (full.width() > room.width() || full.height() > room.height())
+            reader.setScaledSize(full.scaled(room, Qt::KeepAspectRatio));
+    }
+    return QPixmap::fromImage(reader.read());
+}
 
 enum class AfterShow { Nothing, Cascade, CompanyCar };
 
@@ -120,7 +134,7 @@ MDIForm1::MDIForm1(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("MDIForm1"));
     setAttribute(Qt::WA_QuitOnClose);
     // A missing or unreadable picture leaves the plain grey background.
-    picture_.load(app_.folder.file(QStringLiteral("Gravon.jpg")));
+    picture_ = LoadBackground(app_.folder.file(QStringLiteral("Gravon.jpg")));
     area_ = new BackgroundArea(picture_, this);
     area_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(area_);
