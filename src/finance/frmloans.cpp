@@ -87,16 +87,7 @@ constexpr const char* kCellFormat = "# ### ### ###.00";
 constexpr int kHeadingRowTwips = 250;  // rows 0 and 1
 constexpr int kRowTwips = 240;         // the other rows
 
-double ScreenDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() : 96.0;
-}
-
-// A text's width in twips, in the given font.
-int TextTwips(const QFont& font, const QString& text) {
-    return static_cast<int>(std::lround(QFontMetrics(font).horizontalAdvance(text) * 1440.0 / ScreenDpi()));
-}
-
+// A box's or marker's own background colour (its base).
 void SetBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
@@ -410,8 +401,6 @@ bool frmLoans::loanComplete() const {
 }
 
 // ---- The schedules -------------------------------------------------------------------
-
-void frmLoans::CalcAnnAmort() { gravon::CalcAnnAmort(app().state); }
 
 void frmLoans::layOutGrid(int rows, const std::array<const char*, 4>& headings, bool scrollBar) {
     PlaceTwips(fraGrid, kGridLeft, kGridTop, 5295, 3735);

@@ -30,12 +30,10 @@ public:
 
     // Solve for the mode's quantity and write it (and the totals, when shown) into the boxes.
     void LoanCalc();
-    // The schedules into the program-wide tables (see loanschedule.h).
-    void CalcAnnAmort();
     // Store the loan in the Loans row and, with a schedule, refill the Amort rows, all in
-    // one transaction; then hand the mode's template to the report control. Returns false
-    // (after a message naming the file) when the print database could not be written: the
-    // tables then hold the previous printout whole, and no stale printout runs.
+    // one transaction. Returns false (after a message naming the file) when the print
+    // database could not be written: the tables then hold the previous printout whole, and
+    // the caller runs no report.
     bool WriteLoanPrintData();
 
     // The window fields of the printout.

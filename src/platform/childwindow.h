@@ -48,7 +48,6 @@ public:
 
     // Run Form_Load once; later calls do nothing.
     void Load();
-    bool isLoaded() const { return loaded_; }
 
     // Close it through the hooks; returns whether it closed.
     bool Unload();

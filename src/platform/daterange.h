@@ -95,8 +95,6 @@ public:
     // window's child). Sets their outer bounds.
     DateRange(QObject* parent, DateBox* start, DateBox* end, DateRangeRule rule = DateRangeRule());
 
-    DateBox* startBox() const { return start_; }
-    DateBox* endBox() const { return end_; }
     const DateRangeRule& rule() const { return rule_; }
 
     // The bounds that getting the focus gives each box now (see above); nothing while
