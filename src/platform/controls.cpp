@@ -560,13 +560,18 @@ void NumBox::refuse() {
     emit rejected();
 }
 
-void NumBox::refuseLater() {
-    // Another window took the focus: the refusal waits until that change is over, and
-    // does not come when this window was closing (the program's exit, "Initialise All").
+void NumBox::refuseLater(Later when) {
+    // The refusal waits until the focus change (and the click that made it) is over, and
+    // does not come when the window was closed meanwhile: its own "&OK", the program's
+    // exit, "Initialise All".
     QPointer<NumBox> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self || self->hasFocus() || !self->typed_ || !self->holdsRefusedFigure()) return;
-        if (!FocusIsInAnotherWindow(self)) return;
+    QTimer::singleShot(0, this, [self, when] {
+        if (!self || self->hasFocus() || !self->holdsRefusedFigure()) return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            self->refuseLater(when);  // the click is not over yet
+            return;
+        }
+        if (when == Later::InAnotherWindow && (!self->typed_ || !FocusIsInAnotherWindow(self))) return;
         QWidget* window = ContainingWindow(self);
         if (!window || !window->isVisible() || WindowIsClosing(self)) return;
         self->refuse();
@@ -666,7 +671,7 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     refusedAt_ = -1;
     if (!leaving) {
-        if (toAnotherWindow && typed_ && holdsRefusedFigure()) refuseLater();
+        if (toAnotherWindow && typed_ && holdsRefusedFigure()) refuseLater(Later::InAnotherWindow);
         return;
     }
     ReentryGuard guard(inLostFocus_);
@@ -675,6 +680,12 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
         // A window being closed (or hidden) moves the focus along its own controls: the
         // figure is dropped without a word.
         if (!isVisible() || WindowIsClosing(this)) return;
+        // A click on a button: the button acts first, on the accepted figure, so a click
+        // that closes the window closes it at once; the refusal follows if it is still open.
+        if (event->reason() == Qt::MouseFocusReason && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+            refuseLater(Later::AfterTheClick);
+            return;
+        }
         refuse();
         return;
     }

@@ -90,8 +90,9 @@ public:
     // typing beyond it is allowed) is never stored: the value stays the last accepted one,
     // and when the user leaves the box, to another control or another window, the box
     // shows the figure it held before that entry again and fires `rejected` once (not
-    // while its window closes); a Button whose click took the focus from the box is then
-    // not pressed. Code writes are never limited, but each later keystroke
+    // while its window closes). A click on a button that leaves the box lets the button
+    // act first, on the accepted figure (so a click that closes the window closes it at
+    // once), and the refusal follows while the window is still open. Code writes are never limited, but each later keystroke
     // is judged by itself: one that leaves a text the box would not take from an empty
     // start is refused (taking characters out is always allowed). Only the ASCII digits
     // are typed, as the number reader reads them. After a refused keystroke that follows
@@ -150,7 +151,8 @@ private:
     double typedValue(const QString& text) const;
     // Show the figure held before the refused entry again and fire `rejected`.
     void refuse();
-    void refuseLater();
+    enum class Later { AfterTheClick, InAnotherWindow };
+    void refuseLater(Later when);
     void showText(const QString& shown);
     void showInFormat();
     void fitFigure();
