@@ -252,8 +252,9 @@ private slots:
         }
     }
 
-    // Leaving for another window refuses the figure too, once; closing the window, the
-    // program's exit and "&Initialise All" never show the message, and close at once.
+    // Leaving for another window refuses the figure too, once; closing the window (its
+    // close box or its own "&OK"), the program's exit and "&Initialise All" never show the
+    // message, and close at the first click.
     void refusalWhenLeavingForAnotherWindowOnly() {
         start();
         ChildWindow* loans = open("mnuLoans", "frmLoans");
@@ -270,13 +271,15 @@ private slots:
         QCOMPARE(period->shownValue(), 0.0);
 
         // Closing the window with a refused figure in a box: no message, one close.
-        for (const char* how : {"close box", "initialise all", "exit"}) {
+        for (const char* how : {"close box", "its own OK", "initialise all", "exit"}) {
             ChildWindow* w = open("mnuLoans", "frmLoans");
             QVERIFY(w);
             catcher.clear();
             TypeInto(Find<NumBox>(w, "numIntRate"), QStringLiteral("75"));
             if (QByteArray(how) == "close box") {
                 w->subWindow()->close();
+            } else if (QByteArray(how) == "its own OK") {
+                QTest::mouseClick(Find(w, "cmdOk"), Qt::LeftButton);
             } else if (QByteArray(how) == "initialise all") {
                 shell_->choose(QStringLiteral("mnuNew"));
             } else {
