@@ -23,14 +23,6 @@ using namespace gravon::test;
 
 namespace {
 
-// The control of `w` named `name`.
-template <typename T = QWidget>
-T* Find(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qWarning("no control %s in %s", name, qPrintable(w->objectName()));
-    return found;
-}
-
 // Press Alt+letter as a user does, at the widget that has the focus.
 void Alt(Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
@@ -147,7 +139,7 @@ private slots:
 
         ChildWindow* w = open("mnuLoans", "frmLoans");
         QVERIFY(w);
-        Find(w, "numPrinAmount")->setFocus();
+        Child(w, "numPrinAmount")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);  // no "H" in the loans window
         QTRY_VERIFY(openMenu());
         QCOMPARE(openMenu()->objectName(), QStringLiteral("mnuHelp"));
@@ -155,7 +147,7 @@ private slots:
 
         // F10 leads into the menus from a calculator's box.
         ActivateWindowOf(w);
-        Find(w, "numPrinAmount")->setFocus();
+        Child(w, "numPrinAmount")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QTRY_VERIFY(openMenu());
         QCOMPARE(openMenu()->objectName(), QStringLiteral("mnuFile"));
@@ -215,10 +207,10 @@ private slots:
         start();
         ChildWindow* w = open(r.command, r.window);
         QVERIFY(w);
-        auto* box = Find<NumBox>(w, r.box);
+        auto* box = Child<NumBox>(w, r.box);
         QVERIFY(box);
         ModalCatcher catcher;
-        if (r.setUpBox) TypeInto(Find<NumBox>(w, r.setUpBox), QStringLiteral("100000"));
+        if (r.setUpBox) TypeInto(Child<NumBox>(w, r.setUpBox), QStringLiteral("100000"));
         TypeInto(box, QString::fromLatin1(r.accepted));
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(catcher.count(), 0);
@@ -226,7 +218,7 @@ private slots:
 
         TypeInto(box, QString::fromLatin1(r.typed));
         QCOMPARE(box->value(), accepted);  // never stored, not even while typed
-        auto* next = Find<QWidget>(w, r.clickAfter);
+        auto* next = Child<QWidget>(w, r.clickAfter);
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, QString::fromLatin1(r.message));
@@ -244,7 +236,7 @@ private slots:
             QVERIFY(grid->rowCount() <= 600);
         if (r.printTable) {
             // The print, when it could run, wrote the accepted rate.
-            QWidget* panel = Find(w, "fraPrint");
+            QWidget* panel = Child(w, "fraPrint");
             if (panel && panel->isVisible()) {
                 const QVariantMap row = ReadPrintRow(dir_->folder().crysprinPath(), QString::fromLatin1(r.printTable));
                 QCOMPARE(row.value(QStringLiteral("IntRate")).toDouble(), accepted);
@@ -260,7 +252,7 @@ private slots:
         ChildWindow* loans = open("mnuLoans", "frmLoans");
         ChildWindow* inflation = open("mnuInflationProject", "frmInflation");
         QVERIFY(loans && inflation);
-        auto* period = Find<NumBox>(loans, "numPeriod");
+        auto* period = Child<NumBox>(loans, "numPeriod");
         ModalCatcher catcher;
         TypeInto(period, QStringLiteral("999"));
         // Another window takes the focus.
@@ -275,11 +267,11 @@ private slots:
             ChildWindow* w = open("mnuLoans", "frmLoans");
             QVERIFY(w);
             catcher.clear();
-            TypeInto(Find<NumBox>(w, "numIntRate"), QStringLiteral("75"));
+            TypeInto(Child<NumBox>(w, "numIntRate"), QStringLiteral("75"));
             if (QByteArray(how) == "close box") {
                 w->subWindow()->close();
             } else if (QByteArray(how) == "its own OK") {
-                QTest::mouseClick(Find(w, "cmdOk"), Qt::LeftButton);
+                QTest::mouseClick(Child(w, "cmdOk"), Qt::LeftButton);
             } else if (QByteArray(how) == "initialise all") {
                 shell_->choose(QStringLiteral("mnuNew"));
             } else {

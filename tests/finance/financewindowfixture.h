@@ -61,11 +61,6 @@ public:
     QVariantMap row(const QString& table) const { return ReadPrintRow(dir.folder().crysprinPath(), table); }
 };
 
-inline void Click(QWidget* button) {
-    ActivateWindowOf(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // What a box shows, as the worked cases write it (no blanks).
 inline std::string Shown(const QLineEdit* box) { return cases::WithoutBlanks(box->text().toStdString()); }
 

@@ -8,9 +8,13 @@
 //   TypeInto(w->findChild<QLineEdit*>("sidbEdit1"), "12000");
 //   QVariantMap row = ReadPrintRow(program.dir.folder().crysprinPath(), "traveldeduction");
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QSize>
 #include <QString>
+#include <QTest>
 #include <QVariantMap>
 
 #include "platform/appcontext.h"
@@ -18,8 +22,6 @@
 #include "platform/reportcontrol.h"
 #include "support/programfolderfixture.h"
 #include "taxyear/module1.h"
-
-class QLineEdit;
 
 namespace gravon::test {
 
@@ -75,6 +77,35 @@ enum class DateTyping {
 // in the box, its text selected and typed over (an empty text clears it). The box keeps
 // the focus.
 void TypeInto(QLineEdit* box, const QString& text, DateTyping dates = DateTyping::ClearedFirst);
+
+// The control of `window` named `name`; a missing one stops the test run.
+template <typename T = QWidget>
+T* Child(const QWidget* window, const QString& name) {
+    T* w = window->findChild<T*>(name);
+    if (!w) qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return w;
+}
+
+// What a box shows.
+inline QString Shows(const QWidget* window, const QString& name) { return Child<QLineEdit>(window, name)->text(); }
+
+// Replace a box's text by typing (TypeInto); the box keeps the focus.
+inline void Type(const QWidget* window, const QString& name, const QString& text) {
+    TypeInto(Child<QLineEdit>(window, name), text);
+}
+
+// Leave the focused box for `next`, a control of the same window.
+inline void Leave(const QWidget* window, const QString& next) {
+    Child(window, next)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// A click on a control, its window made active first as the user's click makes it.
+inline void Click(QWidget* control) {
+    ActivateWindowOf(control);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+inline void Click(const QWidget* window, const QString& name) { Click(Child<QAbstractButton>(window, name)); }
 
 // The rows of a print table in the order they were stored, each by field name; none when
 // the table cannot be read.
