@@ -71,7 +71,7 @@ FinanceWindow::FinanceWindow(AppContext& app, const QString& className, const QS
     fraPrint = MakeFinancePrintPanel(this, frame_.panelLeft, frame_.panelTop);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdPrint, &QPushButton::clicked, this, &FinanceWindow::cmdPrint_Click);
-    connect(fraPrint, &PrintPanel::destinationChosen, this, &FinanceWindow::RunReport);
+    connect(fraPrint, &PrintPanel::destinationChosen, this, &FinanceWindow::PrintTo);
     connect(fraPrint, &PrintPanel::cancelled, fraPrint, &QWidget::hide);
 }
 
@@ -96,11 +96,11 @@ void FinanceWindow::cmdPrint_Click() {
     fraPrint->showInFront();
 }
 
-void FinanceWindow::RunReport(int destination) {
+void FinanceWindow::PrintTo(int destination) {
     fraPrint->hide();
     // The window's own template runs, also when another window has set the report
     // control's file since this panel opened.
-    gravon::RunReport(app(), QString::fromLatin1(frame_.templateFile), destination,
+    RunReport(app(), QString::fromLatin1(frame_.templateFile), destination,
                       destination == 0 ? std::optional<QString>(frame_.title) : std::nullopt);
 }
 

@@ -96,7 +96,7 @@ protected:
 
 private:
     void cmdPrint_Click();
-    void RunReport(int destination);
+    void PrintTo(int destination);
 
     FinanceFrame frame_;
     Guard guard_;
