@@ -12,9 +12,13 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QtMath>
+#include <algorithm>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QToolButton>
@@ -47,7 +51,126 @@ void CopyPageSetup(const QPrinter& from, QPrinter& to) {
     to.setPageLayout(from.pageLayout());
 }
 
+// The page view: the grey around and between the pages, the zoom steps and bounds.
+constexpr int kPageGap = 12;
+constexpr qreal kZoomStep = 1.25;
+constexpr qreal kZoomMin = 0.1;
+constexpr qreal kZoomMax = 8;
+
 }  // namespace
+
+ReportPageView::ReportPageView(QTextDocument& document, QPrinter& printer, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), printer_(printer) {
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+ReportPageView::~ReportPageView() = default;
+
+QPageLayout::Orientation ReportPageView::orientation() const { return printer_.pageLayout().orientation(); }
+
+const ReportPages& ReportPageView::pages() {
+    if (!pages_ || !pages_->isCurrent()) pages_ = std::make_unique<ReportPages>(document_, printer_);
+    return *pages_;
+}
+
+int ReportPageView::pageCount() { return pages().count(); }
+
+QSizeF ReportPageView::pagePoints() const {
+    const qreal toPoints = 72.0 / printer_.logicalDpiY();
+    return QSizeF(printer_.width() * toPoints, printer_.height() * toPoints);
+}
+
+void ReportPageView::zoomIn() { setZoom(zoom_ * kZoomStep, Fit::None); }
+void ReportPageView::zoomOut() { setZoom(zoom_ / kZoomStep, Fit::None); }
+
+void ReportPageView::fitInView() {
+    fit_ = Fit::Page;
+    fit();
+}
+
+void ReportPageView::updatePreview() {
+    pages_.reset();
+    fit();
+    viewport()->update();
+}
+
+void ReportPageView::setZoom(qreal zoom, Fit fit) {
+    fit_ = fit;
+    zoom = std::clamp(zoom, kZoomMin, kZoomMax);
+    // Keep the middle of the view where it was.
+    const qreal ratio = zoom / zoom_;
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    const qreal midY = (v->value() + viewport()->height() / 2.0) * ratio;
+    const qreal midX = (h->value() + viewport()->width() / 2.0) * ratio;
+    zoom_ = zoom;
+    updateScrollBars();
+    v->setValue(qRound(midY - viewport()->height() / 2.0));
+    h->setValue(qRound(midX - viewport()->width() / 2.0));
+    viewport()->update();
+}
+
+void ReportPageView::fit() {
+    const QSizeF page = pagePoints();
+    if (page.isEmpty()) return;
+    const qreal byWidth = (viewport()->width() - 2 * kPageGap) / page.width();
+    const qreal byHeight = (viewport()->height() - 2 * kPageGap) / page.height();
+    if (fit_ == Fit::Width) zoom_ = std::clamp(byWidth, kZoomMin, kZoomMax);
+    if (fit_ == Fit::Page) zoom_ = std::clamp(std::min(byWidth, byHeight), kZoomMin, kZoomMax);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void ReportPageView::updateScrollBars() {
+    const QSizeF page = pagePoints() * zoom_;
+    const int count = pageCount();
+    const int width = qCeil(page.width()) + 2 * kPageGap;
+    const int height = count * (qCeil(page.height()) + kPageGap) + kPageGap;
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void ReportPageView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    if (fit_ != Fit::None)
+        fit();
+    else
+        updateScrollBars();
+}
+
+void ReportPageView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().color(QPalette::Dark));
+    const ReportPages& report = pages();
+    const QSizeF points = pagePoints() * zoom_;
+    const int pageWidth = qCeil(points.width());
+    const int pageHeight = qCeil(points.height());
+    const int left = std::max(kPageGap, (viewport()->width() - pageWidth) / 2) - horizontalScrollBar()->value();
+    const int top = kPageGap - verticalScrollBar()->value();
+    const int step = pageHeight + kPageGap;
+    // Only the pages in sight are drawn.
+    const int first = std::max(0, (event->rect().top() - top) / step);
+    const int last = std::min(report.count() - 1, (event->rect().bottom() - top) / step);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int p = first; p <= last; ++p) {
+        const QRect sheet(left, top + p * step, pageWidth, pageHeight);
+        painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 80));
+        painter.fillRect(sheet, Qt::white);
+        painter.save();
+        painter.setClipRect(sheet);
+        painter.translate(sheet.topLeft());
+        const qreal scale = pageWidth / report.pageSize().width();
+        painter.scale(scale, scale);
+        report.draw(painter, p);
+        painter.restore();
+    }
+}
 
 QIcon ReportPreview::suitcaseIcon() {
     QPixmap pixmap(32, 32);
@@ -103,10 +226,8 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportCont
     for (QToolButton* b : {cmdZoomIn, cmdZoomOut, cmdFit, cmdPrint, cmdExport}) bar->addWidget(b);
     bar->addStretch();
 
-    view_ = new QPrintPreviewWidget(pagePrinter_.get(), this);
+    view_ = new ReportPageView(*document_, *pagePrinter_, this);
     view_->setObjectName(QStringLiteral("previewView"));
-    connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { PrintReport(*document_, *printer); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);

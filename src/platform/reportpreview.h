@@ -3,19 +3,63 @@
 // and an export button (the suitcase) that saves the report as PDF, ODF text, HTML or
 // plain text.
 
+#include <QAbstractScrollArea>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class QPrinter;
-class QPrintPreviewWidget;
 class QTextDocument;
 class QToolButton;
 
 namespace gravon {
 
 class ReportControl;
+class ReportPages;
+
+// The pages of a report one under the other, as they print on `printer`: laid out once
+// when first shown, and only the pages in sight drawn, each time they come into sight.
+// Starts fitted to its width.
+class ReportPageView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ReportPageView(QTextDocument& document, QPrinter& printer, QWidget* parent = nullptr);
+    ~ReportPageView() override;
+
+    QPageLayout::Orientation orientation() const;
+    // The number of pages (the report is laid out for it).
+    int pageCount();
+    // Screen pixels a point of the page.
+    qreal zoomFactor() const { return zoom_; }
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    // The whole page in sight.
+    void fitInView();
+    // The page set-up of the printer has changed: lay the pages out again.
+    void updatePreview();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class Fit { Width, Page, None };
+    const ReportPages& pages();
+    QSizeF pagePoints() const;  // the printer's page, in points
+    void setZoom(qreal zoom, Fit fit);
+    void fit();
+    void updateScrollBars();
+
+    QTextDocument& document_;
+    QPrinter& printer_;
+    std::unique_ptr<ReportPages> pages_;
+    qreal zoom_ = 1;
+    Fit fit_ = Fit::Width;
+};
 
 class ReportPreview : public QWidget {
     Q_OBJECT
@@ -53,7 +97,7 @@ private:
     QPointer<ReportControl> control_;
     QString exportName_;
     std::unique_ptr<QPrinter> pagePrinter_;  // the page set-up the pages are shown with
-    QPrintPreviewWidget* view_ = nullptr;
+    ReportPageView* view_ = nullptr;
 };
 
 }  // namespace gravon

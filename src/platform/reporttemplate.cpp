@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -76,8 +78,8 @@ const HouseTag kHouseTags[] = {
     {"<table class=\"figures\">",
      "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
     {"<table class=\"grid\">",
-     "<table class=\"grid\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
-     "style=\"border-collapse: collapse; border-color: #808080; border-style: solid;\">"},
+     "<table class=\"grid\" width=\"100%\" cellspacing=\"-1\" cellpadding=\"3\" border=\"1\" "
+     "style=\"border-color: #808080; border-style: solid;\">"},
     {"<td class=\"label\">", "<td class=\"label\" width=\"60%\">"},
     {"<th class=\"label\">", "<th class=\"label\" width=\"60%\">"},
 };
@@ -530,76 +532,179 @@ void AppendReportFootLine(QTextDocument& document, const QString& line) {
 
 QString ReportPageHead(const QTextDocument& document) { return document.property(kHeadProperty).toString(); }
 
+namespace {
+
+// How a document was paginated, kept with it: for pages of `key` (their size and
+// margins in points), laid out at `dpi`, in the layout's own units.
+const char* const kPaginationProperty = "reportPagination";
+
+struct Pagination {
+    QString key;
+    int dpi = 0;
+    QSizeF page;         // the page
+    qreal margin = 0;    // the 2 cm margin
+    qreal bodyEnd = 0;   // where the text ends, above the foot line
+    int pages = 0;
+};
+
+QString PageKey(const QPagedPaintDevice& device) {
+    const qreal toPoints = 72.0 / device.logicalDpiY();
+    return QStringLiteral("%1x%2")
+        .arg(qRound(device.width() * toPoints * 100))
+        .arg(qRound(device.height() * toPoints * 100));
+}
+
+// Lay the document out for the device's pages, unless it already is laid out for pages
+// of this size: at the device's resolution, with the margins and the room for the
+// running head, in one pass (the layout is held back while the page is set up).
+Pagination Paginate(QTextDocument& document, QPagedPaintDevice& device) {
+    const QString key = PageKey(device);
+    const QVariant kept = document.property(kPaginationProperty);
+    if (kept.canConvert<Pagination>() && kept.value<Pagination>().key == key) return kept.value<Pagination>();
+
+    Pagination p;
+    p.key = key;
+    p.dpi = device.logicalDpiY();
+    p.page = QSizeF(device.width(), device.height());
+    p.margin = kMarginCm / 2.54 * p.dpi;
+    // Lengths in the document (margins, padding) are in screen pixels, which the layout
+    // scales to the device; the page size is the device's.
+    const qreal toDevice = qreal(p.dpi) / qt_defaultDpiY();
+    const QString headHtml = ReportPageHead(document);
+    qreal headHeight = 0;
+    if (!headHtml.isEmpty()) headHeight = PageBand(headHtml, p.page.width() - 2 * p.margin, 10, device)->size().height() + p.dpi / 12.0;
+
+    document.setLayoutEnabled(false);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    layout->setPaintDevice(&device);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(p.margin / toDevice);
+    frame.setRightMargin(p.margin / toDevice);
+    // Room for the running head on every page keeps the pages of one height.
+    frame.setTopMargin((p.margin + headHeight) / toDevice);
+    frame.setBottomMargin(p.margin / toDevice);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setPageSize(p.page);
+    document.setLayoutEnabled(true);
+    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
+
+    // The foot line stands at the foot of every page, not after the last line.
+    QTextBlock footBlock = document.lastBlock();
+    p.bodyEnd = laidOutPages * p.page.height();
+    if (footBlock.blockFormat().boolProperty(kFootBlockMark))
+        p.bodyEnd = layout->blockBoundingRect(footBlock).top() - footBlock.blockFormat().topMargin() * toDevice;
+    p.pages = std::max(1, static_cast<int>(std::ceil(p.bodyEnd / p.page.height() - 1e-6)));
+    // The device may go: what is drawn later is drawn at this resolution (ReportPages).
+    layout->setPaintDevice(nullptr);
+    document.setProperty(kPaginationProperty, QVariant::fromValue(p));
+    return p;
+}
+
+// A paint device of no size at a given resolution: what the layout scales its lengths
+// to while a document laid out at that resolution is drawn on another device.
+QImage ResolutionOf(int dpi) {
+    QImage image(1, 1, QImage::Format_Mono);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+}  // namespace
+
+struct ReportPages::Bands {
+    std::unique_ptr<QTextDocument> head;
+    std::unique_ptr<QTextDocument> foot;
+    QTextCursor pageNumber;  // the foot line's page number
+};
+
+ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
+    : document_(document), bands_(std::make_unique<Bands>()) {
+    const Pagination p = Paginate(document, device);
+    key_ = p.key;
+    count_ = p.pages;
+    layoutDpi_ = p.dpi;
+    layoutPage_ = p.page;
+    bodyEnd_ = p.bodyEnd;
+    footBlock_ = document.lastBlock().blockFormat().boolProperty(kFootBlockMark);
+    scale_ = qreal(device.logicalDpiY()) / p.dpi;
+    pageSize_ = QSizeF(device.width(), device.height());
+    margin_ = kMarginCm / 2.54 * device.logicalDpiY();
+    footOffset_ = device.logicalDpiY() / 9.0;
+    const qreal bodyWidth = pageSize_.width() - 2 * margin_;
+    const QString headHtml = ReportPageHead(document);
+    if (!headHtml.isEmpty()) bands_->head = PageBand(headHtml, bodyWidth, 10, device);
+    const QString footText = document.property(kFootProperty).toString();
+    bands_->foot = PageBand(
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td>%1</td>"
+                       "<td align=\"right\">0</td></tr></table>")
+            .arg(footText.toHtmlEscaped()),
+        bodyWidth, kFootPoints, device);
+    // The number stands alone in the band's right cell; each page writes its own there.
+    const auto* band = qobject_cast<QTextTable*>(bands_->foot->rootFrame()->childFrames().value(0));
+    if (band) {
+        const QTextTableCell cell = band->cellAt(0, 1);
+        bands_->pageNumber = cell.firstCursorPosition();
+        bands_->pageNumber.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    }
+    resolution_ = ResolutionOf(layoutDpi_);
+}
+
+ReportPages::~ReportPages() = default;
+
+bool ReportPages::isCurrent() const {
+    const QVariant kept = document_.property(kPaginationProperty);
+    return kept.canConvert<Pagination>() && kept.value<Pagination>().key == key_;
+}
+
+void ReportPages::draw(QPainter& painter, int page) const {
+    if (page < 0 || page >= count_) return;
+    if (bands_->head && page > 0) {
+        painter.save();
+        painter.translate(margin_, margin_);
+        bands_->head->drawContents(&painter);
+        painter.restore();
+    }
+    painter.save();
+    painter.scale(scale_, scale_);
+    painter.translate(0, -page * layoutPage_.height());
+    QRectF view(0, page * layoutPage_.height(), layoutPage_.width(), layoutPage_.height());
+    if (footBlock_) view.setBottom(std::min(view.bottom(), bodyEnd_));
+    painter.setClipRect(view, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    layout->setPaintDevice(&resolution_);
+    layout->draw(&painter, context);
+    layout->setPaintDevice(nullptr);
+    painter.restore();
+
+    painter.save();
+    if (!bands_->pageNumber.isNull()) {
+        const QString number = QString::number(page + 1);
+        QTextCursor& at = bands_->pageNumber;
+        const int start = std::min(at.anchor(), at.position());
+        at.insertText(number);
+        at.setPosition(start);
+        at.setPosition(start + static_cast<int>(number.size()), QTextCursor::KeepAnchor);
+    }
+    painter.translate(margin_, pageSize_.height() - margin_ + footOffset_);
+    bands_->foot->drawContents(&painter);
+    painter.restore();
+}
+
 int PrintReport(QTextDocument& document, QPagedPaintDevice& device) {
     QPainter painter(&device);
     if (!painter.isActive()) return 0;
-    // Laid out once for this print, at the device's own metrics and page size.
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    layout->setPaintDevice(&device);
-    const QSizeF page(device.width(), device.height());
-    // Lengths in the document (margins, padding) are in screen pixels, which the layout
-    // scales to the device; the page size and what is painted here are the device's.
-    const qreal toDevice = qreal(device.logicalDpiY()) / qt_defaultDpiY();
-    const qreal margin = kMarginCm / 2.54 * device.logicalDpiY();
-    const qreal bodyWidth = page.width() - 2 * margin;
-
-    const QString headHtml = ReportPageHead(document);
-    std::unique_ptr<QTextDocument> head;
-    if (!headHtml.isEmpty()) head = PageBand(headHtml, bodyWidth, 10, device);
-    // Room for the running head on every page keeps the pages of one height.
-    const qreal headHeight = head ? head->size().height() + device.logicalDpiY() / 12 : 0;
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setLeftMargin(margin / toDevice);
-    frame.setRightMargin(margin / toDevice);
-    frame.setTopMargin((margin + headHeight) / toDevice);
-    frame.setBottomMargin(margin / toDevice);
-    document.rootFrame()->setFrameFormat(frame);
-    document.setPageSize(page);
-    document.markContentsDirty(0, document.characterCount());
-
-    // The foot line stands at the foot of every page, not after the last line.
-    const QString footText = document.property(kFootProperty).toString();
-    QTextBlock footBlock = document.lastBlock();
-    if (!footBlock.blockFormat().boolProperty(kFootBlockMark)) footBlock = QTextBlock();
-    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
-    qreal end = laidOutPages * page.height();
-    if (footBlock.isValid())
-        end = layout->blockBoundingRect(footBlock).top() - footBlock.blockFormat().topMargin() * toDevice;
-    const int pages = std::max(1, static_cast<int>(std::ceil(end / page.height() - 1e-6)));
-
+    const ReportPages pages(document, device);
     int printed = 0;
-    for (int p = 0; p < pages; ++p) {
+    for (int p = 0; p < pages.count(); ++p) {
         if (p > 0 && !device.newPage()) break;
-        if (head && p > 0) {
-            painter.save();
-            painter.translate(margin, margin);
-            head->drawContents(&painter);
-            painter.restore();
-        }
-        painter.save();
-        painter.translate(0, -p * page.height());
-        QRectF view(0, p * page.height(), page.width(), page.height());
-        if (footBlock.isValid()) view.setBottom(std::min(view.bottom(), end));
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        layout->draw(&painter, context);
-        painter.restore();
-        painter.save();
-        const auto foot = PageBand(
-            QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td>%1</td>"
-                           "<td align=\"right\">%2</td></tr></table>")
-                .arg(footText.toHtmlEscaped(), QString::number(p + 1)),
-            bodyWidth, kFootPoints, device);
-        painter.translate(margin, page.height() - margin + device.logicalDpiY() / 9);
-        foot->drawContents(&painter);
-        painter.restore();
+        pages.draw(painter, p);
         ++printed;
     }
     painter.end();
-    // The device may go when the print is done: later layouts are the screen's again.
-    layout->setPaintDevice(nullptr);
     return printed;
 }
 

@@ -5,6 +5,7 @@
 // block that replaces the default foot line (see data/templates/README.md).
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include "store/printstore.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QTextDocument;
 
 namespace gravon {
@@ -123,10 +125,46 @@ QString ReportHouseStyle();
 // template writes none.
 QString ReportPageHead(const QTextDocument& document);
 
-// Print the document on the device's pages: laid out once at the device's page size with
-// 2 cm margins, the running head (if any) above the text of every page after the first
-// and the foot line with the page number at the foot of every page. Returns the number of
-// pages printed (0 when the device cannot be painted on).
+// A document on pages: laid out once for pages of one size (at the resolution of the
+// first device it is paginated for, 2 cm margins, room for the running head) and drawn a
+// page at a time, to scale, on any device with pages of that size. Every page after the
+// first carries the running head (if any) above its text, every page the foot line with
+// its page number at its foot. The document and the device must outlive it.
+class ReportPages {
+public:
+    ReportPages(QTextDocument& document, QPagedPaintDevice& device);
+    ~ReportPages();
+    ReportPages(const ReportPages&) = delete;
+    ReportPages& operator=(const ReportPages&) = delete;
+
+    int count() const { return count_; }
+    // Whether the document is still laid out as these pages show it (a print on pages of
+    // another size lays it out again).
+    bool isCurrent() const;
+    // The page in the device's pixels.
+    QSizeF pageSize() const { return pageSize_; }
+    // Draw page `page` (from 0) with `painter` in the device's pixels.
+    void draw(QPainter& painter, int page) const;
+
+private:
+    struct Bands;
+    QTextDocument& document_;
+    QString key_;
+    std::unique_ptr<Bands> bands_;
+    int count_ = 0;
+    int layoutDpi_ = 0;
+    QSizeF layoutPage_;  // the page in the layout's pixels
+    qreal bodyEnd_ = 0;  // where the text ends, above the foot line, in the layout's pixels
+    bool footBlock_ = false;
+    qreal scale_ = 1;    // device pixels a layout pixel
+    QSizeF pageSize_;
+    qreal margin_ = 0;
+    qreal footOffset_ = 0;
+    mutable QImage resolution_;
+};
+
+// Print the document on the device's pages (see ReportPages). Returns the number of pages
+// printed (0 when the device cannot be painted on).
 int PrintReport(QTextDocument& document, QPagedPaintDevice& device);
 
 }  // namespace gravon

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTimer>
 #include <QPrinter>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QToolButton>
@@ -164,7 +163,7 @@ private slots:
         control_->setDestination(0);
         QVERIFY(control_->setAction(1));
         ReportPreview* preview = control_->lastPreview();
-        QCOMPARE(preview->findChild<QPrintPreviewWidget*>("previewView")->orientation(), QPageLayout::Landscape);
+        QCOMPARE(preview->findChild<ReportPageView*>("previewView")->orientation(), QPageLayout::Landscape);
         QVERIFY(QFile::remove(out));
         QTimer::singleShot(0, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
