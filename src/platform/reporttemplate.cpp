@@ -69,7 +69,10 @@ constexpr int kFootBlockMark = QTextFormat::UserProperty + 1;
 const char* const kHeadProperty = "reportPageHead";
 const char* const kFootProperty = "reportPageFoot";
 
-// The house tables and cells as Qt rich text writes their width, spacing and rules.
+// The house style, written out on the elements of a template once, when it is read: the
+// house tables with their width, spacing and rules, and what each class gives its
+// paragraph or cell, as explicit attributes and inline style. No style sheet is matched
+// against the elements of a printout as it is laid out.
 struct HouseTag {
     const char* tag;
     const char* expanded;
@@ -77,16 +80,95 @@ struct HouseTag {
 const HouseTag kHouseTags[] = {
     {"<table class=\"figures\">",
      "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
+    // Each cell ruled on its own, the cells overlapping by the width of a rule: single
+    // grey lines, laid out far faster than collapsed borders.
     {"<table class=\"grid\">",
      "<table class=\"grid\" width=\"100%\" cellspacing=\"-1\" cellpadding=\"3\" border=\"1\" "
      "style=\"border-color: #808080; border-style: solid;\">"},
-    {"<td class=\"label\">", "<td class=\"label\" width=\"60%\">"},
-    {"<th class=\"label\">", "<th class=\"label\" width=\"60%\">"},
 };
+
+// What a class gives the elements that carry it (`element` "td" also stands for th, unless
+// `cellsOnly`), and what a row class gives the td cells of its row.
+struct HouseClass {
+    const char* element;
+    const char* name;
+    const char* attributes;
+    const char* style;
+};
+const HouseClass kHouseClasses[] = {
+    {"p", "title", " align=\"center\"", "font-size: 14pt; font-weight: bold; margin-top: 0px; margin-bottom: 2px;"},
+    {"p", "subject", " align=\"center\"", "font-weight: bold; margin-top: 0px; margin-bottom: 12px;"},
+    {"p", "section", "", "font-weight: bold; margin-top: 12px; margin-bottom: 4px;"},
+    {"p", "note", "", "margin-top: 10px; margin-bottom: 0px;"},
+    {"td", "label", " width=\"60%\"", ""},
+    {"td", "figure", " align=\"right\"", "white-space: nowrap;"},
+    {"td", "number", " align=\"center\"", "white-space: nowrap;"},
+    {"td", "section", "", "font-weight: bold; padding-top: 10px;"},
+    {"tr", "rule", "", "border-top: 1px solid #808080;"},
+    {"tr", "total", "", "font-weight: bold; border-top: 1px solid #000000;"},
+};
+
+QString ClassOf(const QString& attributes) {
+    static const QRegularExpression cls(QStringLiteral("\\bclass=\"([^\"]*)\""));
+    return cls.match(attributes).captured(1);
+}
 
 QString ExpandHouseStyle(QString body) {
     for (const HouseTag& t : kHouseTags) body.replace(QLatin1String(t.tag), QLatin1String(t.expanded));
-    return body;
+    static const QRegularExpression tag(QStringLiteral("<(/?)(p|tr|td|th)(\\s[^>]*)?>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    out.reserve(body.size() * 2);
+    QString rowClass;
+    qsizetype at = 0;
+    for (auto it = tag.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(body).mid(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        const QString element = m.captured(2).toLower();
+        const QString attributes = m.captured(3);
+        if (!m.captured(1).isEmpty()) {  // an end tag
+            if (element == QLatin1String("tr")) rowClass.clear();
+            out += m.captured(0);
+            continue;
+        }
+        const QString name = ClassOf(attributes);
+        if (element == QLatin1String("tr")) {
+            rowClass = name;
+            out += m.captured(0);
+            continue;
+        }
+        const bool cell = element == QLatin1String("td") || element == QLatin1String("th");
+        QString extra;
+        QString style = element == QLatin1String("th") ? QStringLiteral("font-weight: bold;") : QString();
+        const auto add = [&](const char* s) {
+            if (!*s) return;
+            if (!style.isEmpty()) style += QLatin1Char(' ');
+            style += QLatin1String(s);
+        };
+        for (const HouseClass& c : kHouseClasses) {
+            const QLatin1String of(c.element);
+            if (of == QLatin1String("tr")) {
+                // A row's class rules its td cells.
+                if (element == QLatin1String("td") && rowClass == QLatin1String(c.name)) add(c.style);
+            } else if ((of == element || (cell && of == QLatin1String("td"))) && name == QLatin1String(c.name)) {
+                extra += QLatin1String(c.attributes);
+                add(c.style);
+            }
+        }
+        QString written = attributes + extra;
+        if (!style.isEmpty()) {
+            // Inline style of the template's own comes after the house's, and wins.
+            const qsizetype own = written.indexOf(QLatin1String("style=\""));
+            if (own < 0)
+                written += QStringLiteral(" style=\"%1\"").arg(style);
+            else
+                written.insert(own + 7, style + QLatin1Char(' '));
+        }
+        out += QLatin1Char('<') + m.captured(2) + written + QLatin1Char('>');
+    }
+    out += QStringView(body).mid(at);
+    return out;
 }
 
 QFont ReportFont(qreal points) {
@@ -100,7 +182,6 @@ QFont ReportFont(qreal points) {
 std::unique_ptr<QTextDocument> PageBand(const QString& html, qreal width, qreal points, QPaintDevice& device) {
     auto band = std::make_unique<QTextDocument>();
     band->documentLayout()->setPaintDevice(&device);
-    band->setDefaultStyleSheet(ReportHouseStyle());
     band->setDefaultFont(ReportFont(points));
     band->setDocumentMargin(0);
     band->setHtml(html);
@@ -109,20 +190,6 @@ std::unique_ptr<QTextDocument> PageBand(const QString& html, qreal width, qreal 
 }
 
 }  // namespace
-
-QString ReportHouseStyle() {
-    return QStringLiteral(
-        "p.title { font-size: 14pt; font-weight: bold; text-align: center; margin-top: 0px; margin-bottom: 2px; }\n"
-        "p.subject { font-weight: bold; text-align: center; margin-top: 0px; margin-bottom: 12px; }\n"
-        "p.section { font-weight: bold; margin-top: 12px; margin-bottom: 4px; }\n"
-        "p.note { margin-top: 10px; margin-bottom: 0px; }\n"
-        "th { font-weight: bold; }\n"
-        "td.figure, th.figure { text-align: right; white-space: nowrap; }\n"
-        "td.number, th.number { text-align: center; white-space: nowrap; }\n"
-        "td.section { font-weight: bold; padding-top: 10px; }\n"
-        "tr.rule td { border-top: 1px solid #808080; }\n"
-        "tr.total td { font-weight: bold; border-top: 1px solid #000000; }\n");
-}
 
 bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString& out) {
     const QString format = NumberPart(fullFormat);
@@ -487,7 +554,6 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
     }
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ReportFont(10));
-    document->setDefaultStyleSheet(ReportHouseStyle());
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(templatePath).completeBaseName());
     if (report.hasHead()) document->setProperty(kHeadProperty, report.fillHead(data, &reason));

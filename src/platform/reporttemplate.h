@@ -115,12 +115,6 @@ std::span<const PrintCaption> ReportFootCaptions();
 // the foot of every page instead.
 void AppendReportFootLine(QTextDocument& document, const QString& line);
 
-// The house style of every printout, the document's default style sheet: "title" (the
-// printout's heading), "subject" (the employee or description line under it), "section"
-// and "note" paragraphs; "figure" cells right-aligned and unbroken, "number" cells
-// centred, "sum" cells ruled above, th shaded (see data/templates/README.md).
-QString ReportHouseStyle();
-
 // The running head of a document that RenderReport() laid out (rich text), empty when its
 // template writes none.
 QString ReportPageHead(const QTextDocument& document);
