@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "taxyear/taxyear2014.h"
+
 namespace gravon {
 
 struct CalendarDate {
@@ -14,9 +16,9 @@ struct CalendarDate {
     bool operator==(const CalendarDate&) const = default;
 };
 
-// The tax year 2013/14: 1 March 2013 to 28 February 2014.
-inline constexpr int kTaxYearStart = 41334;
-inline constexpr int kTaxYearEnd = 41698;
+// The first and last day of the tax year, as the date boxes and their bounds use them.
+inline constexpr int kTaxYearStart = TaxYear2014().firstDay;
+inline constexpr int kTaxYearEnd = TaxYear2014().lastDay;
 
 // Serial of a calendar date (proleptic Gregorian; no check that the date exists).
 int DaySerial(int year, int month, int day);

@@ -1,5 +1,7 @@
 #pragma once
-// The 2013/14 income tax table: annual tax before rebates for an annual taxable income.
+// The income tax table: annual tax before rebates for an annual taxable income.
+
+#include "taxyear/taxyear2014.h"
 
 namespace gravon {
 
@@ -11,9 +13,9 @@ struct TaxBracket {
     double tax = 0;      // baseTax + portion: annual tax before rebates
 };
 
-// Apply the six-row table to an annual taxable income in rand. Any income is accepted;
-// nothing is rounded or clamped, so a negative income gives a negative tax (row 1).
-// An income equal to a ceiling belongs to the lower row.
-TaxBracket LookupTaxBracket(double annualTaxable);
+// Apply the year's six-row table to an annual taxable income in rand. Any income is
+// accepted; nothing is rounded or clamped, so a negative income gives a negative tax
+// (row 1). An income equal to a ceiling belongs to the lower row.
+TaxBracket LookupTaxBracket(double annualTaxable, const TaxYear& year = TaxYear2014());
 
 }  // namespace gravon

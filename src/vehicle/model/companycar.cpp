@@ -5,20 +5,25 @@
 
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
+#include "taxyear/taxyear2014.h"
 #include "vehicle/model/costscale.h"
 
 namespace gravon {
 
 namespace {
 
+// The year whose figures the company car works with.
+constexpr const TaxYear& kYear = TaxYear2014();
+
 // Days of the year the payroll amounts are spread over, and its pay periods.
-constexpr double kYearDays = 365;
+constexpr double kYearDays = kYear.days();
 constexpr double kFortnights = 26;
 constexpr double kWeeks = 52;
 
-// The monthly value of the benefit: 3.5 % of the price, 3.25 % with a maintenance plan.
-double MonthlyPercent(const VehicleEntry& e) { return e.MaintIncluded == 1 ? 3.25 : 3.5; }
-double MonthlyRate(const VehicleEntry& e) { return e.MaintIncluded == 1 ? 0.0325 : 0.035; }
+// The monthly value of the benefit: the year's percent of the price, the lower one with
+// a maintenance plan; as a percent and as a share.
+double MonthlyPercent(const VehicleEntry& e) { return kYear.carBenefitPercent(e.MaintIncluded == 1); }
+double MonthlyRate(const VehicleEntry& e) { return kYear.carBenefitShare(e.MaintIncluded == 1); }
 
 // A quotient that can be formed: no zero divisor, a finite result.
 std::optional<double> Quotient(double numerator, double denominator) {
@@ -90,7 +95,7 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
     }
 
     // g: the true inclusion for the days of use, in the private share with a log book.
-    const double base = (MonthlyPercent(e) * 12 / 36500) * e.CCPrice * r.CCMonths;
+    const double base = (MonthlyPercent(e) * 12 / (kYearDays * 100)) * e.CCPrice * r.CCMonths;
     if (e.BussMilage == 1) {
         if (privateShare) Store(r.TrueInclusion, Round(base * *privateShare));
     } else {
@@ -137,17 +142,19 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
     }
 
     // m: the payroll amounts from the monthly value of the benefit. The monthly ones are
-    // rounded after the 80 % or 20 % share is taken, the others before it.
+    // rounded after the usual (80 %) or reduced (20 %) share is taken, the others before it.
     const double monthly = e.CCPrice * MonthlyRate(e);
+    const double usual = kYear.inclusion.usual;
+    const double reduced = kYear.inclusion.reduced;
     Store(r.IRP53802, Round(monthly * 12 * (r.CCMonths / kYearDays)));
-    Store(r.MonFB80, Round(monthly * 0.8));
-    Store(r.MonFB20, Round(monthly * 0.2));
+    Store(r.MonFB80, Round(monthly * usual));
+    Store(r.MonFB20, Round(monthly * reduced));
     const double fortnight = Round(monthly * 12 / kFortnights);
     const double week = Round(monthly * 12 / kWeeks);
-    Store(r.FortFB80, 0.8 * fortnight);
-    Store(r.FortFB20, 0.2 * fortnight);
-    Store(r.WeekFB80, 0.8 * week);
-    Store(r.WeekFB20, 0.2 * week);
+    Store(r.FortFB80, usual * fortnight);
+    Store(r.FortFB20, reduced * fortnight);
+    Store(r.WeekFB80, usual * week);
+    Store(r.WeekFB20, reduced * week);
 }
 
 void Totals(const Module1& m, CompCarWork& w) {
@@ -164,8 +171,8 @@ void FuelRateOf(const Module1& m, int k, double& rate) {
 void MakeBlankForTaxYear(VehicleEntry& e) {
     e.SARSTable = 0;
     e.BussMilage = 0;
-    e.CCStartDate = kTaxYearStart;
-    e.CCEndDate = kTaxYearEnd;
+    e.CCStartDate = kYear.firstDay;
+    e.CCEndDate = kYear.lastDay;
 }
 
 }  // namespace

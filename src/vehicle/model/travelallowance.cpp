@@ -10,6 +10,9 @@ namespace gravon {
 
 namespace {
 
+// The year whose figures the travel allowance works with.
+constexpr const TaxYear& kYear = TaxYear2014();
+
 // Taken down to the cent.
 double DownToCent(double value) { return std::floor(value * 100) / 100; }
 
@@ -38,18 +41,21 @@ void SplitTotalDistance(const AllowanceInputRecord& in, AllowanceResultRecord& o
 DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBusinessKm) {
     const double t = totalKm;
     const double d = periodDays;
+    const double privateKm = kYear.prescribedDistances.privateKm;
+    const double highTotalKm = kYear.prescribedDistances.highTotalKm;
+    const double businessKm = kYear.prescribedDistances.businessKm;
     DistanceSplit s;
     if (recordedBusinessKm > 0) {
         // The log book's distance, but never more than was travelled in all.
         s.BusinessKm = std::max(0.0, std::min(recordedBusinessKm, t));
         s.PrivateKm = t - s.BusinessKm;
-    } else if (d < kTaxYearDays && t < 32001) {
-        const double limit = 32000 * d / kTaxYearDays;
+    } else if (d < kTaxYearDays && t < highTotalKm + 1) {
+        const double limit = highTotalKm * d / kTaxYearDays;
         if (t > limit) {
-            s.BusinessKm = DownToCent(limit - 18000 * d / kTaxYearDays);
+            s.BusinessKm = DownToCent(limit - privateKm * d / kTaxYearDays);
             s.PrivateKm = t - s.BusinessKm;
         } else {
-            const double p = DownToCent(18000 * d / kTaxYearDays);
+            const double p = DownToCent(privateKm * d / kTaxYearDays);
             if (p > t) {
                 s.BusinessKm = 0;
                 s.PrivateKm = t;
@@ -58,12 +64,12 @@ DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBu
                 s.BusinessKm = t - p;
             }
         }
-    } else if (t > 32000) {
-        s.BusinessKm = 14000 * d / kTaxYearDays;
+    } else if (t > highTotalKm) {
+        s.BusinessKm = businessKm * d / kTaxYearDays;
         s.PrivateKm = DownToCent(t - s.BusinessKm);
     } else {
-        const double p = DownToCent(18000 * d / kTaxYearDays);
-        if (p > t || t < 18000) {
+        const double p = DownToCent(privateKm * d / kTaxYearDays);
+        if (p > t || t < privateKm) {
             s.BusinessKm = 0;
             s.PrivateKm = t;
         } else {
@@ -85,10 +91,11 @@ void CalcActualCostAllowance(Module1& m) {
 
     if (in.ClosingKm == 0 && in.OpeningKm == 0 && in.RecordedBusinessKm == 0) {
         // No distance given: the private use is valued on the vehicle's value.
-        double u = in.VehicleValue * 0.025 * 12 * d / kTaxYearDays;
+        const VehicleValueShares& shares = kYear.vehicleValueShares;
+        double u = in.VehicleValue * shares.privateUse * 12 * d / kTaxYearDays;
         if (in.VehicleValue > 0) {
-            if (m.IncludeFuel != 0) u = u - (0.0022 * in.VehicleValue * d / kTaxYearDays) * 12;
-            if (m.IncludeMaintenance != 0) u = u - (0.0018 * in.VehicleValue * d / kTaxYearDays) * 12;
+            if (m.IncludeFuel != 0) u = u - (shares.fuel * in.VehicleValue * d / kTaxYearDays) * 12;
+            if (m.IncludeMaintenance != 0) u = u - (shares.maintenance * in.VehicleValue * d / kTaxYearDays) * 12;
         }
         if (!std::isfinite(u)) return;  // the remaining steps need it
         Put(out.PrivateUseCost, u > out.TotalCost ? 0 : u);

@@ -1,6 +1,6 @@
 #pragma once
 // The travel allowance calculation: what an employee who receives a travel allowance may
-// claim against it for the 2013/14 tax year, on the vehicle's actual costs (accurate
+// claim against it for the tax year (taxyear/taxyear2014.h), on the vehicle's actual costs (accurate
 // records kept) or on the deemed cost of the vehicle cost scale. Inputs are
 // Module1::AllowanceInput, IncludeFuel and IncludeMaintenance; results go into
 // Module1::AllowanceResult, each method writing only its own fields.
@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "taxyear/module1.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon {
 
 // Days of the tax year; a period of fewer days is a part year.
-inline constexpr double kTaxYearDays = 365;
+inline constexpr double kTaxYearDays = TaxYear2014().days();
 // The claim's cap when no allowance was given (rand).
 inline constexpr double kNoAllowanceCap = 9999999.97;
 
@@ -27,8 +28,8 @@ struct DistanceSplit {
 // The business/private split of `totalKm` travelled in `periodDays` days (1 to 365) when
 // the log book shows `recordedBusinessKm` (0: none kept). A log-book distance is taken
 // as business distance, but never more than the total distance nor below 0. Without one
-// the prescribed private distance applies: 18 000 km a year (14 000 km business above
-// 32 000 km), each scaled by periodDays / 365.
+// the year's prescribed distances apply: its private distance a year (its business
+// distance above its high total), each scaled by periodDays / kTaxYearDays.
 DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBusinessKm);
 
 // The actual-cost method. Writes BusinessKm, PrivateKm, TotalKm, TotalCost,
