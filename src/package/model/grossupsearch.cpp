@@ -39,7 +39,7 @@ GrossUpPass GrossUpEvaluate(PackagePeriod period, const SetupValues& setup, cons
 
     r.NonRetirementIncome = f.CarFringeBenefit + in.TravelAllowance + in.OtherFringeBenefits + in.OtherExpenseTotal;
     if (!AnyFundContribution(setup)) r.NonRetirementIncome = r.NonRetirementIncome + t;
-    r.RALimitC = 0.15 * r.NonRetirementIncome;
+    r.RALimitC = RALimitCFor(r.NonRetirementIncome);
 
     const double limit = std::max({r.RALimitA, limitB, r.RALimitC});
     p.RADeduction = AllowedRA(f.EnteredRA, limit, in.RADirectiveFlag);
@@ -51,7 +51,7 @@ GrossUpPass GrossUpEvaluate(PackagePeriod period, const SetupValues& setup, cons
     double taxable = f.CarFringeBenefit + t + in.TravelAllowance * setup.TAIncRate8020 +
                      in.OtherFringeBenefits + in.OtherExpenseTotal - r.PensionDeducted - p.RADeduction -
                      f.MedicalDeductions;
-    if (in.TaxpayerAge < 65)
+    if (!IsSeniorTaxpayer(in.TaxpayerAge))
         taxable = taxable + in.EmployeeMedAid + in.EmployerMedAid - f.MedicalCredit;
     else
         taxable = taxable - in.EmployeeMedAid;
@@ -64,7 +64,7 @@ GrossUpPass GrossUpEvaluate(PackagePeriod period, const SetupValues& setup, cons
 
     double uifBase = f.CarFringeBenefit + t + in.TravelAllowance * setup.TAIncRate8020 +
                      in.OtherFringeBenefits + in.OtherExpenseTotal + in.EmployerMedAid;
-    if (in.TaxpayerAge < 65) uifBase = uifBase + in.EmployeeMedAid - f.MedicalCredit;
+    if (!IsSeniorTaxpayer(in.TaxpayerAge)) uifBase = uifBase + in.EmployeeMedAid - f.MedicalCredit;
     const UIFAmounts uif = UIFFor(period, setup, uifBase);
     r.UIFContribution = uif.employee;
     r.EmployerUIFContribution = uif.employer;

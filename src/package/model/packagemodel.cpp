@@ -4,10 +4,14 @@
 
 #include "taxyear/numbers.h"
 #include "taxyear/taxtable.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon {
 
 namespace {
+
+// The year whose figures the package windows work with.
+constexpr const TaxYear& kYear = TaxYear2014();
 
 bool IsMonthly(PackagePeriod period) { return period == PackagePeriod::Monthly; }
 
@@ -16,7 +20,7 @@ bool IsMonthly(PackagePeriod period) { return period == PackagePeriod::Monthly; 
 PackageBoxEffects ApplyMedicalRules(PackageInputs& in) {
     PackageBoxEffects boxes;
     boxes.touchPMems = true;
-    if (in.TaxpayerAge >= 65) {
+    if (kYear.isSenior(in.TaxpayerAge)) {
         boxes.pmemsEnabled = false;
         boxes.zeroPMems = true;
         in.MedAidMembers = 0;
@@ -36,25 +40,23 @@ void UpdateOtherExpenseTotal(PackageInputs& in) {
     in.OtherExpenseTotal = in.OtherExpense[0] + in.OtherExpense[1] + in.OtherExpense[2] + in.OtherExpense[3];
 }
 
-double RebateForAge(Integer age) {
-    if (age >= 75) return 21080;
-    if (age >= 65) return 18830;
-    return 12080;
-}
+double RebateForAge(Integer age) { return kYear.rebateFor(age); }
 
-double MedicalDeductionsForAge(Integer age, double entered) { return age >= 65 ? entered : 0; }
+bool IsSeniorTaxpayer(Integer age) { return kYear.isSenior(age); }
+
+double MedicalDeductionsForAge(Integer age, double entered) { return kYear.isSenior(age) ? entered : 0; }
 
 double MedicalSchemeCredit(PackagePeriod period, Integer age, double employeeMedAid,
                            double employerMedAid, double members) {
-    if (age >= 65) return 0;
+    if (kYear.isSenior(age)) return 0;
     if (!(employerMedAid > 0) && !(employeeMedAid > 0)) return 0;
-    const double first = IsMonthly(period) ? 2 : 24;  // principal member and first beneficiary
-    if (members <= first) return 242 * members;
-    return 242 * first + 162 * (members - first);
+    // The principal member and first beneficiary: members, or member-months in a year.
+    const double first = kYear.medicalCredits.firstMemberCount * (IsMonthly(period) ? 1 : 12);
+    return kYear.medicalCreditFor(members, first);
 }
 
 double CompanyCarFringeBenefit(PackagePeriod period, const SetupValues& setup, double carValue) {
-    double benefit = carValue * (setup.CompCarMPYesNo ? 0.0325 : 0.035);
+    double benefit = carValue * kYear.carBenefitShare(setup.CompCarMPYesNo);
     benefit = benefit * setup.CompCarFBRate8020;
     if (!IsMonthly(period)) benefit = benefit * 12;
     return benefit;
@@ -73,10 +75,18 @@ bool AnyFundContribution(const SetupValues& setup) {
 }
 
 double RALimitAFor(PackagePeriod period, double pensionDeducted) {
-    return IsMonthly(period) ? (3500 - 12 * pensionDeducted) / 12 : 3500 - pensionDeducted;
+    const double allowance = kYear.retirementAnnuity.allowance;
+    return IsMonthly(period) ? (allowance - 12 * pensionDeducted) / 12 : allowance - pensionDeducted;
 }
 
-double RALimitBFor(PackagePeriod period) { return IsMonthly(period) ? 1750.0 / 12 : 1750.0; }
+double RALimitBFor(PackagePeriod period) {
+    const double minimum = kYear.retirementAnnuity.minimum;
+    return IsMonthly(period) ? minimum / 12 : minimum;
+}
+
+double RALimitCFor(double nonRetirementIncome) {
+    return kYear.retirementAnnuity.incomePercent / 100 * nonRetirementIncome;
+}
 
 double AllowedRA(double entered, double limit, std::string_view flag) {
     if (flag == "n") return std::min(entered, limit);
@@ -136,13 +146,13 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
     n.NonRetirementIncome = AnyFundContribution(setup)
                                 ? n.CarFringeBenefit + in.TravelAllowance + in.OtherFringeBenefits
                                 : in.PackageAmount;
-    n.RALimitC = 0.15 * n.NonRetirementIncome;
+    n.RALimitC = RALimitCFor(n.NonRetirementIncome);
     const double limit = std::max({n.RALimitA, limitB, n.RALimitC});
     const double ra = AllowedRA(entered, limit, in.RADirectiveFlag);
 
     double taxable = n.CarFringeBenefit + in.PackageAmount - in.TravelAllowance +
                      in.TravelAllowance * setup.TAIncRate8020 - n.PensionDeducted - ra;
-    if (in.TaxpayerAge >= 65) taxable = taxable - in.EmployeeMedAid - in.EmployerMedAid - medicalDeductions;
+    if (kYear.isSenior(in.TaxpayerAge)) taxable = taxable - in.EmployeeMedAid - in.EmployerMedAid - medicalDeductions;
     double annualTaxable = 0;
     n.TaxAfterRebate = TaxAfterRebateFor(period, taxable, rebate, annualTaxable);
 
@@ -219,8 +229,10 @@ RAPanelLines RAExplainedLines(PackagePeriod period, const PackageResults& r) {
     const double c = scale * r.RALimitC + 0.0;
     const auto F = [](double x) { return FormatGrouped(x, "### ### ##0.00"); };
     RAPanelLines lines;
-    lines.label2_4 = "ie: R 3 500 - R" + F(p) + (a >= 0 ? " = R" + F(a) : " = - R" + F(-a));
-    lines.label2_5 = "ie: R " + F(b) + " X 15% = R" + F(c);
+    const RetirementAnnuityLimits& limits = kYear.retirementAnnuity;
+    lines.label2_4 = "ie: R " + FormatGrouped(limits.allowance, "### ### ##0") + " - R" + F(p) +
+                     (a >= 0 ? " = R" + F(a) : " = - R" + F(-a));
+    lines.label2_5 = "ie: R " + F(b) + " X " + FormatPlain(limits.incomePercent) + "% = R" + F(c);
     return lines;
 }
 

@@ -54,7 +54,7 @@ struct PackageResults {
     double ProvidentDeducted = 0;        // employee provident fund contribution
     double EmployerProvident = 0;
     double RALimitA = 0;                 // R/A limit A of the period (may be negative)
-    double RALimitC = 0;                 // R/A limit C of the period: 15 % of NonRetirementIncome
+    double RALimitC = 0;                 // R/A limit C of the period (see RALimitCFor)
     double NonRetirementIncome = 0;
     double TaxAfterRebate = 0;           // tax of the period after the rebate, not below 0
     double MedicalCredit = 0;            // medical scheme fees tax credit of the period
@@ -70,21 +70,28 @@ struct PackageResults {
 };
 
 // ---- The ten shared tax rules -------------------------------------------------------
+// The figures are the tax year's (taxyear/taxyear2014.h); 65 and 75 below stand for the
+// ages of its secondary and tertiary rebates.
 
-// Rule 1. Rebate a year: 21080 from 75, 18830 from 65 to 74, 12080 below 65.
+// Rule 1. Rebate a year: primary, + secondary from 65, + tertiary as well from 75.
 double RebateForAge(Integer age);
+
+// From 65 (the secondary rebate's age): no medical credit, the medical aid
+// contributions are deducted instead.
+bool IsSeniorTaxpayer(Integer age);
 
 // Rule 2. Medical deductions used: 0 below 65, the entered amount from 65.
 double MedicalDeductionsForAge(Integer age, double entered);
 
 // Rule 3. Medical scheme fees tax credit of the period. 0 from 65, and 0 when neither
-// contribution is above 0; else 242 a member up to 2 (monthly) or 24 member-months
-// (annual), 162 for each one above. members is a whole number not below 0.
+// contribution is above 0; else the year's credit for each of the first two members
+// (monthly) or 24 member-months (annual), and its lower credit for each one above.
+// members is a whole number not below 0.
 double MedicalSchemeCredit(PackagePeriod period, Integer age, double employeeMedAid,
                            double employerMedAid, double members);
 
-// Rule 4. Company car fringe benefit of the period: value x 3.25 % (maintenance plan)
-// or 3.5 % a month, x CompCarFBRate8020, x 12 in the annual windows.
+// Rule 4. Company car fringe benefit of the period: value x the year's monthly rate
+// (the lower one with a maintenance plan), x CompCarFBRate8020, x 12 in the annual windows.
 double CompanyCarFringeBenefit(PackagePeriod period, const SetupValues& setup, double carValue);
 
 // Rule 5. Pension and provident contributions on a salary base s (rand of the period)
@@ -95,10 +102,13 @@ void FundContributions(const SetupValues& setup, double s, bool netToGross, Pack
 // True when any of the four fund percentages is above 0 (then C leaves out the salary).
 bool AnyFundContribution(const SetupValues& setup);
 
-// Rule 6. Limits A and B of the period. A = 3500 - pension (annual), (3500 - 12 x
-// pension) / 12 (monthly); B = 1750 or 1750 / 12. The limit is max(A, B, C).
+// Rule 6. Limits A, B and C of the period, from the year's R/A limits (allowance,
+// minimum, income percent). A = allowance - pension (annual), (allowance - 12 x pension)
+// / 12 (monthly); B = minimum or minimum / 12; C = income percent of the period's
+// non-retirement income. The limit is max(A, B, C).
 double RALimitAFor(PackagePeriod period, double pensionDeducted);
 double RALimitBFor(PackagePeriod period);
+double RALimitCFor(double nonRetirementIncome);
 
 // Rule 7. Allowed R/A: min(entered, limit) when flag is "n", the entered amount for any
 // other flag.
@@ -240,10 +250,11 @@ PackageDisplay PackageDisplayValues(PackageDirection direction, const PackageInp
                                     const PackageResults& r);
 
 // The R/A Explained panel's computed lines, a year's figures (x 12 in the monthly
-// windows), in the "### ### ##0.00" grouping.
+// windows), in the "### ### ##0.00" grouping; the limits' own figures (allowance,
+// income percent) are the year's, written whole.
 struct RAPanelLines {
-    std::string label2_4;  // "ie: R 3 500 - R<p> = R<a>" or "... = - R<-a>" for a negative A
-    std::string label2_5;  // "ie: R <b> X 15% = R<c>"
+    std::string label2_4;  // "ie: R <allowance> - R<p> = R<a>" or "... = - R<-a>" for a negative A
+    std::string label2_5;  // "ie: R <b> X <percent>% = R<c>"
 };
 RAPanelLines RAExplainedLines(PackagePeriod period, const PackageResults& r);
 
