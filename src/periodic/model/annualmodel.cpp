@@ -43,12 +43,13 @@ std::array<bool, 13> AnnualMedicalCredit(AnnualValues& v) {
 void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
     const double rebate = AgeRebate(v.EmployeeAge);
     const double days = v.EndDate - v.StartDate + 1;
+    const double yearDays = kYear.days();
     const double adjustment = MedicalAdjustment(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
 
     // The period's income without the bonus, annualised unless it is the whole year.
     double income = v.TravelAllowance * s.TAIncRate8020 + v.Salary + v.Commission -
                     v.PensionAllowed - v.RAAllowed + adjustment;
-    if (days < 365) income = income * 365 / days;
+    if (days < yearDays) income = income * yearDays / days;
 
     double withBonus = AnnualTaxOn(m, income + v.BonusAmount) - rebate;
     double withoutBonus = AnnualTaxOn(m, income) - rebate;
@@ -60,7 +61,7 @@ void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
     withoutBonus = NotBelowZero(withoutBonus);
 
     const double bonusTax = withBonus - withoutBonus;
-    v.PeriodTax = days >= 365 ? withBonus : withoutBonus * days / 365 + bonusTax;
+    v.PeriodTax = days >= yearDays ? withBonus : withoutBonus * days / yearDays + bonusTax;
     v.PeriodTax = NotBelowZero(v.PeriodTax);
     v.PayeTax = v.PeriodTax;
     v.SiteTax = 0;

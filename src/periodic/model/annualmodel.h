@@ -1,7 +1,7 @@
 #pragma once
 // The annual employees' tax (frmAnnual), free of any window: its working values, the
 // medical credit counted for each calendar month the period touches, the tax procedure
-// CalcTax on the 365-day basis and what the result boxes show.
+// CalcTax on the basis of the tax year's days (365) and what the result boxes show.
 //
 // Units: amounts are rand for the whole period from StartDate to EndDate, Doubles,
 // never rounded here unless stated; dates are day serials; the inclusion rate is a
@@ -11,6 +11,7 @@
 
 #include "taxyear/module1.h"
 #include "taxyear/setupvalues.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon::periodic {
 
@@ -29,8 +30,8 @@ struct AnnualValues {
     double EmployeeMedAid = 0;
     // Members in each calendar month: element 1 = January ... 12 = December (0 unused).
     std::array<Integer, 13> MembersByMonth{};
-    double StartDate = 41334;  // 01/03/2013
-    double EndDate = 41698;    // 28/02/2014
+    double StartDate = TaxYear2014().firstDay;  // the whole tax year
+    double EndDate = TaxYear2014().lastDay;
     double MedicalCredit = 0;  // whole rand
     double PeriodTax = 0;      // the period's tax before the credit
     double PayeTax = 0;        // always PeriodTax
@@ -51,7 +52,7 @@ bool MonthCounts(int month, int startMonth, int endMonth);
 // is set to 0. Returns the months it cleared (true at index m), for the window's boxes.
 std::array<bool, 13> AnnualMedicalCredit(AnnualValues& v);
 
-// The period's tax on the annual basis: income annualised by 365 / days (not scaled for
+// The period's tax on the annual basis: income annualised by the year's days / days (not scaled for
 // the whole year), the bonus added in full, both annual taxes less the rebate floored
 // to whole rand when a travel allowance or commission is present and at 0, the regular
 // tax brought back to the days and the bonus tax counted in full. Sets PeriodTax,

@@ -6,8 +6,8 @@ namespace gravon::periodic {
 
 double DailyCredit(const DailyValues& v) {
     if (!MedicalCreditApplies(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid)) return 0;
-    // 242 x 12 = 2904 and 162 x 12 = 1944: the products are exact, so this is the
-    // yearly credit shared over the working days.
+    // The monthly credits are whole rand, so x 12 is exact: this is the yearly credit
+    // shared over the working days.
     return MonthlyMedicalCredit(v.MedAidMembers) * 12 / kWorkingDaysPerYear;
 }
 

@@ -11,14 +11,14 @@ namespace {
 int MonthOf(double serial) { return DateOfSerial(static_cast<int>(serial)).month; }
 int DayOf(double serial) { return DateOfSerial(static_cast<int>(serial)).day; }
 
-// Days of a calendar month of the tax year (February 2014 has 28).
+// Days of a calendar month of the tax year (its February ends on the year's last day).
 double DaysOfMonth(int month) {
     double days = 30;
     switch (month) {
         case 1: case 3: case 5: case 7: case 8: case 10: case 12: days = 31; break;
         default: break;
     }
-    if (month == 2) days = 28;
+    if (month == 2) days = DayOf(kYear.lastDay);
     return days;
 }
 

@@ -9,6 +9,7 @@
 
 #include "taxyear/module1.h"
 #include "taxyear/setupvalues.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon::periodic {
 
@@ -24,8 +25,8 @@ struct MonthlyValues {
     Integer MedAidMembers = 0;
     double PensionAllowed = 0;
     double RAAllowed = 0;
-    double StartDate = 41334;  // 2013-03-01
-    double EndDate = 41364;    // 2013-03-31
+    double StartDate = TaxYear2014().firstDay;  // the tax year's first month, March
+    double EndDate = TaxYear2014().firstDay + 30;
     double MedAidDeduction = 0;  // follows the "Med Aid contribution deduction" box
     double TaxableTravel = 0;    // set by CalcTax
     double MonthTax = 0;         // set by CalcTax: the period's tax before the credit

@@ -2,19 +2,13 @@
 
 namespace gravon::periodic {
 
-double AgeRebate(int age) {
-    if (age >= kTertiaryRebateAge) return kPrimaryRebate + kTertiaryRebate;
-    if (age >= kSecondaryRebateAge) return kPrimaryRebate + kSecondaryRebate;
-    return kPrimaryRebate;
-}
+double AgeRebate(int age) { return kYear.rebateFor(age); }
 
-bool IsSeniorAge(int age) { return age >= kSecondaryRebateAge; }
+bool IsSeniorAge(int age) { return kYear.isSenior(age); }
 
 double MonthlyMedicalCredit(int members) {
     if (members <= 0) return 0;
-    const double n = members;
-    if (n <= 2) return 242.0 * n;
-    return 484.0 + 162.0 * (n - 2);
+    return kYear.medicalCreditFor(members, kYear.medicalCredits.firstMemberCount);
 }
 
 bool MedicalCreditApplies(int age, double employerMedAid, double employeeMedAid) {
@@ -63,8 +57,8 @@ double AnnualTaxOn(Module1& m, double annualTaxable) {
 }
 
 InclusionOption InclusionOptionFor(double rate) {
-    if (rate == 0.8) return InclusionOption::Rate80;
-    if (rate == 0.2) return InclusionOption::Rate20;
+    if (rate == kYear.inclusion.usual) return InclusionOption::Rate80;
+    if (rate == kYear.inclusion.reduced) return InclusionOption::Rate20;
     return InclusionOption::None;
 }
 

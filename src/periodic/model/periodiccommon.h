@@ -9,28 +9,25 @@
 // are percent numbers (1 means 1 %); the inclusion rate is a fraction (0.8, 0.2).
 
 #include "taxyear/module1.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon::periodic {
 
-// Ages at which the secondary and the tertiary rebate start.
-inline constexpr int kSecondaryRebateAge = 65;
-inline constexpr int kTertiaryRebateAge = 75;
+// The year whose figures the employees' tax windows work with. "65" below stands for
+// the age of its secondary rebate.
+inline constexpr const TaxYear& kYear = TaxYear2014();
 
-// The 2013/14 rebates, rand a year.
-inline constexpr double kPrimaryRebate = 12080;
-inline constexpr double kSecondaryRebate = 6750;  // added from 65
-inline constexpr double kTertiaryRebate = 9000;   // added instead from 75
-
-// Annual rebate for an age in whole years: 12080; 18830 from 65; 21080 from 75.
+// Annual rebate for an age in whole years: the primary rebate, + the secondary from 65,
+// + the tertiary as well from 75.
 double AgeRebate(int age);
 
 // True from 65: no medical credit, the medical aid contributions become a deduction.
 bool IsSeniorAge(int age);
 
 // The monthly medical scheme fees tax credit for a member count (principal member and
-// dependants): 242 for each of the first two, 162 for each further one. Worked in
-// double arithmetic, so every count a box takes (up to 99) gives the formula's value.
-// A count of 0 or below gives 0.
+// dependants): the year's credit for each of the first two, its lower credit for each
+// further one. Worked in double arithmetic, so every count a box takes (up to 99) gives
+// the formula's value. A count of 0 or below gives 0.
 double MonthlyMedicalCredit(int members);
 
 // True when a credit is due at all: under 65 and a medical aid contribution (the
@@ -72,8 +69,8 @@ double NotBelowZero(double value);
 // tax table: stores the income in AnnualTaxable, runs TaxTableLookup, returns AnnualTax.
 double AnnualTaxOn(Module1& m, double annualTaxable);
 
-// Which travel allowance inclusion option a stored rate selects: exactly 0.8 gives
-// "80%", exactly 0.2 gives "20%", anything else neither (the created "80%" stays
+// Which travel allowance inclusion option a stored rate selects: exactly the year's
+// usual share (0.8) gives "80%", exactly its reduced share (0.2) "20%", anything else neither (the created "80%" stays
 // selected while the stored rate is used).
 enum class InclusionOption { None, Rate80, Rate20 };
 InclusionOption InclusionOptionFor(double rate);

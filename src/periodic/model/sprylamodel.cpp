@@ -8,8 +8,8 @@
 namespace gravon::periodic {
 
 void NEWCALC(Module1& m) {
-    m.SprylaPrimaryRebate = kPrimaryRebate;
-    m.SprylaExtraRebate = AgeRebate(m.SprylaAge) - kPrimaryRebate;
+    m.SprylaPrimaryRebate = kYear.rebates.primary;
+    m.SprylaExtraRebate = AgeRebate(m.SprylaAge) - kYear.rebates.primary;
     m.SprylaRebate = std::floor(m.SprylaPrimaryRebate + m.SprylaExtraRebate);
 
     m.AnnualTax = 0;
