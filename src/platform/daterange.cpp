@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon {
 
@@ -22,10 +23,13 @@ bool IsBlank(const DateBox* box) {
 std::optional<int> ShownDate(const DateBox* box) { return ParseDate(box->displayText().toStdString()); }
 
 DateRangeMessages TaxYearDateMessages() {
+    const TaxYearTexts& year = TaxYear2014().texts;
+    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
     const QString title = QStringLiteral("Incorrect Date");
     const QString before = QStringLiteral("The date entered is not correct please enter a date between ");
-    const DateMessage start{before + QStringLiteral("01/03/2013 and 28/02/2014"), DateQuote::None, QString(), title};
-    const DateMessage end{before, DateQuote::StartText, QStringLiteral(" and 28/02/2014"), title};
+    const QString andLastDay = QStringLiteral(" and ") + text(year.lastDay);
+    const DateMessage start{before + text(year.firstDay) + andLastDay, DateQuote::None, QString(), title};
+    const DateMessage end{before, DateQuote::StartText, andLastDay, title};
     return DateRangeMessages{start, start, end, end};
 }
 

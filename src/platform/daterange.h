@@ -69,9 +69,10 @@ struct DateRangeMessages {
 };
 
 // The messages of the tax-year windows (title "Incorrect Date"): the start box "The date
-// entered is not correct please enter a date between 01/03/2013 and 28/02/2014", the end
-// box the same text with the start box's text in place of 01/03/2013; alike for an
-// invalid date and a date outside the bounds.
+// entered is not correct please enter a date between <first day> and <last day>" (the
+// tax year's texts, 01/03/2013 and 28/02/2014), the end box the same text with the start
+// box's text in place of the first day; alike for an invalid date and a date outside
+// the bounds.
 DateRangeMessages TaxYearDateMessages();
 
 struct DateRangeRule {
