@@ -17,6 +17,11 @@ namespace {
 
 QWidget* MessageParent() { return QApplication::activeWindow(); }
 
+// A report of more text than this, over more than twice kFirstRows rows of a list, is
+// previewed from its first kFirstRows rows while the rest is laid out (a few pages).
+constexpr qsizetype kLongReport = 200000;
+constexpr std::size_t kFirstRows = 12;
+
 }  // namespace
 
 ReportControl::ReportControl(QString crysprinPath, QObject* parent)
@@ -42,17 +47,22 @@ bool ReportControl::setAction(int action) {
         return false;
     }
     QString error;
-    std::unique_ptr<QTextDocument> document = render(&error);
-    if (!document) {
+    auto source = std::make_shared<ReportSource>();
+    if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate())) {
         MsgBox(MessageParent(), error, MsgIcon::Critical);
         return false;
     }
-    return destination_ == 0 ? showPreview(std::move(document)) : printDirect(*document);
+    if (destination_ == 1) return printDirect(*MakeReportDocument(*source));
+    // A long list (one block of the template for each of many rows) shows its first
+    // rows at once; the whole list follows as soon as it is laid out.
+    if (source->rowStarts.size() > 2 * kFirstRows && source->html.size() > kLongReport)
+        return showPreview(MakeReportDocument(*source, kFirstRows), source);
+    return showPreview(MakeReportDocument(*source), nullptr);
 }
 
-bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document) {
+bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole) {
     auto* preview = new ReportPreview(std::move(document), this, windowTitle_,
-                                      QFileInfo(reportFileName_).completeBaseName());
+                                      QFileInfo(reportFileName_).completeBaseName(), std::move(whole));
     lastPreview_ = preview;
     preview->show();
     preview->raise();

@@ -18,6 +18,7 @@ class QWidget;
 namespace gravon {
 
 class ReportPreview;
+struct ReportSource;
 
 class ReportControl : public QObject {
     Q_OBJECT
@@ -66,7 +67,7 @@ signals:
     void previewShown(gravon::ReportPreview* preview);
 
 private:
-    bool showPreview(std::unique_ptr<QTextDocument> document);
+    bool showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole);
     bool printDirect(QTextDocument& document);
 
     QString crysprinPath_;

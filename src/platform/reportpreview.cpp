@@ -1,5 +1,6 @@
 #include "platform/reportpreview.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <QScrollBar>
+#include <QThread>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QToolButton>
@@ -60,7 +62,7 @@ constexpr qreal kZoomMax = 8;
 }  // namespace
 
 ReportPageView::ReportPageView(QTextDocument& document, QPrinter& printer, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document), printer_(printer) {
+    : QAbstractScrollArea(parent), document_(&document), printer_(printer) {
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(20);
@@ -69,10 +71,17 @@ ReportPageView::ReportPageView(QTextDocument& document, QPrinter& printer, QWidg
 
 ReportPageView::~ReportPageView() = default;
 
+void ReportPageView::setDocument(QTextDocument& document) {
+    document_ = &document;
+    pages_.reset();
+    updateScrollBars();
+    viewport()->update();
+}
+
 QPageLayout::Orientation ReportPageView::orientation() const { return printer_.pageLayout().orientation(); }
 
 const ReportPages& ReportPageView::pages() {
-    if (!pages_ || !pages_->isCurrent()) pages_ = std::make_unique<ReportPages>(document_, printer_);
+    if (!pages_ || !pages_->isCurrent()) pages_ = std::make_unique<ReportPages>(*document_, printer_);
     return *pages_;
 }
 
@@ -201,8 +210,12 @@ QString ReportPreview::exportFilters() {
     return QStringLiteral("PDF document (*.pdf);;ODF text document (*.odt);;HTML page (*.html *.htm);;Plain text (*.txt)");
 }
 
+struct ReportPreview::Pending {
+    std::unique_ptr<QTextDocument> document;
+};
+
 ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
-                             const QString& exportName)
+                             const QString& exportName, std::shared_ptr<const ReportSource> whole)
     : QWidget(nullptr, Qt::Window),
       document_(std::move(document)),
       control_(control),
@@ -239,9 +252,51 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportCont
     connect(cmdPrint, &QToolButton::clicked, this, &ReportPreview::printReport);
     connect(cmdExport, &QToolButton::clicked, this, &ReportPreview::exportReport);
     resize(800, 900);
+
+    if (whole) {
+        // The whole report laid out as the view lays it out, at the resolution and on the
+        // pages of the view's printer, so the view finds it laid out.
+        pending_ = std::make_shared<Pending>();
+        const int dpi = pagePrinter_->logicalDpiY();
+        const QSizeF page(pagePrinter_->width(), pagePrinter_->height());
+        QThread* home = thread();
+        worker_ = QThread::create([whole, dpi, page, home, pending = pending_] {
+            std::unique_ptr<QTextDocument> made = MakeReportDocument(*whole);
+            QImage metrics = ReportResolution(dpi);
+            PaginateReport(*made, metrics, page);
+            // The layout tells of its new size on a timer of this thread: let it, so no
+            // timer of this thread goes along with the document.
+            QCoreApplication::processEvents();
+            made->moveToThread(home);
+            pending->document = std::move(made);
+        });
+        connect(worker_, &QThread::finished, this, [this] { takeWhole(); });
+        worker_->start();
+    }
 }
 
-ReportPreview::~ReportPreview() = default;
+ReportPreview::~ReportPreview() {
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void ReportPreview::takeWhole() const {
+    if (!worker_) return;
+    worker_->wait();
+    delete worker_;
+    worker_ = nullptr;
+    if (!pending_->document) return;
+    std::unique_ptr<QTextDocument> start = std::move(document_);
+    document_ = std::move(pending_->document);
+    view_->setDocument(*document_);
+}
+
+const QTextDocument& ReportPreview::document() const {
+    takeWhole();
+    return *document_;
+}
 
 void ReportPreview::zoomIn() { view_->zoomIn(); }
 void ReportPreview::zoomOut() { view_->zoomOut(); }
@@ -249,6 +304,7 @@ void ReportPreview::fitPage() { view_->fitInView(); }
 
 void ReportPreview::printReport() {
     if (!control_) return;
+    takeWhole();
     QPrintDialog dialog(&control_->printer(), this);
     if (dialog.exec() != QDialog::Accepted || !control_) return;
     // The dialog may have changed the page set-up: show the pages as they now print.
@@ -276,6 +332,7 @@ void ReportPreview::exportReport() {
 }
 
 bool ReportPreview::exportTo(const QString& path, QString* error) const {
+    takeWhole();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const auto failed = [&](const QString& reason) {
         SetError(error, tr("The report could not be saved as \"%1\": %2").arg(path, reason));

@@ -12,12 +12,14 @@
 
 class QPrinter;
 class QTextDocument;
+class QThread;
 class QToolButton;
 
 namespace gravon {
 
 class ReportControl;
 class ReportPages;
+struct ReportSource;
 
 // The pages of a report one under the other, as they print on `printer`: laid out once
 // when first shown, and only the pages in sight drawn, each time they come into sight.
@@ -27,6 +29,9 @@ class ReportPageView : public QAbstractScrollArea {
 public:
     ReportPageView(QTextDocument& document, QPrinter& printer, QWidget* parent = nullptr);
     ~ReportPageView() override;
+
+    // Show another document (the whole report after its start), at the same place.
+    void setDocument(QTextDocument& document);
 
     QPageLayout::Orientation orientation() const;
     // The number of pages (the report is laid out for it).
@@ -54,7 +59,7 @@ private:
     void fit();
     void updateScrollBars();
 
-    QTextDocument& document_;
+    QTextDocument* document_;
     QPrinter& printer_;
     std::unique_ptr<ReportPages> pages_;
     qreal zoom_ = 1;
@@ -67,11 +72,18 @@ public:
     // A top-level window (objectName "ReportPreview") that deletes itself when closed.
     // `control` provides the printer the print button prints to; `exportName` is the base
     // of the file name the export dialog proposes.
+    //
+    // With `whole`, `document` is only the start of the report (MakeReportDocument() with
+    // some rows), shown at once while the whole report is laid out on a thread of its
+    // own; its pages take the place of the start's as soon as they are ready.
     ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
-                  const QString& exportName);
+                  const QString& exportName, std::shared_ptr<const ReportSource> whole = nullptr);
     ~ReportPreview() override;
 
-    const QTextDocument& document() const { return *document_; }
+    // The whole report (waiting for it, while it is still being laid out).
+    const QTextDocument& document() const;
+    // Whether the whole report is shown (not just its start).
+    bool isComplete() const { return !worker_; }
 
     // Save the report at `path`, the kind chosen by the suffix: .pdf, .odt, .html/.htm,
     // .txt. False, with the reason in `error`, for another suffix or a failed write.
@@ -93,7 +105,13 @@ public slots:
     void exportReport();
 
 private:
-    std::unique_ptr<QTextDocument> document_;
+    struct Pending;
+    // Wait for the whole report, if it is still being laid out, and show it.
+    void takeWhole() const;
+
+    mutable std::unique_ptr<QTextDocument> document_;
+    mutable QThread* worker_ = nullptr;  // lays out the whole report
+    std::shared_ptr<Pending> pending_;
     QPointer<ReportControl> control_;
     QString exportName_;
     std::unique_ptr<QPrinter> pagePrinter_;  // the page set-up the pages are shown with

@@ -68,6 +68,7 @@ constexpr qreal kFootPoints = 7;
 constexpr int kFootBlockMark = QTextFormat::UserProperty + 1;
 const char* const kHeadProperty = "reportPageHead";
 const char* const kFootProperty = "reportPageFoot";
+const char* const kPartProperty = "reportPart";
 
 // The house style, written out on the elements of a template once, when it is read: the
 // house tables with their width, spacing and rules, and what each class gives its
@@ -475,8 +476,10 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             break;
         }
         case Node::Rows:
-            for (qsizetype r = 0; r < data[n.table].rows.size(); ++r)
+            for (qsizetype r = 0; r < data[n.table].rows.size(); ++r) {
+                if (rowStarts_ && &nodes == &nodes_) rowStarts_->push_back(html.size());
                 if (!render(n.body, data, n.table, r, html, error, printed)) return false;
+            }
             break;
         case Node::If:
             if (IsFilledReportValue(valueOf(n, data, blockTable, row)) &&
@@ -513,29 +516,44 @@ QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) 
     return html;
 }
 
-QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error) const {
+QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, std::vector<qsizetype>* rowStarts) const {
     if (!checkData(data, error)) return {};
     QString html;
-    if (!render(nodes_, data, -1, 0, html, error)) return {};
+    rowStarts_ = rowStarts;
+    if (rowStarts) rowStarts->clear();
+    const bool filled = render(nodes_, data, -1, 0, html, error);
+    rowStarts_ = nullptr;
+    if (!filled) return {};
+    // A row can start a document's part only where no table is open.
+    if (rowStarts && !rowStarts->empty()) {
+        const auto open = [&](qsizetype from, qsizetype to) {
+            const QStringView part = QStringView(html).mid(from, to - from);
+            return part.count(QLatin1String("<table"), Qt::CaseInsensitive) -
+                   part.count(QLatin1String("</table"), Qt::CaseInsensitive);
+        };
+        const qsizetype first = rowStarts->front();
+        const qsizetype second = rowStarts->size() > 1 ? (*rowStarts)[1] : html.size();
+        if (open(0, first) != 0 || open(first, second) != 0) rowStarts->clear();
+    }
     return html;
 }
 
-std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
-                                            QString* error, const QDate& printed) {
+bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
+                const QDate& printed) {
     QFile file(templatePath);
     if (!QFileInfo(templatePath).isFile()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be read: the file does not exist.").arg(templatePath));
-        return nullptr;
+        return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be read: %2").arg(templatePath, file.errorString()));
-        return nullptr;
+        return false;
     }
     ReportTemplate report;
     QString reason;
     if (!report.parse(QString::fromUtf8(file.readAll()), &reason)) {
         SetError(error, QStringLiteral("The report template \"%1\" is not valid: %2").arg(templatePath, reason));
-        return nullptr;
+        return false;
     }
     QList<PrintTable> data;
     for (const QString& table : report.tables()) {
@@ -543,25 +561,45 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
         const StoreResult read = ReadPrintTable(crysprinPath, table, data.last());
         if (!read) {
             SetError(error, read.message);
-            return nullptr;
+            return false;
         }
     }
-    const QString html = report.fill(data, &reason);
-    if (html.isEmpty() && !reason.isEmpty()) {
+    source = ReportSource{};
+    source.html = report.fill(data, &reason, &source.rowStarts);
+    if (source.html.isEmpty() && !reason.isEmpty()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be laid out from \"%2\": %3")
                             .arg(templatePath, crysprinPath, reason));
-        return nullptr;
+        return false;
     }
+    source.title = QFileInfo(templatePath).completeBaseName();
+    if (report.hasHead()) source.head = report.fillHead(data, &reason);
+    // The template's own foot line, in its printout's language, or the default one.
+    if (printed.isValid()) source.foot = report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed);
+    return true;
+}
+
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows) {
+    const bool part = rows >= 0 && rows < static_cast<int>(source.rowStarts.size());
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ReportFont(10));
-    document->setHtml(html);
-    document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(templatePath).completeBaseName());
-    if (report.hasHead()) document->setProperty(kHeadProperty, report.fillHead(data, &reason));
-    // The template's own foot line, in its printout's language, or the default one.
-    if (printed.isValid())
-        AppendReportFootLine(*document,
-                             report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed));
+    document->setHtml(part ? source.html.left(source.rowStarts[static_cast<std::size_t>(rows)]) : source.html);
+    document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
+    if (!source.head.isEmpty()) document->setProperty(kHeadProperty, source.head);
+    if (part) {
+        // Its last page may not be full yet: the pages show the foot line, the text does not end in it.
+        document->setProperty(kPartProperty, true);
+        if (!source.foot.isEmpty()) document->setProperty(kFootProperty, source.foot);
+    } else if (!source.foot.isEmpty()) {
+        AppendReportFootLine(*document, source.foot);
+    }
     return document;
+}
+
+std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
+                                            QString* error, const QDate& printed) {
+    ReportSource source;
+    if (!ReadReport(templatePath, crysprinPath, source, error, printed)) return nullptr;
+    return MakeReportDocument(source);
 }
 
 std::span<const PrintCaption> ReportFootCaptions() {
@@ -613,25 +651,23 @@ struct Pagination {
     int pages = 0;
 };
 
-QString PageKey(const QPagedPaintDevice& device) {
-    const qreal toPoints = 72.0 / device.logicalDpiY();
-    return QStringLiteral("%1x%2")
-        .arg(qRound(device.width() * toPoints * 100))
-        .arg(qRound(device.height() * toPoints * 100));
+QString PageKey(const QSizeF& page, int dpi) {
+    const qreal toPoints = 72.0 / dpi;
+    return QStringLiteral("%1x%2").arg(qRound(page.width() * toPoints * 100)).arg(qRound(page.height() * toPoints * 100));
 }
 
 // Lay the document out for the device's pages, unless it already is laid out for pages
 // of this size: at the device's resolution, with the margins and the room for the
 // running head, in one pass (the layout is held back while the page is set up).
-Pagination Paginate(QTextDocument& document, QPagedPaintDevice& device) {
-    const QString key = PageKey(device);
+Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF& page) {
+    const QString key = PageKey(page, device.logicalDpiY());
     const QVariant kept = document.property(kPaginationProperty);
     if (kept.canConvert<Pagination>() && kept.value<Pagination>().key == key) return kept.value<Pagination>();
 
     Pagination p;
     p.key = key;
     p.dpi = device.logicalDpiY();
-    p.page = QSizeF(device.width(), device.height());
+    p.page = page;
     p.margin = kMarginCm / 2.54 * p.dpi;
     // Lengths in the document (margins, padding) are in screen pixels, which the layout
     // scales to the device; the page size is the device's.
@@ -660,6 +696,8 @@ Pagination Paginate(QTextDocument& document, QPagedPaintDevice& device) {
     if (footBlock.blockFormat().boolProperty(kFootBlockMark))
         p.bodyEnd = layout->blockBoundingRect(footBlock).top() - footBlock.blockFormat().topMargin() * toDevice;
     p.pages = std::max(1, static_cast<int>(std::ceil(p.bodyEnd / p.page.height() - 1e-6)));
+    // Of the start of a report, only the pages that are full: the rest is still to come.
+    if (document.property(kPartProperty).toBool()) p.pages = std::max(1, p.pages - 1);
     // The device may go: what is drawn later is drawn at this resolution (ReportPages).
     layout->setPaintDevice(nullptr);
     document.setProperty(kPaginationProperty, QVariant::fromValue(p));
@@ -678,6 +716,12 @@ QImage ResolutionOf(int dpi) {
 
 }  // namespace
 
+void PaginateReport(QTextDocument& document, QPaintDevice& metrics, const QSizeF& page) {
+    Paginate(document, metrics, page);
+}
+
+QImage ReportResolution(int dpi) { return ResolutionOf(dpi); }
+
 struct ReportPages::Bands {
     std::unique_ptr<QTextDocument> head;
     std::unique_ptr<QTextDocument> foot;
@@ -686,7 +730,7 @@ struct ReportPages::Bands {
 
 ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
     : document_(document), bands_(std::make_unique<Bands>()) {
-    const Pagination p = Paginate(document, device);
+    const Pagination p = Paginate(document, device, QSizeF(device.width(), device.height()));
     key_ = p.key;
     count_ = p.pages;
     layoutDpi_ = p.dpi;

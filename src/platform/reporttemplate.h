@@ -43,7 +43,9 @@ public:
     // Empty, with the reason in `error`, when a placeholder names a field its table does
     // not have, when a field outside a block is wanted from a table with no row, or a
     // number format meets text.
-    QString fill(const QList<PrintTable>& data, QString* error) const;
+    // With `rowStarts`, also where in the text each row of a rows block of the top level
+    // begins, where the text can be cut with no table left open (none where it cannot).
+    QString fill(const QList<PrintTable>& data, QString* error, std::vector<qsizetype>* rowStarts = nullptr) const;
     QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
     // Whether the template writes a running head ({{#head}} ... {{/head}}): what every
@@ -78,6 +80,7 @@ private:
 
     QStringList tables_;
     std::vector<Node> nodes_;
+    mutable std::vector<qsizetype>* rowStarts_ = nullptr;  // while fill() records them
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
     int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
 };
@@ -99,6 +102,24 @@ bool IsFilledReportValue(const QVariant& value);
 // concerned in `error`.
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
                                             QString* error, const QDate& printed = QDate());
+
+// A report read from its template and tables and filled in, not yet laid out.
+struct ReportSource {
+    QString html;
+    QString title;  // the template's name
+    QString head;   // the running head, empty without one
+    QString foot;   // the foot line, empty without a print day
+    std::vector<qsizetype> rowStarts;  // see ReportTemplate::fill()
+};
+
+// RenderReport() in two steps: read and fill in the report (false, with the message, on
+// the faults RenderReport() reports), then make its document; with `rows` below the number
+// of rowStarts, only the start of it, before that row: its pages carry the foot line but
+// its text does not end with it, and its last page (which may not be full) is not shown
+// (ReportPages).
+bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
+                const QDate& printed = QDate());
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows = -1);
 
 // The default line at the foot of a printout: the tax year and the day it was printed
 // ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"), in English, from
@@ -156,6 +177,13 @@ private:
     qreal footOffset_ = 0;
     mutable QImage resolution_;
 };
+
+// Lay the document out as ReportPages does for a device with `metrics`' resolution and
+// pages of `page` (in its pixels), so that ReportPages on such a device finds it laid
+// out. Unlike a printer, `metrics` may be a device of any thread (ReportResolution()).
+void PaginateReport(QTextDocument& document, QPaintDevice& metrics, const QSizeF& page);
+// An image of no size with the resolution `dpi`: the metrics of a device of that resolution.
+QImage ReportResolution(int dpi);
 
 // Print the document on the device's pages (see ReportPages). Returns the number of pages
 // printed (0 when the device cannot be painted on).

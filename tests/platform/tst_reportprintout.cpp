@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -94,6 +96,51 @@ private slots:
             QVERIFY2(next > at, qPrintable(QString::number(m)));
             at = next;
         }
+    }
+
+    // A long list shows its first rows at once and the whole list as soon as it is laid
+    // out: the same pages, in the same order, as the list laid out at once.
+    void longListPreviewsItsStartThenTheWholeOnTheSamePages() {
+        const QString failed = folder_->exec({"CREATE TABLE Cars (N INTEGER, Name TEXT, Price REAL, Km REAL)"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QList<PrintRecord> cars;
+        for (int n = 1; n <= 500; ++n)
+            cars.append({{"N", n}, {"Name", QString("Car <%1> of O'Brien").arg(n)}, {"Price", 100000.0 + n}, {"Km", 1000.0 * n}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Cars", cars));
+        QString body = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p class=\"section\">Car {{N|0}}: {{Name}}</p>\n"
+                       "<table class=\"figures\">\n";
+        for (int line = 0; line < 6; ++line)
+            body += QString("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
+                            "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n").arg(line);
+        body += "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+        QVERIFY(folder_->writeTemplate("cars.rpt", body));
+
+        // The list laid out at once, as the preview lays it out, exported.
+        QString error;
+        std::unique_ptr<QTextDocument> atOnce = RenderReport(folder_->file("cars.rpt"), folder_->crysprinPath(), &error,
+                                                             QDate::currentDate());
+        QVERIFY2(atOnce, qPrintable(error));
+        QPrinter screenPrinter(QPrinter::HighResolution);
+        screenPrinter.setPageLayout(control_->printer().pageLayout());
+        { const ReportPages pages(*atOnce, screenPrinter); QVERIFY(pages.count() > 20); }
+        const QString direct = folder_->file("direct.pdf");
+        {
+            QPdfWriter writer(direct);
+            writer.setResolution(300);
+            writer.setPageLayout(control_->printer().pageLayout());
+            QVERIFY(PrintReport(*atOnce, writer) > 20);
+        }
+        QFile directFile(direct);
+        QVERIFY(directFile.open(QIODevice::ReadOnly));
+        const PdfText expected(directFile.readAll());
+
+        const PdfText previewed(exported("cars.rpt"));
+        QVERIFY(control_->lastPreview()->isComplete());
+        QCOMPARE(previewed.pages().size(), expected.pages().size());
+        QCOMPARE(previewed.pages(), expected.pages());
+        QVERIFY(previewed.pages().last().contains("Car500:Car<500>ofO'Brien"));
+        QVERIFY(previewed.pages().last().contains("Endoflist"));
+        QVERIFY(control_->lastPreview()->document().lastBlock().text().startsWith("Tax year 1 March 2013"));
     }
 
     void footLineStatesTheTaxYearAndThePrintDate() {
