@@ -1,3 +1,4 @@
+#include "taxyear/taxyear2014.h"
 #include "package/packagewindow.h"
 
 #include <QCoreApplication>
@@ -467,8 +468,8 @@ void PackageWindow::buildSetupPanel() {
     };
     SetupOptionPair fringeBenefit = carPair("Frame5", 2640, "Company car fringe benefit rate ");
     fringeBenefit.field = &SetupValues::CompCarFBRate8020;
-    fringeBenefit.first = {QStringLiteral("optCompCarFBRate80"), QStringLiteral("80%"), 0.8, {3120, 0, 720, 255}};
-    fringeBenefit.second = {QStringLiteral("optCompCarFBRate20"), QStringLiteral("20%"), 0.2, {3840, 0, 735, 255}};
+    fringeBenefit.first = {QStringLiteral("optCompCarFBRate80"), QStringLiteral("80%"), TaxYear2014().inclusion.usual, {3120, 0, 720, 255}};
+    fringeBenefit.second = {QStringLiteral("optCompCarFBRate20"), QStringLiteral("20%"), TaxYear2014().inclusion.reduced, {3840, 0, 735, 255}};
     SetupOptionPair maintenance = carPair("Frame7", 3000, "Company car has maintenance plan ");
     maintenance.flag = &SetupValues::CompCarMPYesNo;
     maintenance.first = {QStringLiteral("optCompCarMPYes"), QStringLiteral("Yes"), 1, {3120, 0, 720, 255}};
@@ -478,8 +479,8 @@ void PackageWindow::buildSetupPanel() {
     travel.caption = QString::fromLatin1(variant_.taRateCaption);
     travel.captionPlace = {120, variant_.taRateLabelTop, 3015, 255};
     travel.field = &SetupValues::TAIncRate8020;
-    travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {3240, variant_.taRateOptionsTop, 720, 255}};
-    travel.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), 0.2, {3960, variant_.taRateOptionsTop, 735, 255}};
+    travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), TaxYear2014().inclusion.usual, {3240, variant_.taRateOptionsTop, 720, 255}};
+    travel.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), TaxYear2014().inclusion.reduced, {3960, variant_.taRateOptionsTop, 735, 255}};
     const SetupOptionPair pairs[] = {travel, fringeBenefit, maintenance};
     Frame3 = new SetupPanel(this, SetupPanelLayout(), rows, pairs, setup_);
     PlaceTwips(Frame3, variant_.frame3Left, variant_.frame3Top, 4815, 3735);

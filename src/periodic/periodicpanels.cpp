@@ -1,3 +1,4 @@
+#include "taxyear/taxyear2014.h"
 #include "periodic/periodicpanels.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,8 @@ SetupOptionPair RatePair(const PeriodicSetupPlace& place) {
     pair.caption = QStringLiteral("Travel allowance inclusion rate :");
     pair.captionPlace = {120, place.rateCaptionTop, 3015, 255};
     pair.field = &SetupValues::TAIncRate8020;
-    pair.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), 0.8, {240, place.optionsTop, 735, 255}};
-    pair.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), 0.2, {1080, place.optionsTop, 735, 255}};
+    pair.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), TaxYear2014().inclusion.usual, {240, place.optionsTop, 735, 255}};
+    pair.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), TaxYear2014().inclusion.reduced, {1080, place.optionsTop, 735, 255}};
     return pair;
 }
 

@@ -1,3 +1,4 @@
+#include "taxyear/taxyear2014.h"
 #include "vehicle/frm2012compcar.h"
 
 #include <QEvent>
@@ -575,7 +576,8 @@ bool frm2012CompCar::Form_QueryUnload() {
     Module1& m = app().state;
     if (m.DateErrorPending != 1) return true;
     MsgBox(this,
-           QStringLiteral("The dates entered are not correct please enter a dates between 01/03/2013 and 28/02/2014"),
+           QStringLiteral("The dates entered are not correct please enter a dates between %1 and %2")
+               .arg(QLatin1String(TaxYear2014().texts.firstDay), QLatin1String(TaxYear2014().texts.lastDay)),
            MsgIcon::Critical, QStringLiteral("Incorrect Date"));
     // The focus moves from the end date to the start date, which ends the pending error
     // (also while the message box still keeps the window inactive). The end date box gets

@@ -1,3 +1,4 @@
+#include "taxyear/taxyear2014.h"
 #include "vehicle/frmcarall1.h"
 
 #include <QApplication>
@@ -245,7 +246,7 @@ void frmCarAll1::buildInputs() {
 
     auto* periodLabel =
         MakeLabel(this, "Label1_13", "Period (number of days)", kCaptionLeft, RowTop(kPeriodRow), kCaptionWidth);
-    NumBox* period = MakeWholeInput(this, QStringLiteral("silgEdit12"), 365, 3);
+    NumBox* period = MakeWholeInput(this, QStringLiteral("silgEdit12"), TaxYear2014().days(), 3);
     PlaceTwips(period, kBoxLeft, RowTop(kPeriodRow), kBoxWidth, kBoxHeight);
     silgEdit[11] = period;
     focusCodes.insert(period, kPeriodCode);
