@@ -1,7 +1,9 @@
 // Speed of every printout, from the print database to the page: for each template of the
 // program folder (the copied ones and the loans ones made at build time), the report laid
 // out over its tables filled as a print fills them, and the preview window opened on it.
-// The goal: a printout is laid out, and its preview shown, within 150 ms.
+// The goals: the preview of a one-page printout shown within 60 ms of the click, of the
+// loan schedules (600 periods, some 19 pages) within 200 ms. LayOut is the report read,
+// filled in and laid out on the printer's pages, as a print or export takes it.
 //
 // Filling: every caption and text field holds a caption-length text, every figure a
 // number of many digits (a day serial where the template shows a date); the company car
@@ -122,7 +124,6 @@ void LayOut(benchmark::State& state, const QString& file) {
         return;
     }
     p.report.setReportFileName(p.dir.folder().file(file));
-    const QRectF page = p.report.printer().pageRect(QPrinter::Point);
     int pages = 0;
     for (auto _ : state) {
         QString error;
@@ -131,8 +132,8 @@ void LayOut(benchmark::State& state, const QString& file) {
             state.SkipWithError(qPrintable(error));
             return;
         }
-        document->setPageSize(page.size());
-        pages = document->pageCount();
+        const ReportPages laidOut(*document, p.report.printer());
+        pages = laidOut.count();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;

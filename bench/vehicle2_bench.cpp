@@ -1,6 +1,7 @@
 // Speed of the company car window over a list of 1 000 vehicles: "&Calculate" (two runs
 // over the list and the boxes written) under 10 ms, and a print (1 000 compcar rows
-// written in one transaction and the preview opened) under 1 s.
+// written in one transaction and the preview opened on its first pages) under 300 ms.
+// PrintToWholePreview waits, after that, for the whole list to be laid out and shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -94,8 +95,21 @@ void PrintToPreview(benchmark::State& state) {
     }
 }
 
+void PrintToWholePreview(benchmark::State& state) {
+    CompCarWindow w;
+    for (auto _ : state) {
+        w.click("cmdPrint");
+        w.click("cmdVR");
+        benchmark::DoNotOptimize(w.report.lastPreview()->document().pageCount());
+        state.PauseTiming();
+        delete w.report.lastPreview();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(Calculate)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintToPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PrintToWholePreview)->Unit(benchmark::kMillisecond)->Iterations(3);
