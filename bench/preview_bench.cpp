@@ -26,6 +26,7 @@
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
 #include "store/printstore.h"
+#include "support/printcolumns.h"
 #include "support/windowtest.h"
 
 using namespace gravon;
@@ -37,22 +38,6 @@ int RowsOf(const QString& table) {
     if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0) return 20;
     if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) return 600;
     return 1;
-}
-
-// The columns of a table with whether each holds text.
-QList<QPair<QString, bool>> Columns(const QString& crysprin, const QString& table) {
-    QList<QPair<QString, bool>> columns;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(crysprin);
-        if (db.open()) {
-            const QSqlRecord record = db.record(table);
-            for (int i = 0; i < record.count(); ++i)
-                columns.append({record.fieldName(i), record.field(i).metaType().id() == QMetaType::QString});
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return columns;
 }
 
 // The fields a template shows in a number or date format, by lower-case name, with
@@ -77,7 +62,7 @@ QString FillTables(const QString& crysprin, const QString& templatePath) {
     if (!report.parse(text, &error)) return error;
     const QHash<QString, bool> formatted = FormattedFields(text);
     for (const QString& table : report.tables()) {
-        const auto columns = Columns(crysprin, table);
+        const auto columns = test::PrintTableColumns(crysprin, table);
         if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
         QList<PrintRecord> rows;
         for (int r = 0; r < RowsOf(table); ++r) {

@@ -24,6 +24,7 @@
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
 #include "store/printstore.h"
+#include "support/printcolumns.h"
 #include "support/modalcatcher.h"
 #include "support/reportpdftext.h"
 #include "support/windowtest.h"
@@ -31,22 +32,6 @@
 using namespace gravon;
 
 namespace {
-
-// The columns of a print table with whether each holds text.
-QList<QPair<QString, bool>> Columns(const QString& crysprin, const QString& table) {
-    QList<QPair<QString, bool>> columns;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printouts"));
-        db.setDatabaseName(crysprin);
-        if (db.open()) {
-            const QSqlRecord record = db.record(table);
-            for (int i = 0; i < record.count(); ++i)
-                columns.append({record.fieldName(i), record.field(i).metaType().id() == QMetaType::QString});
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("printouts"));
-    return columns;
-}
 
 // The fields a template shows as dates.
 QStringList DateFields(const QString& templateText) {
@@ -106,7 +91,7 @@ QString FillTables(const QString& crysprin, const QString& templatePath, Filling
     if (!report.parse(text, &error)) return error;
     const QStringList dates = DateFields(text);
     for (const QString& table : report.tables()) {
-        const auto columns = Columns(crysprin, table);
+        const auto columns = test::PrintTableColumns(crysprin, table);
         if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
         QList<PrintRecord> rows;
         for (int r = 0; r < RowsOf(table); ++r) {
