@@ -12,21 +12,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTextDocument>
 #include <memory>
 
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
-#include "store/printstore.h"
-#include "support/printcolumns.h"
+#include "support/printfill.h"
 #include "support/windowtest.h"
 
 using namespace gravon;
@@ -54,35 +49,14 @@ QHash<QString, bool> FormattedFields(const QString& templateText) {
 
 // Fill the template's tables as a print does; empty, or what failed.
 QString FillTables(const QString& crysprin, const QString& templatePath) {
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    const QString text = QString::fromUtf8(file.readAll());
-    ReportTemplate report;
-    QString error;
-    if (!report.parse(text, &error)) return error;
-    const QHash<QString, bool> formatted = FormattedFields(text);
-    for (const QString& table : report.tables()) {
-        const auto columns = test::PrintTableColumns(crysprin, table);
-        if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
-        QList<PrintRecord> rows;
-        for (int r = 0; r < RowsOf(table); ++r) {
-            PrintRecord row;
-            for (const auto& [name, isText] : columns) {
-                const auto format = formatted.constFind(name.toLower());
-                if (format != formatted.cend())
-                    row.append({name, *format ? QVariant(41334 + r % 365) : QVariant(1234567.89 + r)});
-                else if (isText)
-                    row.append({name, QStringLiteral("Caption text of %1 as printed").arg(name)});
-                else
-                    row.append({name, 1234567.89 + r});
-            }
-            rows.append(row);
-        }
-        const StoreResult written =
-            RowsOf(table) == 1 ? WritePrintRow(crysprin, table, rows.first()) : WritePrintRows(crysprin, table, rows);
-        if (!written) return written.message;
-    }
-    return {};
+    return test::FillTemplateTables(crysprin, templatePath, RowsOf, [](const QString& text) {
+        return [formatted = FormattedFields(text)](const QString&, const QString& name, bool isText, int r) {
+            const auto format = formatted.constFind(name.toLower());
+            if (format != formatted.cend()) return *format ? QVariant(41334 + r % 365) : QVariant(1234567.89 + r);
+            if (isText) return QVariant(QStringLiteral("Caption text of %1 as printed").arg(name));
+            return QVariant(1234567.89 + r);
+        };
+    });
 }
 
 // The program folder with every print table filled, and the report control over it.

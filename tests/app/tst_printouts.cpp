@@ -12,9 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -23,8 +20,7 @@
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
-#include "store/printstore.h"
-#include "support/printcolumns.h"
+#include "support/printfill.h"
 #include "support/modalcatcher.h"
 #include "support/reportpdftext.h"
 #include "support/windowtest.h"
@@ -83,29 +79,11 @@ QVariant NumberOf(const QString& table, const QString& field, int row, bool isDa
 
 // Fill the template's tables as a print does; empty, or what failed.
 QString FillTables(const QString& crysprin, const QString& templatePath, Filling filling) {
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    const QString text = QString::fromUtf8(file.readAll());
-    ReportTemplate report;
-    QString error;
-    if (!report.parse(text, &error)) return error;
-    const QStringList dates = DateFields(text);
-    for (const QString& table : report.tables()) {
-        const auto columns = test::PrintTableColumns(crysprin, table);
-        if (columns.isEmpty()) return QStringLiteral("no table %1").arg(table);
-        QList<PrintRecord> rows;
-        for (int r = 0; r < RowsOf(table); ++r) {
-            PrintRecord row;
-            for (const auto& [name, isText] : columns)
-                row.append({name, isText ? TextOf(table, name, r)
-                                         : NumberOf(table, name, r, dates.contains(name.toLower()), filling)});
-            rows.append(row);
-        }
-        const StoreResult written =
-            RowsOf(table) == 1 ? WritePrintRow(crysprin, table, rows.first()) : WritePrintRows(crysprin, table, rows);
-        if (!written) return written.message;
-    }
-    return {};
+    return test::FillTemplateTables(crysprin, templatePath, RowsOf, [filling](const QString& text) {
+        return [dates = DateFields(text), filling](const QString& table, const QString& name, bool isText, int r) {
+            return isText ? TextOf(table, name, r) : QVariant(NumberOf(table, name, r, dates.contains(name.toLower()), filling));
+        };
+    });
 }
 
 // A line of the laid-out printout that begins inside a figure: "5" at the end of one line
