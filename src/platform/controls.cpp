@@ -534,6 +534,9 @@ void NumBox::onTextEdited(const QString& text) {
     // run of characters out of a figure is always allowed, so a box the code filled
     // beyond its digits can be cleared. What is typed where a keystroke was just refused
     // is refused too: the digits on either side of a refused character never join.
+    // (The validator judges the same; the line edit lets an edit through when the text
+    // before it was no acceptable one either, a code write beyond the bounds, so such an
+    // edit is judged here.)
     const bool afterRefusal = IsInsertionAt(beforeEdit_, text, refusedAt_);
     if (afterRefusal || (!acceptsText(text) && !IsDeletion(beforeEdit_, text))) {
         const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));

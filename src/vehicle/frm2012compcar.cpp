@@ -315,7 +315,7 @@ void frm2012CompCar::buildControls() {
 
     // A button takes the focus when it is clicked or its letter pressed, so the date box
     // being left takes its date (or refuses it, keeping the focus) before the button acts;
-    // after a refusal the button does nothing.
+    // after a refusal the button is not pressed (Button, and the mnemonics).
     const std::pair<Button*, void (frm2012CompCar::*)()> actions[] = {
         {cmdOk, &frm2012CompCar::cmdOk_Click},
         {cmdBack, &frm2012CompCar::cmdBack_Click},
@@ -326,16 +326,7 @@ void frm2012CompCar::buildControls() {
         {cmdPrint, &frm2012CompCar::cmdPrint_Click},
     };
     for (const auto& [button, action] : actions)
-        connect(button, &QPushButton::clicked, this, [this, action = action] {
-            if (!dateRefused()) (this->*action)();
-        });
-}
-
-bool frm2012CompCar::dateRefused() const {
-    auto* box = qobject_cast<DateBox*>(focusWidget());
-    if (box != dtCCStartDate && box != dtCCEndDate) return false;
-    const std::optional<int> shown = ShownDate(box);
-    return !shown || *shown != box->value();
+        connect(button, &QPushButton::clicked, this, action);
 }
 
 void frm2012CompCar::bindInputs() {

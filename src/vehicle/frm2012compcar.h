@@ -62,7 +62,6 @@ private:
     bool listHasMany() const;
 
     // True while the focus is in a date box that refused the date it shows.
-    bool dateRefused() const;
 
     void cmdOk_Click();
     void cmdBack_Click();
