@@ -16,20 +16,6 @@ void SetButtonGrey(QPushButton* button) {
     button->setPalette(p);
 }
 
-BoxFormat AmountFormat(int wholeDigits, int decimals, double maximum) {
-    return BoxFormat{decimals, wholeDigits, decimals, 0.0, maximum};
-}
-
-BoxFormat PercentFormat(int wholeDigits, int decimals, double maximum) {
-    return AmountFormat(wholeDigits, decimals, maximum);
-}
-
-BoxFormat Unbounded(BoxFormat format) {
-    format.minimum.reset();
-    format.maximum.reset();
-    return format;
-}
-
 void ApplyFormat(NumBox* box, const BoxFormat& format) {
     box->setDecimals(format.decimals);
     box->setDigits(format.wholeDigits, format.fractionDigits);

@@ -12,7 +12,8 @@
 // The defaults are the salary package windows' values; other windows pass their own.
 
 #include <QColor>
-#include <optional>
+
+#include "platform/field.h"  // BoxFormat and its makers
 
 class QLabel;
 class QPushButton;
@@ -29,23 +30,6 @@ QColor ButtonGrey();
 
 // Give a button the grey face.
 void SetButtonGrey(QPushButton* button);
-
-// A number box's display format, the digits the user may type and its bounds. No bounds
-// (nullopt): the box takes any value its digits allow, a minus sign included.
-struct BoxFormat {
-    int decimals = 2;        // decimals shown when code writes a value
-    int wholeDigits = 8;     // digits the user may type before the point
-    int fractionDigits = 2;  // ... and after it
-    std::optional<double> minimum = 0.0;
-    std::optional<double> maximum = 99999999.99;
-};
-
-// Amounts: `decimals` shown and typed, `wholeDigits` before the point, 0 to `maximum`.
-BoxFormat AmountFormat(int wholeDigits = 8, int decimals = 2, double maximum = 99999999.99);
-// Percentages: " 0.000" by default, 0 to `maximum` percent.
-BoxFormat PercentFormat(int wholeDigits = 3, int decimals = 3, double maximum = 100);
-// The same format without bounds.
-BoxFormat Unbounded(BoxFormat format);
 
 // Set a box's decimals, digits and bounds (clears the bounds the format has not).
 void ApplyFormat(NumBox* box, const BoxFormat& format);

@@ -1,0 +1,139 @@
+#pragma once
+// A calculator window as data: each control it builds is one Field of a table (its kind,
+// object name, place, caption, the labels beside it, its format and bounds, what it is
+// bound to, what leaving it does, the frame it stands in and its tab column). The table
+// of a window lives in a header of its own beside the window and holds no widget: this
+// header is plain C++, so a model test can replay worked cases through the same names
+// the window uses. platform/form.h builds a table onto a window.
+//
+//   constexpr Field<TravelInputs> kAllowance{
+//       .kind = FieldKind::Number, .name = "numMAns1", .place = {2640, 700, 1320},
+//       .caption = {"Travel allowance received"}, .lead = {"R"},
+//       .format = AmountFormat(8, 2, 99999999.99), .bind = {.amount = &TravelInputs::allowance},
+//       .leave = LeaveRule::ZeroWhenReadsZero};
+//
+// Places are twips; a width or height of 0 takes the form's default (FormLayout).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace gravon {
+
+// A number box's display format, the digits the user may type and its bounds. No bounds
+// (nullopt): the box takes any value its digits allow, a minus sign included.
+struct BoxFormat {
+    int decimals = 2;        // decimals shown when code writes a value
+    int wholeDigits = 8;     // digits the user may type before the point
+    int fractionDigits = 2;  // ... and after it
+    std::optional<double> minimum = 0.0;
+    std::optional<double> maximum = 99999999.99;
+};
+
+// Amounts: `decimals` shown and typed, `wholeDigits` before the point, 0 to `maximum`.
+constexpr BoxFormat AmountFormat(int wholeDigits = 8, int decimals = 2, double maximum = 99999999.99) {
+    return BoxFormat{decimals, wholeDigits, decimals, 0.0, maximum};
+}
+// Percentages: " 0.000" by default, 0 to `maximum` percent.
+constexpr BoxFormat PercentFormat(int wholeDigits = 3, int decimals = 3, double maximum = 100) {
+    return AmountFormat(wholeDigits, decimals, maximum);
+}
+// Whole figures: " 0", `wholeDigits` digits, 0 to `maximum`.
+constexpr BoxFormat WholeFormat(int wholeDigits, double maximum) { return BoxFormat{0, wholeDigits, 0, 0.0, maximum}; }
+// The same format without bounds.
+constexpr BoxFormat Unbounded(BoxFormat format) {
+    format.minimum.reset();
+    format.maximum.reset();
+    return format;
+}
+
+enum class FieldKind {
+    Number,  // an input number box (format, bounds, leave rule)
+    Result,  // a number box the window writes: yellow, read-only, no tab stop, no bounds
+    Text,    // a text box
+    Date,    // a dd/mm/yyyy date box
+    Check,   // a check box (its caption is `text`)
+    Option,  // an option button (its caption is `text`)
+    Button,  // a push button (its caption is `text`)
+    Label,   // a label (its caption is `text`)
+    Line,    // a ruled line, `place.height` twips thick
+    Frame,   // a frame that later fields can stand `in` (its caption is `text`)
+};
+
+// The background of a frame: the window's own, or a panel's.
+enum class Shade { Plain, Orange, Cyan };
+
+// What a number box holds: figures with a point, or whole figures.
+enum class Digits { Decimal, Whole };
+
+// What leaving a number box does to its entry.
+enum class LeaveRule {
+    Nothing,
+    ZeroWhenReadsZero,  // an empty entry, or one that reads as 0, becomes the value 0
+    BlankToZero,        // as ZeroWhenReadsZero, and any other entry is entered again in format
+    ShowInFormat,       // the entry is shown in the box's format (an empty box stays empty)
+    BoundMessage,       // a refused figure gets `message` under `title` (critical icon)
+};
+
+// A label beside a box, on the box's row: its caption, its object name (null: the form's
+// prefix and the box's name, "lbl_numX", "lblR_numX", "lblUnit_numX"), its left and width
+// (0: the form's column for that label).
+struct Beside {
+    const char* text = nullptr;  // null: no label
+    const char* name = nullptr;
+    int left = 0;
+    int width = 0;
+};
+
+// A place in twips.
+struct FieldPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// What a control keeps in the bound record: an amount, a whole figure, a flag (checks and
+// options), a text, or a pair of routines over the record. At most one is set.
+template <class Bound>
+struct Binding {
+    double Bound::*amount = nullptr;
+    std::int16_t Bound::*whole = nullptr;
+    bool Bound::*flag = nullptr;
+    std::string Bound::*text = nullptr;
+    double (*get)(const Bound&) = nullptr;
+    void (*set)(Bound&, double) = nullptr;
+
+    constexpr bool any() const { return amount || whole || flag || text || set; }
+};
+
+template <class Bound>
+struct Field {
+    FieldKind kind = FieldKind::Number;
+    const char* name = nullptr;  // the control's object name
+    FieldPlace place;
+    const char* text = nullptr;  // the caption of a label, check, option, button or frame
+    Beside caption;              // the caption label before a box
+    Beside lead;                 // the label between caption and box ("R", ": R")
+    Beside unit;                 // the label after the box ("%", "km")
+    Digits digits = Digits::Decimal;
+    BoxFormat format;
+    Binding<Bound> bind;
+    LeaveRule leave = LeaveRule::Nothing;
+    const char* message = nullptr;  // LeaveRule::BoundMessage: its text and title
+    const char* title = nullptr;
+    const char* in = nullptr;  // the name of the frame it stands in (places relative to it); null: the form
+    int tab = -1;              // its tab column (-1: the form's own order)
+    bool hidden = false;       // made and bound, but not shown
+    Shade shade = Shade::Plain;       // a frame's background
+    std::optional<double> initial;    // a number box's first value, written once bound
+};
+
+// The field of a table with this name, or null.
+template <class Bound>
+constexpr const Field<Bound>* FindField(std::span<const Field<Bound>> fields, std::string_view name) {
+    for (const Field<Bound>& f : fields)
+        if (f.name && name == f.name) return &f;
+    return nullptr;
+}
+
+}  // namespace gravon
