@@ -6,6 +6,9 @@
 //       paint the main window's background picture
 //   gravon_buildtool help <source.html> <out.pdf>
 //       lay out the help document and write it as PDF
+//   gravon_buildtool icon <icon.svg> <out-prefix> <size>...
+//       draw the program's icon at each size as <out-prefix>-<size>.png, so the program
+//       shows it without loading an SVG renderer at every start
 // Runs without a display (offscreen).
 
 #include <QColor>
@@ -15,6 +18,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPageLayout>
 #include <QPageSize>
@@ -169,10 +173,26 @@ int RenderHelp(const QString& sourcePath, const QString& outPath) {
     return 0;
 }
 
+int RenderIcon(const QString& svg, const QString& prefix, const QStringList& sizes) {
+    for (const QString& text : sizes) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (!ok || size < 1 || size > 1024) return Fail(QStringLiteral("not an icon size: %1").arg(text));
+        QImageReader reader(svg);
+        reader.setScaledSize(QSize(size, size));
+        const QImage image = reader.read();
+        if (image.isNull()) return Fail(QStringLiteral("cannot draw %1: %2").arg(svg, reader.errorString()));
+        const QString out = QStringLiteral("%1-%2.png").arg(prefix).arg(size);
+        if (!image.save(out, "PNG")) return Fail(QStringLiteral("cannot write %1").arg(out));
+    }
+    return 0;
+}
+
 int Usage() {
     return Fail(QStringLiteral("usage: gravon_buildtool database [--if-absent] <script.sql> <out.db>\n"
                                "       gravon_buildtool picture <out.jpg>\n"
-                               "       gravon_buildtool help <source.html> <out.pdf>"));
+                               "       gravon_buildtool help <source.html> <out.pdf>\n"
+                               "       gravon_buildtool icon <icon.svg> <out-prefix> <size>..."));
 }
 
 }  // namespace
@@ -191,5 +211,6 @@ int main(int argc, char** argv) {
     }
     if (command == QLatin1String("picture") && args.size() == 1) return PaintPicture(args[0]);
     if (command == QLatin1String("help") && args.size() == 2) return RenderHelp(args[0], args[1]);
+    if (command == QLatin1String("icon") && args.size() >= 3) return RenderIcon(args[0], args[1], args.mid(2));
     return Usage();
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <future>
 
 #include "app/frmabout.h"
 #include "app/frmbrowser.h"
@@ -37,18 +38,38 @@ namespace {
 
 const QColor kBackground(192, 192, 192);
 
+// The background picture, decoded no larger than `room` (a smaller decode is faster and
+// lighter than the whole picture scaled down afterwards). A missing or unreadable picture
+// gives a null image. Safe on any thread.
+QImage DecodeBackground(const QString& file, QSize room) {
+    QImageReader reader(file);
+    const QSize full = reader.size();
+    if (room.isValid() && full.isValid() && (full.width() > room.width() || full.height() > room.height()))
+        reader.setScaledSize(full.scaled(room, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+}  // namespace
+
 // The area behind the child windows: light grey with the picture scaled to fit and
-// centred.
+// centred. The picture is decoded on a thread of its own while the rest of the main
+// window is built, and taken when it is first needed.
 class BackgroundArea : public QMdiArea {
 public:
-    BackgroundArea(const QPixmap& picture, QWidget* parent) : QMdiArea(parent), picture_(picture) {
+    BackgroundArea(std::future<QImage> decoding, QWidget* parent)
+        : QMdiArea(parent), decoding_(std::move(decoding)) {
         setBackground(kBackground);
+    }
+
+    const QPixmap& picture() {
+        if (decoding_.valid()) picture_ = QPixmap::fromImage(decoding_.get());
+        return picture_;
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QMdiArea::paintEvent(event);
-        if (picture_.isNull()) return;
+        if (picture().isNull()) return;
         const QSize room = viewport()->size();
         const QSize shown = picture_.size().scaled(room, Qt::KeepAspectRatio);
         QPainter painter(viewport());
@@ -58,22 +79,11 @@ protected:
     }
 
 private:
-    const QPixmap& picture_;
+    std::future<QImage> decoding_;
+    QPixmap picture_;
 };
 
-// The background picture, decoded no larger than the screen can show it (a smaller
-// decode is faster and lighter than the whole picture scaled down afterwards). A missing
-// or unreadable picture gives a null pixmap.
-QPixmap LoadBackground(const QString& file) {
-    QImageReader reader(file);
-    const QSize full = reader.size();
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && full.isValid()) {
-        const QSize room = screen->availableSize();
-        if (full.width() > room.width() || full.height() > room.height())
-            reader.setScaledSize(full.scaled(room, Qt::KeepAspectRatio));
-    }
-    return QPixmap::fromImage(reader.read());
-}
+namespace {
 
 enum class AfterShow { Nothing, Cascade, CompanyCar };
 
@@ -134,8 +144,11 @@ MDIForm1::MDIForm1(AppContext& app) : app_(app) {
     setObjectName(QStringLiteral("MDIForm1"));
     setAttribute(Qt::WA_QuitOnClose);
     // A missing or unreadable picture leaves the plain grey background.
-    picture_ = LoadBackground(app_.folder.file(QStringLiteral("Gravon.jpg")));
-    area_ = new BackgroundArea(picture_, this);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    area_ = new BackgroundArea(std::async(std::launch::async, DecodeBackground,
+                                          app_.folder.file(QStringLiteral("Gravon.jpg")),
+                                          screen ? screen->availableSize() : QSize()),
+                               this);
     area_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(area_);
     host_ = new ChildWindowHost(area_);
@@ -146,6 +159,9 @@ MDIForm1::MDIForm1(AppContext& app) : app_(app) {
 }
 
 MDIForm1::~MDIForm1() = default;
+
+const QPixmap& MDIForm1::backgroundPicture() const { return area_->picture(); }
+QMdiArea* MDIForm1::mdiArea() const { return area_; }
 
 void MDIForm1::BuildMenus() {
     QMenuBar* bar = menuBar();

@@ -14,6 +14,8 @@ class QMdiArea;
 
 namespace gravon {
 
+class BackgroundArea;
+
 struct AppContext;
 class frmBrowser;
 
@@ -44,10 +46,10 @@ public:
     void ShowHelp();
 
     ChildWindowHost& host() { return *host_; }
-    QMdiArea* mdiArea() const { return area_; }
+    QMdiArea* mdiArea() const;
     // The open help viewer, or null.
     frmBrowser* helpViewer() const;
-    const QPixmap& backgroundPicture() const { return picture_; }
+    const QPixmap& backgroundPicture() const;
 
     // The calculator programs looked for on the PATH, in order.
     static const QStringList& CalculatorPrograms();
@@ -62,9 +64,8 @@ private:
     void PlaceAbout(ChildWindow* about);
 
     AppContext& app_;
-    QMdiArea* area_;
+    BackgroundArea* area_;
     ChildWindowHost* host_;
-    QPixmap picture_;
     QPointer<frmBrowser> help_;
 };
 
