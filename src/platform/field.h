@@ -60,6 +60,7 @@ enum class FieldKind {
     Label,   // a label (its caption is `text`)
     Line,    // a ruled line, `place.height` twips thick
     Frame,   // a frame that later fields can stand `in` (its caption is `text`)
+    Spinner, // a pair of arrows, up and down
 };
 
 // The background of a frame: the window's own, or a panel's.
@@ -74,7 +75,6 @@ enum class LeaveRule {
     ZeroWhenReadsZero,  // an empty entry, or one that reads as 0, becomes the value 0
     BlankToZero,        // as ZeroWhenReadsZero, and any other entry is entered again in format
     ShowInFormat,       // the entry is shown in the box's format (an empty box stays empty)
-    BoundMessage,       // a refused figure gets `message` under `title` (critical icon)
 };
 
 // A label beside a box, on the box's row: its caption, its object name (null: the form's
@@ -119,8 +119,12 @@ struct Field {
     BoxFormat format;
     Binding<Bound> bind;
     LeaveRule leave = LeaveRule::Nothing;
-    const char* message = nullptr;  // LeaveRule::BoundMessage: its text and title
+    // The bound message: a figure outside the box's bounds is refused, when the user leaves
+    // the box, with `message` under `title` (critical icon), whatever the leave rule.
+    // `noted` runs just before it shows (a window that keeps the message in its record).
+    const char* message = nullptr;
     const char* title = nullptr;
+    void (*noted)(Bound&, const char* message, const char* title) = nullptr;
     const char* in = nullptr;  // the name of the frame it stands in (places relative to it); null: the form
     int tab = -1;              // its tab column (-1: the form's own order)
     bool hidden = false;       // made and bound, but not shown

@@ -57,10 +57,9 @@ void ApplyLeave(NumBox* box, const FieldShape& f) {
     case LeaveRule::ZeroWhenReadsZero: ZeroWhenReadsZeroOnLeaving(box); break;
     case LeaveRule::BlankToZero: BlankToZeroOnLeaving(box); break;
     case LeaveRule::ShowInFormat: FormatOnLeaving(box); break;
-    case LeaveRule::BoundMessage:
-        MessageOnRejection(box, QString::fromUtf8(f.message ? f.message : ""), QString::fromUtf8(f.title ? f.title : ""));
-        break;
     }
+    if (f.message)
+        MessageOnRejection(box, QString::fromUtf8(f.message), QString::fromUtf8(f.title ? f.title : ""), f.beforeMessage);
 }
 
 }  // namespace
@@ -121,6 +120,7 @@ QWidget* MakeField(QWidget* root, FormControls& built, const FieldShape& f, cons
         break;
     }
     case FieldKind::Frame: made = new Frame(parent, name, text, ShadeColour(f.shade, parent)); break;
+    case FieldKind::Spinner: made = new Spinner(parent, name); break;
     }
     const int madeHeight = f.kind == FieldKind::Line ? std::max(f.place.height, 30) : height;
     PlaceTwips(made, left, f.place.top, width, madeHeight);

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -85,12 +86,18 @@ struct FieldShape {
     int tab;
     bool hidden;
     Shade shade;
+    std::function<void()> beforeMessage;  // the field's `noted`, bound to the record
 };
 
 template <class Bound>
-FieldShape ShapeOf(const Field<Bound>& f) {
-    return {f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
-            f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade};
+FieldShape ShapeOf(const Field<Bound>& f, Bound& record) {
+    FieldShape shape{f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
+                     f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade, {}};
+    if (f.noted)
+        shape.beforeMessage = [noted = f.noted, bound = &record, message = f.message, title = f.title] {
+            noted(*bound, message, title);
+        };
+    return shape;
 }
 
 // Make the field's control and its labels on `root` (or its frame), add them to `built`;
@@ -115,7 +122,7 @@ template <class Bound, class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout, Bound& bound) {
     FormControls built;
     for (const Field<Bound>& f : fields) {
-        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f), layout);
+        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f, bound), layout);
         const Binding<Bound> b = f.bind;
         if (b.any()) {
             Bound* record = &bound;

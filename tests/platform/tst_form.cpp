@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/looks.h"
 #include "platform/twips.h"
+#include "support/modalcatcher.h"
 #include "support/windowtest.h"
 
 using namespace gravon;
@@ -23,6 +24,8 @@ struct Record {
     bool log = false;
     std::string make;
     double doubled = 0;  // through a setter: twice the box's value
+    double rate = 0;
+    std::string noted;   // the bound message, kept before it shows
 };
 
 const Field<Record> kFields[] = {
@@ -44,6 +47,10 @@ const Field<Record> kFields[] = {
      .hidden = true},
     {.kind = FieldKind::Line, .name = "Line1", .place = {2640, 1100, 1215, 15}},
     {.kind = FieldKind::Button, .name = "cmdOK", .place = {120, 2600, 975, 375}, .text = "&OK"},
+    {.kind = FieldKind::Number, .name = "numRate", .place = {.top = 3000}, .format = PercentFormat(2, 2, 50),
+     .bind = {.amount = &Record::rate}, .leave = LeaveRule::BlankToZero, .message = "At most 50%", .title = "Rate!",
+     .noted = [](Record& r, const char* text, const char*) { r.noted = text; }},
+    {.kind = FieldKind::Spinner, .name = "spRate", .place = {3900, 3000, 495, 315}},
 };
 
 constexpr FormLayout kLayout{.boxLeft = 2640};
@@ -57,7 +64,7 @@ private slots:
     void init() {
         window_ = std::make_unique<QWidget>();
         window_->setObjectName(QStringLiteral("frmTest"));
-        window_->resize(Twips(6000), Twips(3200));
+        window_->resize(Twips(6000), Twips(3600));
         form_ = BuildForm(window_.get(), kFields, kLayout, record_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -137,6 +144,24 @@ private slots:
         TypeInto(salary, QString());
         Leave(window_.get(), "numMembers");
         QCOMPARE(salary->text(), QStringLiteral("0.00"));
+    }
+
+    void aBoundMessageGoesWithAnyLeaveRule() {
+        ModalCatcher catcher;
+        NumBox* rate = form_.box("numRate");
+        TypeInto(rate, QStringLiteral("51"));
+        Leave(window_.get(), "numSalary");
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QStringLiteral("At most 50%"));
+        QCOMPARE(catcher.last().title, QStringLiteral("Rate!"));
+        QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+        QCOMPARE(record_.noted, std::string("At most 50%"));
+        // The blank-to-zero rule still runs on an entry within bounds.
+        TypeInto(rate, QString());
+        Leave(window_.get(), "numSalary");
+        QCOMPARE(rate->text(), QStringLiteral("0.00"));
+        QCOMPARE(catcher.count(), 1);
+        QVERIFY(form_.get<Spinner>("spRate"));
     }
 
 private:
