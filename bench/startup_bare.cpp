@@ -1,10 +1,14 @@
-// The yardstick of the start-up benchmark: the barest Qt program with a main window like
-// ours, a QMainWindow around a QMdiArea, shown maximised. With GRAVON_QUIT_AFTER_PAINT
-// set it ends right after the first paint of its window, as gravon2014 does.
+// The yardsticks of the start-up benchmark: the barest Qt programs with a main window like
+// ours, a QMainWindow around a QMdiArea, shown maximised; built with GRAVON_BARE_MENUS, the
+// same with a menu bar of as many menus as ours (a menu bar costs a start of its own: it
+// sets up the fonts and loads the image plugins for its extension arrow). With
+// GRAVON_QUIT_AFTER_PAINT set each ends right after the first paint of its window, as
+// gravon2014 does.
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 
 #include "app/quitafterpaint.h"
 
@@ -12,6 +16,13 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QMdiArea(&window));
+#ifdef GRAVON_BARE_MENUS
+    for (const char* caption : {"&File", "&Edit", "&View", "&Insert", "F&ormat", "&Tools", "&Table", "&Window",
+                                "&Help"}) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(caption));
+        for (const char* item : {"&One", "&Two", "T&hree"}) menu->addAction(QString::fromLatin1(item));
+    }
+#endif
     gravon::QuitAfterFirstPaint::watchIfAsked(&window);
     window.showMaximized();
     return application.exec();

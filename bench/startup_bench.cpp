@@ -1,13 +1,14 @@
 // Start-up of gravon2014 against the barest Qt program with the same kind of main window
-// (startup_bare: a QMainWindow around a QMdiArea). Both run with GRAVON_QUIT_AFTER_PAINT
-// set, so each ends right after the first paint of its main window. They are started in
-// turn, N times each after one unmeasured start of each, and the bench prints the median
-// time from start to that end, the median peak memory (max RSS) and the two ratios; the
+// (startup_bare: a QMainWindow around a QMdiArea) and against the same with a menu bar
+// (startup_bare_menus). All run with GRAVON_QUIT_AFTER_PAINT set, so each ends right after
+// the first paint of its main window. They are started in turn, N times each after one
+// unmeasured start of each, and the bench prints the median time from start to that end,
+// the median peak memory (max RSS) and the ratios of gravon2014 to each yardstick; the
 // median CPU time beside them shows what a busy machine does to the times.
 //
-//   startup_bench [runs [program [bare]]]      (runs: 15 unless given)
+//   startup_bench [runs [program [bare [bare-with-menus]]]]      (runs: 15 unless given)
 //
-// Both draw offscreen unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb: on the
+// All draw offscreen unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb: on the
 // display).
 //
 // Plain POSIX on purpose: fork, exec and wait4 give each child's own rusage, and a small
@@ -115,14 +116,16 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         const long n = std::strtol(argv[1], &end, 10);
         if (!end || *end || n < 1 || n > 1000) {
-            std::fprintf(stderr, "usage: %s [runs (1 to 1000) [program [bare]]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [runs (1 to 1000) [program [bare [bare-with-menus]]]]\n", argv[0]);
             return 2;
         }
         runs = static_cast<int>(n);
     }
-    const std::string programs[2] = {argc > 3 ? argv[3] : GRAVON_BARE_PROGRAM,
-                                     argc > 2 ? argv[2] : GRAVON_PROGRAM};
-    const char* names[2] = {"bare Qt MDI program", "gravon2014"};
+    constexpr int kPrograms = 3;
+    const std::string programs[kPrograms] = {argc > 3 ? argv[3] : GRAVON_BARE_PROGRAM,
+                                             argc > 4 ? argv[4] : GRAVON_BARE_MENUS_PROGRAM,
+                                             argc > 2 ? argv[2] : GRAVON_PROGRAM};
+    const char* names[kPrograms] = {"bare Qt MDI program", "the same with menus", "gravon2014"};
 
     struct sigaction onAlarm{};
     onAlarm.sa_handler = OnAlarm;  // no SA_RESTART: the wait is interrupted
@@ -130,10 +133,10 @@ int main(int argc, char** argv) {
     setenv("GRAVON_QUIT_AFTER_PAINT", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    std::vector<double> ms[2], cpu[2], rss[2];
+    std::vector<double> ms[kPrograms], cpu[kPrograms], rss[kPrograms];
     Run run;
     for (int round = -1; round < runs; ++round) {  // round -1 fills the caches, unmeasured
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < kPrograms; ++p) {
             if (!RunOnce(programs[p], run)) return 1;
             if (round < 0) continue;
             ms[p].push_back(run.ms);
@@ -145,18 +148,22 @@ int main(int argc, char** argv) {
     std::printf("Start-up to the first paint of the main window, median of %d starts each, taken in turn "
                 "(platform %s)\n",
                 runs, getenv("QT_QPA_PLATFORM"));
-    std::printf("  %-22s %10s %14s %14s\n", "", "time (ms)", "max RSS (MiB)", "(CPU time, ms)");
-    double time[2], memory[2], cpuTime[2];
-    for (int p = 0; p < 2; ++p) {
+    std::printf("  %-30s %10s %14s %14s\n", "", "time (ms)", "max RSS (MiB)", "(CPU time, ms)");
+    double time[kPrograms], memory[kPrograms], cpuTime[kPrograms];
+    for (int p = 0; p < kPrograms; ++p) {
         time[p] = Median(ms[p]);
         memory[p] = Median(rss[p]);
         cpuTime[p] = Median(cpu[p]);
-        std::printf("  %-22s %10.1f %14.1f %14.1f\n", names[p], time[p], memory[p], cpuTime[p]);
+        std::printf("  %-30s %10.1f %14.1f %14.1f\n", names[p], time[p], memory[p], cpuTime[p]);
     }
-    const double timeRatio = time[1] / time[0];
-    const double memoryRatio = memory[1] / memory[0];
-    std::printf("  %-22s %10.3f %14.3f %14.3f\n", "ratio", timeRatio, memoryRatio, cpuTime[1] / cpuTime[0]);
-    std::printf("  goal: both ratios at most %.2f: %s\n", kGoal,
-                timeRatio <= kGoal && memoryRatio <= kGoal ? "met" : "not met");
+    const int program = kPrograms - 1;
+    for (int bare = 0; bare < program; ++bare) {
+        const double timeRatio = time[program] / time[bare];
+        const double memoryRatio = memory[program] / memory[bare];
+        const std::string label = std::string("ratio to the ") + (bare == 0 ? "bare program" : "one with menus");
+        std::printf("  %-30s %10.3f %14.3f %14.3f   goal (both at most %.2f): %s\n", label.c_str(), timeRatio,
+                    memoryRatio, cpuTime[program] / cpuTime[bare], kGoal,
+                    timeRatio <= kGoal && memoryRatio <= kGoal ? "met" : "not met");
+    }
     return 0;
 }
