@@ -40,7 +40,10 @@ void EnsureWidgetApplication() {
     static int argc = 1;
     static char name[] = "gravon2014";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Made once and never destroyed: a static application would be destroyed after the
+    // database module's own statics, and its clean-up would then use them (a crash at
+    // the end of every benchmark that printed).
+    new QApplication(argc, argv);
 }
 
 ChildWindow* MakeOtherWindow(AppContext& app) {
