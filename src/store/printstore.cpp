@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 #include "store/sqlitefile.h"
 
@@ -51,23 +52,37 @@ QString UpdateSingleRow(QSqlDatabase& db, const QString& table, const PrintRecor
     return {};
 }
 
-// Empty the table and insert the rows, inside the caller's transaction.
+// The field names of a record, in its order.
+QStringList FieldNames(const PrintRecord& record) {
+    QStringList names;
+    names.reserve(record.size());
+    for (const auto& field : record) names << field.first;
+    return names;
+}
+
+// Empty the table and insert the rows, inside the caller's transaction. Rows of the same
+// fields as the row before them (a list's rows all are) reuse its prepared statement.
 QString ReplaceRows(QSqlDatabase& db, const QString& table, const QList<PrintRecord>& rows) {
     const QString quotedTable = QuoteIdentifier(table);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable))) return Reason(query.lastError());
+    std::optional<QStringList> prepared;  // the fields of the statement prepared last
     for (const PrintRecord& row : rows) {
-        QStringList names, marks;
-        for (const auto& field : row) {
-            names << QuoteIdentifier(field.first);
-            marks << QStringLiteral("?");
+        QStringList fields = FieldNames(row);
+        if (fields != prepared) {
+            QStringList names, marks;
+            for (const QString& field : fields) {
+                names << QuoteIdentifier(field);
+                marks << QStringLiteral("?");
+            }
+            const QString sql = row.isEmpty()
+                                    ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
+                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            if (!query.prepare(sql)) return Reason(query.lastError());
+            prepared = std::move(fields);
         }
-        const QString sql = row.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        if (!query.prepare(sql)) return Reason(query.lastError());
-        for (const auto& field : row) query.addBindValue(Bindable(field.second));
+        for (int i = 0; i < row.size(); ++i) query.bindValue(i, Bindable(row[i].second));
         if (!query.exec()) return Reason(query.lastError());
     }
     return {};

@@ -66,6 +66,18 @@ TEST_F(PrintStoreTest, ManyRowsReplaceTheTableInOrder) {
     EXPECT_EQ(t.rows[0][1].toDouble(), 10.25);
     EXPECT_EQ(t.rows[1][0].toString(), "y");
 
+    // Rows need not name the same fields, nor in the same order.
+    ASSERT_TRUE(WritePrintRows(path, "Rows1", {{{"Make", "a"}, {"Value", 1}}, {{"Value", 2}, {"Make", "b"}},
+                                               {{"Value", 3}}, {{"Make", "d"}, {"Value", 4}}})
+                    .ok);
+    t = Read("Rows1");
+    ASSERT_EQ(t.rows.size(), 4);
+    const QStringList makes = {"a", "b", "", "d"};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(t.rows[r][0].toString(), makes[r]) << r;
+        EXPECT_EQ(t.rows[r][1].toDouble(), r + 1.0) << r;
+    }
+
     ASSERT_TRUE(WritePrintRows(path, "Rows1", {}).ok);
     EXPECT_TRUE(Read("Rows1").rows.isEmpty());
 }
