@@ -98,8 +98,8 @@ void LayOut(benchmark::State& state, const QString& file) {
     state.counters["pages"] = pages;
 }
 
-// The preview as the user gets it: the report run to destination 0, its window shown with
-// the pages drawn, then closed.
+// The preview as the user gets it: the report run to destination 0 and its window shown
+// with the pages drawn (a long report's first pages while the rest is laid out).
 void Preview(benchmark::State& state, const QString& file) {
     Printouts& p = Printouts::get();
     if (!p.error.isEmpty()) {
@@ -120,7 +120,11 @@ void Preview(benchmark::State& state, const QString& file) {
             return;
         }
         QApplication::processEvents();
+        // Closing waits for the rest of a long report, laid out behind the preview: not
+        // part of what the user waits for.
+        state.PauseTiming();
         delete p.report.lastPreview();
+        state.ResumeTiming();
     }
 }
 

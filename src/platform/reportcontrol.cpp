@@ -17,10 +17,19 @@ namespace {
 
 QWidget* MessageParent() { return QApplication::activeWindow(); }
 
-// A report of more text than this, over more than twice kFirstRows rows of a list, is
-// previewed from its first kFirstRows rows while the rest is laid out (a few pages).
-constexpr qsizetype kLongReport = 200000;
+// A long list (one block of the template for each of many rows) is previewed from its
+// first rows while the whole report is laid out behind it: at least kFirstRows rows and
+// kFirstText characters of rich text (some pages), at most half of the report's text.
 constexpr std::size_t kFirstRows = 12;
+constexpr qsizetype kFirstText = 40000;
+
+// The number of rows to preview first, or -1 to lay the whole report out at once.
+int FirstRows(const ReportSource& source) {
+    const std::vector<qsizetype>& starts = source.rowCuts.starts;
+    for (std::size_t row = kFirstRows; row < starts.size(); ++row)
+        if (starts[row] >= kFirstText) return starts[row] <= source.html.size() / 2 ? static_cast<int>(row) : -1;
+    return -1;
+}
 
 }  // namespace
 
@@ -53,10 +62,9 @@ bool ReportControl::setAction(int action) {
         return false;
     }
     if (destination_ == 1) return printDirect(*MakeReportDocument(*source));
-    // A long list (one block of the template for each of many rows) shows its first
-    // rows at once; the whole list follows as soon as it is laid out.
-    if (source->rowStarts.size() > 2 * kFirstRows && source->html.size() > kLongReport)
-        return showPreview(MakeReportDocument(*source, kFirstRows), source);
+    // A long list shows its first rows at once; the whole list follows as soon as it is
+    // laid out.
+    if (const int first = FirstRows(*source); first >= 0) return showPreview(MakeReportDocument(*source, first), source);
     return showPreview(MakeReportDocument(*source), nullptr);
 }
 

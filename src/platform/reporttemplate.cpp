@@ -516,24 +516,26 @@ QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) 
     return html;
 }
 
-QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, std::vector<qsizetype>* rowStarts) const {
+QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, RowCuts* cuts) const {
     if (!checkData(data, error)) return {};
     QString html;
-    rowStarts_ = rowStarts;
-    if (rowStarts) rowStarts->clear();
+    if (cuts) *cuts = RowCuts{};
+    rowStarts_ = cuts ? &cuts->starts : nullptr;
     const bool filled = render(nodes_, data, -1, 0, html, error);
     rowStarts_ = nullptr;
     if (!filled) return {};
-    // A row can start a document's part only where no table is open.
-    if (rowStarts && !rowStarts->empty()) {
+    // A row can start a document's part only where each row opens and closes its own
+    // tables: then the tables open before the first row are open before every row.
+    if (cuts && !cuts->starts.empty()) {
         const auto open = [&](qsizetype from, qsizetype to) {
             const QStringView part = QStringView(html).mid(from, to - from);
             return part.count(QLatin1String("<table"), Qt::CaseInsensitive) -
                    part.count(QLatin1String("</table"), Qt::CaseInsensitive);
         };
-        const qsizetype first = rowStarts->front();
-        const qsizetype second = rowStarts->size() > 1 ? (*rowStarts)[1] : html.size();
-        if (open(0, first) != 0 || open(first, second) != 0) rowStarts->clear();
+        const qsizetype first = cuts->starts.front();
+        const qsizetype second = cuts->starts.size() > 1 ? cuts->starts[1] : html.size();
+        cuts->openTables = static_cast<int>(open(0, first));
+        if (cuts->openTables < 0 || open(first, second) != 0) *cuts = RowCuts{};
     }
     return html;
 }
@@ -565,7 +567,7 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
         }
     }
     source = ReportSource{};
-    source.html = report.fill(data, &reason, &source.rowStarts);
+    source.html = report.fill(data, &reason, &source.rowCuts);
     if (source.html.isEmpty() && !reason.isEmpty()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be laid out from \"%2\": %3")
                             .arg(templatePath, crysprinPath, reason));
@@ -579,10 +581,15 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
 }
 
 std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows) {
-    const bool part = rows >= 0 && rows < static_cast<int>(source.rowStarts.size());
+    const std::vector<qsizetype>& starts = source.rowCuts.starts;
+    const bool part = rows >= 0 && rows < static_cast<int>(starts.size());
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ReportFont(10));
-    document->setHtml(part ? source.html.left(source.rowStarts[static_cast<std::size_t>(rows)]) : source.html);
+    if (part)
+        document->setHtml(source.html.left(starts[static_cast<std::size_t>(rows)]) +
+                          QStringLiteral("</table>").repeated(source.rowCuts.openTables));
+    else
+        document->setHtml(source.html);
     document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
     if (!source.head.isEmpty()) document->setProperty(kHeadProperty, source.head);
     if (part) {

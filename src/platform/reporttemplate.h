@@ -22,6 +22,14 @@ class QTextDocument;
 
 namespace gravon {
 
+// Where a filled report's text can be cut after some rows of a list: the start of each
+// row of a rows block of the top level, and how many tables are open at those starts
+// (the same at each), which a cut closes again.
+struct RowCuts {
+    std::vector<qsizetype> starts;
+    int openTables = 0;
+};
+
 class ReportTemplate {
 public:
     // Read template text: the tables line, then the body. False, with the reason in
@@ -43,9 +51,10 @@ public:
     // Empty, with the reason in `error`, when a placeholder names a field its table does
     // not have, when a field outside a block is wanted from a table with no row, or a
     // number format meets text.
-    // With `rowStarts`, also where in the text each row of a rows block of the top level
-    // begins, where the text can be cut with no table left open (none where it cannot).
-    QString fill(const QList<PrintTable>& data, QString* error, std::vector<qsizetype>* rowStarts = nullptr) const;
+    // With `cuts`, also where in the text each row of a rows block of the top level
+    // begins, where the text can be cut, and how many tables are open there (none where
+    // a row leaves a table open or closes one it did not open).
+    QString fill(const QList<PrintTable>& data, QString* error, struct RowCuts* cuts = nullptr) const;
     QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
     // Whether the template writes a running head ({{#head}} ... {{/head}}): what every
@@ -80,7 +89,7 @@ private:
 
     QStringList tables_;
     std::vector<Node> nodes_;
-    mutable std::vector<qsizetype>* rowStarts_ = nullptr;  // while fill() records them
+    mutable std::vector<qsizetype>* rowStarts_ = nullptr;  // while fill() records the row starts
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
     int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
 };
@@ -109,14 +118,14 @@ struct ReportSource {
     QString title;  // the template's name
     QString head;   // the running head, empty without one
     QString foot;   // the foot line, empty without a print day
-    std::vector<qsizetype> rowStarts;  // see ReportTemplate::fill()
+    RowCuts rowCuts;  // see ReportTemplate::fill()
 };
 
 // RenderReport() in two steps: read and fill in the report (false, with the message, on
 // the faults RenderReport() reports), then make its document; with `rows` below the number
-// of rowStarts, only the start of it, before that row: its pages carry the foot line but
-// its text does not end with it, and its last page (which may not be full) is not shown
-// (ReportPages).
+// of row starts, only the start of it, before that row, its open tables closed: its pages
+// carry the foot line but its text does not end with it, and its last page (which may not
+// be full) is not shown (ReportPages).
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
                 const QDate& printed = QDate());
 std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows = -1);

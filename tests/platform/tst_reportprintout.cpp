@@ -99,20 +99,32 @@ private slots:
     }
 
     // A long list shows its first rows at once and the whole list as soon as it is laid
-    // out: the same pages, in the same order, as the list laid out at once.
+    // out: the same pages, in the same order, as the list laid out at once; whether each
+    // row is a table of its own or the rows stand in one table.
+    void longListPreviewsItsStartThenTheWholeOnTheSamePages_data() {
+        QTest::addColumn<QString>("body");
+        QString perRow = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p class=\"section\">Car {{N|0}}: {{Name}}</p>\n"
+                         "<table class=\"figures\">\n";
+        for (int line = 0; line < 6; ++line)
+            perRow += QString("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
+                              "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n").arg(line);
+        perRow += "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+        QTest::newRow("a table for each row") << perRow;
+        QTest::newRow("the rows in one table")
+            << QString("<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n<table class=\"grid\">\n"
+                       "<tr><th>Car</th><th>Name</th><th>Price</th><th>Distance</th></tr>\n"
+                       "{{#rows}}<tr><td class=\"number\">Car {{N|0}}</td><td>{{Name}}</td>"
+                       "<td class=\"figure\">{{Price|### ### ##0.00}}</td><td class=\"figure\">{{Km|### ### ##0}}</td></tr>\n"
+                       "{{/rows}}</table>\n<p class=\"note\">End of list</p>\n");
+    }
     void longListPreviewsItsStartThenTheWholeOnTheSamePages() {
+        QFETCH(QString, body);
         const QString failed = folder_->exec({"CREATE TABLE Cars (N INTEGER, Name TEXT, Price REAL, Km REAL)"});
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QList<PrintRecord> cars;
         for (int n = 1; n <= 500; ++n)
             cars.append({{"N", n}, {"Name", QString("Car <%1> of O'Brien").arg(n)}, {"Price", 100000.0 + n}, {"Km", 1000.0 * n}});
         QVERIFY(WritePrintRows(folder_->crysprinPath(), "Cars", cars));
-        QString body = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p class=\"section\">Car {{N|0}}: {{Name}}</p>\n"
-                       "<table class=\"figures\">\n";
-        for (int line = 0; line < 6; ++line)
-            body += QString("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
-                            "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n").arg(line);
-        body += "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
         QVERIFY(folder_->writeTemplate("cars.rpt", body));
 
         // The list laid out at once, as the preview lays it out, exported.
@@ -122,23 +134,26 @@ private slots:
         QVERIFY2(atOnce, qPrintable(error));
         QPrinter screenPrinter(QPrinter::HighResolution);
         screenPrinter.setPageLayout(control_->printer().pageLayout());
-        { const ReportPages pages(*atOnce, screenPrinter); QVERIFY(pages.count() > 20); }
+        { const ReportPages pages(*atOnce, screenPrinter); QVERIFY(pages.count() > 8); }
         const QString direct = folder_->file("direct.pdf");
         {
             QPdfWriter writer(direct);
             writer.setResolution(300);
             writer.setPageLayout(control_->printer().pageLayout());
-            QVERIFY(PrintReport(*atOnce, writer) > 20);
+            QVERIFY(PrintReport(*atOnce, writer) > 8);
         }
         QFile directFile(direct);
         QVERIFY(directFile.open(QIODevice::ReadOnly));
         const PdfText expected(directFile.readAll());
 
-        const PdfText previewed(exported("cars.rpt"));
+        bool startedWithPart = false;
+        const PdfText previewed(exported("cars.rpt", &startedWithPart));
+        QVERIFY(startedWithPart);
         QVERIFY(control_->lastPreview()->isComplete());
         QCOMPARE(previewed.pages().size(), expected.pages().size());
         QCOMPARE(previewed.pages(), expected.pages());
-        QVERIFY(previewed.pages().last().contains("Car500:Car<500>ofO'Brien"));
+        QVERIFY(previewed.pages().last().contains("Car500"));
+        QVERIFY(previewed.pages().join("").contains("Car<500>ofO'Brien"));
         QVERIFY(previewed.pages().last().contains("Endoflist"));
         QVERIFY(control_->lastPreview()->document().lastBlock().text().startsWith("Tax year 1 March 2013"));
     }
@@ -229,7 +244,8 @@ private slots:
 
 private:
     // Run the report into the preview and export it to PDF; the file's bytes.
-    QByteArray exported(const QString& templateFile) {
+    // `startedWithPart`: whether the preview first showed only the start of the report.
+    QByteArray exported(const QString& templateFile, bool* startedWithPart = nullptr) {
         control_->setReportFileName(folder_->file(templateFile));
         control_->setDestination(0);
         test::ModalCatcher catcher;
@@ -237,6 +253,7 @@ private:
             qWarning() << (catcher.count() ? catcher.last().text : QString("no preview"));
             return {};
         }
+        if (startedWithPart) *startedWithPart = !control_->lastPreview()->isComplete();
         const QString path = folder_->file(QFileInfo(templateFile).completeBaseName() + ".pdf");
         QString error;
         if (!control_->lastPreview()->exportTo(path, &error)) {
