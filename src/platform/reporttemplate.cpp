@@ -475,12 +475,18 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             html += value.toHtmlEscaped();
             break;
         }
-        case Node::Rows:
-            for (qsizetype r = 0; r < data[n.table].rows.size(); ++r) {
+        case Node::Rows: {
+            const qsizetype rows = data[n.table].rows.size();
+            const qsizetype blockStart = html.size();
+            for (qsizetype r = 0; r < rows; ++r) {
+                // The rest of a long list takes about as much text per row as its first:
+                // room for it at once, not grown again and again.
+                if (r == 1) html.reserve(html.size() + (html.size() - blockStart) * (rows - 1) * 9 / 8);
                 if (rowStarts_ && &nodes == &nodes_) rowStarts_->push_back(html.size());
                 if (!render(n.body, data, n.table, r, html, error, printed)) return false;
             }
             break;
+        }
         case Node::If:
             if (IsFilledReportValue(valueOf(n, data, blockTable, row)) &&
                 !render(n.body, data, blockTable, row, html, error, printed))
