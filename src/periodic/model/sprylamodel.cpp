@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "periodic/model/periodiccommon.h"
-#include "taxyear/numbers.h"
 
 namespace gravon::periodic {
 
@@ -30,24 +29,6 @@ void SprylaCalculate(Module1& m) {
     m.SprylaIncome = m.AnnualTaxable;
     NEWCALC(m);
 }
-
-const std::array<SprylaBox, kSprylaBoxCount> kSprylaBoxes{{
-    {"Taxable Income", 0, 8, [](const Module1& m) { return m.AnnualTaxable; },
-     [](Module1& m, double v) {
-         m.SprylaIncome = v;
-         m.AnnualTaxable = v;
-     }},
-    {"Age", 0, 2, [](const Module1& m) { return double(m.SprylaAge); },
-     [](Module1& m, double v) { m.SprylaAge = static_cast<Integer>(RoundHalfEven(v)); }},
-    {"Tax on taxable income", 0, 8, [](const Module1& m) { return m.BracketBaseTax; }, nullptr},
-    {"+ Portion @ M/Rate (", 0, 2, [](const Module1& m) { return m.BracketRate; }, nullptr},
-    {"%) R", 0, 8, [](const Module1& m) { return m.BracketPortion; }, nullptr},
-    {"Total tax", 0, 8, [](const Module1& m) { return m.SprylaTotalTax; }, nullptr},
-    {"Less rebates", 0, 8, [](const Module1& m) { return m.SprylaRebate; }, nullptr},
-    {"Tax commitment", 0, 8, [](const Module1& m) { return m.SprylaCommitment; }, nullptr},
-    {"Average rate before rebates    ", 1, 2, [](const Module1& m) { return m.SprylaAvgRate; }, nullptr},
-    {"Average rate after rebates       ", 1, 2, [](const Module1& m) { return m.SprylaAvgRateAfter; }, nullptr},
-}};
 
 std::vector<std::pair<std::string, SprylaFieldValue>> SprylaPrintFields(const Module1& m) {
     return {

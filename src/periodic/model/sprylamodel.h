@@ -6,7 +6,6 @@
 //
 // Units: rand a year; rates in percent.
 
-#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,20 +22,6 @@ void NEWCALC(Module1& m);
 
 // "&Calculate": SprylaIncome takes AnnualTaxable, then NEWCALC.
 void SprylaCalculate(Module1& m);
-
-// One of the ten boxes sidbEdit1(0) to sidbEdit1(9).
-struct SprylaBox {
-    const char* caption;  // the label to its left ("" where another box's label serves)
-    int decimals;         // display format: 0 " 0", 1 " 0.0"
-    int wholeDigits;      // digits a user may type (input boxes) or that it is drawn for
-    // What the box shows.
-    double (*get)(const Module1&);
-    // Inputs: what typing sets (null: typing is ignored).
-    void (*set)(Module1&, double);
-};
-
-inline constexpr int kSprylaBoxCount = 10;
-extern const std::array<SprylaBox, kSprylaBoxCount> kSprylaBoxes;
 
 // The fields of the spryla print row, in the order of the table, from the values of the
 // last calculation. AGE is a whole number, the rest Doubles.
