@@ -74,6 +74,12 @@ TEST(SprylaModel, Breakdowns) {
         EXPECT_DOUBLE_EQ(m.SprylaAvgRate, c.avgRate);
         EXPECT_DOUBLE_EQ(m.SprylaAvgRateAfter, c.avgAfter);
         EXPECT_EQ(m.AnnualTaxable, c.income);  // the income stays as it was
+        // The program-wide values are the breakdown of the income and the age alone.
+        const SprylaBreakdown b = BreakDown(c.income, c.age);
+        EXPECT_EQ(b.totalTax, m.SprylaTotalTax);
+        EXPECT_EQ(b.bracket.portion, m.BracketPortion);
+        EXPECT_EQ(b.rebate, m.SprylaRebate);
+        EXPECT_EQ(b.avgRateAfter, m.SprylaAvgRateAfter);
     }
 }
 

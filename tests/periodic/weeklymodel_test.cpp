@@ -240,5 +240,25 @@ TEST(WeeklyModel, TravelAllowanceAtTheInclusionRate) {
     EXPECT_EQ(p.r.skillsLevy, 700 * 1.0 / 100);       // and is part of the levy's base
 }
 
+// The calculation needs no program-wide values; on them it leaves the tax table on the
+// annualised income without the bonus, and the same state and results.
+TEST(WeeklyModel, TaxTableLeftOnTheIncomeWithoutTheBonus) {
+    Period p(kWeeklyConstants);
+    p.s.Age = 40;
+    p.s.Salary = 5000;
+    p.s.Bonus = 10000;
+    PeriodState alone = p.s;
+    PeriodResults aloneResults;
+    ASSERT_EQ(CalculatePeriod(p.k, p.setup, alone, aloneResults), PeriodStatus::Completed);
+    ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
+    EXPECT_EQ(p.s, alone);
+    EXPECT_EQ(p.r, aloneResults);
+    EXPECT_EQ(alone.AnnualTaxable, 260000);
+    EXPECT_EQ(p.m.AnnualTaxable, 260000);
+    EXPECT_EQ(p.m.AnnualTax, alone.AnnualTaxWithoutBonus);
+    EXPECT_EQ(p.m.BracketRate, 30);
+    EXPECT_EQ(p.m.BracketPortion, 375);
+}
+
 }  // namespace
 }  // namespace gravon::periodic

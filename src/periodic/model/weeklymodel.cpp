@@ -1,6 +1,7 @@
 #include "periodic/model/weeklymodel.h"
 
 #include "periodic/model/periodiccommon.h"
+#include "taxyear/taxtable.h"
 
 namespace gravon::periodic {
 
@@ -14,7 +15,7 @@ PeriodState OpeningPeriodState(const PeriodConstants& k) {
     return s;
 }
 
-void CalcTax(const PeriodConstants& k, const SetupValues& setup, PeriodState& s, Module1& m) {
+void CalcTax(const PeriodConstants& k, const SetupValues& setup, PeriodState& s) {
     const double n = k.periodsPerYear;
     s.TaxableTravelAllowance = s.TravelAllowance * setup.TAIncRate8020;
 
@@ -26,9 +27,11 @@ void CalcTax(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
     // A period of fewer days than normal is scaled up to a full one, then annualised.
     const double annualised = n * (s.NormalDays / s.ThisDays) * p;
 
-    // The second lookup leaves the income without the bonus in AnnualTaxable.
-    s.AnnualTaxWithBonus = AnnualTaxOn(m, annualised + s.Bonus);
-    s.AnnualTaxWithoutBonus = AnnualTaxOn(m, m.AnnualTaxable - s.Bonus);
+    // The income without the bonus is taken back off the income with it.
+    const double withBonus = annualised + s.Bonus;
+    s.AnnualTaxWithBonus = LookupTaxBracket(withBonus).tax;
+    s.AnnualTaxable = withBonus - s.Bonus;
+    s.AnnualTaxWithoutBonus = LookupTaxBracket(s.AnnualTaxable).tax;
 
     s.Rebate = AgeRebate(s.Age);
     // Not floored: a rebate above the regular tax lowers the bonus tax by this period's
@@ -45,7 +48,7 @@ double PeriodMedicalCredit(const PeriodConstants& k, const PeriodState& s) {
 }
 
 PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
-                             PeriodResults& results, Module1& m) {
+                             PeriodResults& results) {
     const bool senior = IsSeniorAge(s.Age);
     results.medAidDeduction = MedAidDeductionFor(s.Age, s.EmployerMedAid, s.EmployeeMedAid);
 
@@ -55,7 +58,7 @@ PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup,
     if (senior) s.MedAidBeneficiaries = 0;
     s.MedicalCredit = PeriodMedicalCredit(k, s);
 
-    CalcTax(k, setup, s, m);
+    CalcTax(k, setup, s);
     results.taxDeduction = s.TaxDeduction;
 
     const double base = UifRemuneration(s.Age, s.Salary, s.Bonus, s.TravelAllowance, setup.TAIncRate8020,
@@ -72,6 +75,13 @@ PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup,
     results.taxCredit = s.MedicalCredit;
     results.totalTaxDeduction = TotalTaxDeduction(s.PeriodTax, s.MedicalCredit);
     return PeriodStatus::Completed;
+}
+
+PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
+                             PeriodResults& results, Module1& m) {
+    const PeriodStatus status = CalculatePeriod(k, setup, s, results);
+    if (status == PeriodStatus::Completed) AnnualTaxOn(m, s.AnnualTaxable);
+    return status;
 }
 
 }  // namespace gravon::periodic

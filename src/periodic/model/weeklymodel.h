@@ -40,6 +40,7 @@ struct PeriodState {
     double ThisDays = 0;    // working days in this period
     double MedicalExpenses = 0;  // no box; always 0, only printed
 
+    double AnnualTaxable = 0;          // the annualised taxable income without the bonus
     double Rebate = 0;                 // annual rebate for the age
     double AnnualTaxWithBonus = 0;     // annual tax before rebates, annualised income + bonus
     double AnnualTaxWithoutBonus = 0;  // ... annualised income alone
@@ -76,17 +77,23 @@ enum class PeriodStatus {
 
 // The tax procedure: annualise the period's taxable income (N x NormalDays / ThisDays),
 // tax it with and without the bonus, take the rebate for the age, bring it back to one
-// period scaled to the days worked, and add the bonus tax in full. Leaves the annualised
-// income without the bonus in m.AnnualTaxable. ThisDays must not be 0.
-void CalcTax(const PeriodConstants& k, const SetupValues& setup, PeriodState& s, Module1& m);
+// period scaled to the days worked, and add the bonus tax in full. The income without the
+// bonus is kept in AnnualTaxable. ThisDays must not be 0.
+void CalcTax(const PeriodConstants& k, const SetupValues& setup, PeriodState& s);
 
 // The period's medical scheme fees tax credit: the monthly credit / D below 65 when
 // either contribution is above 0, else 0.
 double PeriodMedicalCredit(const PeriodConstants& k, const PeriodState& s);
 
 // The click of "&Calculate". The deduction of `results` is always set (it is shown before
-// the day check); the other results, the state's results and AnnualTaxable only when the
-// status is Completed. From 65 a completed calculation sets MedAidBeneficiaries to 0.
+// the day check); the other results and the state's results only when the status is
+// Completed. From 65 a completed calculation sets MedAidBeneficiaries to 0.
+PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
+                             PeriodResults& results);
+
+// The same on the program-wide values: a completed calculation leaves the tax table on
+// the annualised income without the bonus (AnnualTaxable, AnnualTax and the bracket), as
+// the window's last tax table call did.
 PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
                              PeriodResults& results, Module1& m);
 
