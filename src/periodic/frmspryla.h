@@ -5,10 +5,9 @@
 // the one typed here) and every result lives in Module1, so the window recalculates on
 // every activation and its values survive closing and "&Initialise All".
 
-#include <array>
-
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 
 namespace gravon {
 
@@ -35,7 +34,7 @@ private:
     void ShowValues();
     void FinishPrint();
 
-    std::array<NumBox*, 10> sidbEdit1{};
+    FormControls form_;  // the ten boxes sidbEdit1(0) to sidbEdit1(9) and the buttons
     Button* cmdOk = nullptr;
     Button* cmdCalculate = nullptr;
     Button* cmPrint = nullptr;

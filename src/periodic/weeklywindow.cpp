@@ -13,6 +13,11 @@ namespace gravon {
 
 const WeeklyVariant kFortNightVariant{
     .constants = periodic::kFortNightConstants,
+    .fields = periodic::kFortNightFields,
+    .className = "frmFortNight",
+    .caption = "Fortnightly",
+    .dayCountMessage = "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'.",
+    .noDaysMessage = "The number of 'This fortnight' days must be at least 1.",
     .setupPlace = kFortNightSetupPlace,
     .typeEnglish = "Fortnightly Check",
     .typeAfrikaans = "Twee Weeklikse Inkomste",
@@ -26,6 +31,11 @@ const WeeklyVariant kFortNightVariant{
 
 const WeeklyVariant kWeeklyVariant{
     .constants = periodic::kWeeklyConstants,
+    .fields = periodic::kWeeklyFields,
+    .className = "frmWeekly",
+    .caption = "Weekly",
+    .dayCountMessage = "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
+    .noDaysMessage = "The number of 'This work-week' days must be at least 1.",
     .setupPlace = kWeeklySetupPlace,
     .typeEnglish = "Weekly Check",
     .typeAfrikaans = "Weeklikse Inkomste",
@@ -39,19 +49,17 @@ const WeeklyVariant kWeeklyVariant{
 
 namespace {
 
-// The window's grid, twips.
+// The window's size and its columns, twips.
 constexpr int kWidth = 4860;
 constexpr int kHeight = 5715;
-constexpr int kFirstRowTop = 120;
-constexpr int kRowStep = 255;
-constexpr int kRowHeight = 255;
-constexpr int kCaptionLeft = 120;
-constexpr int kCaptionWidth = 2775;
-constexpr int kRLeft = 2940;
-constexpr int kRWidth = 225;
-constexpr int kBoxLeft = 3180;
-constexpr int kBoxWidth = 1335;
-constexpr int kWholeBoxWidth = 615;  // age, members and day counts
+constexpr FormLayout kLayout{.rowHeight = 255,
+                             .boxWidth = 1335,
+                             .caption = {nullptr, nullptr, 120, 2775},
+                             .lead = {nullptr, nullptr, 2940, 225},
+                             .boxLeft = 3180};
+
+// Title of both day-count messages (critical icon, focus back on "&Calculate").
+constexpr const char* kDayCountTitle = "Incorrect Number of Days";
 
 // The print panel: the daily window's inner layout, at this window's place.
 PeriodicPrintPlace WeeklyPrintPlace() {
@@ -126,14 +134,12 @@ QString NumberText(double value) {
 // ---- Building the window ---------------------------------------------------------------
 
 WeeklyWindow::WeeklyWindow(AppContext& app, const WeeklyVariant& variant)
-    : ChildWindow(app, QString::fromLatin1(variant.constants.className), QString::fromLatin1(variant.constants.caption),
-                  kWidth, kHeight),
+    : ChildWindow(app, QString::fromLatin1(variant.className), QString::fromLatin1(variant.caption), kWidth, kHeight),
       variant_(variant),
-      boxes_(periodic::PeriodBoxes(variant.constants)),
       recordFields_(RecordFields(variant)),
-      s_(periodic::OpeningPeriodState(variant.constants)) {
+      record_{periodic::OpeningPeriodState(variant.constants), {}} {
     setFont(BoldFont());
-    buildRows();
+    buildForm();
 
     setup = new PeriodicSetup(this, variant_.setupPlace, setup_);
     setup->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
@@ -145,44 +151,19 @@ WeeklyWindow::WeeklyWindow(AppContext& app, const WeeklyVariant& variant)
     connect(cmdPrint, &QPushButton::clicked, fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
 }
 
-void WeeklyWindow::buildRows() {
-    int row = 0;
-    for (const periodic::PeriodBox& spec : boxes_) {
-        const QString name = QString::fromLatin1(spec.name);
-        const int top = spec.belowVisibleArea ? kHeight + 240 : kFirstRowTop + row * kRowStep;
-        if (!spec.belowVisibleArea) ++row;
-
-        const QString labelName = spec.labelName ? QString::fromLatin1(spec.labelName) : QStringLiteral("lbl_") + name;
-        auto* caption = new Label(this, labelName, QString::fromLatin1(spec.caption));
-        PlaceTwips(caption, kCaptionLeft, top, kCaptionWidth, kRowHeight);
-        if (spec.randLabel)
-            PlaceTwips(new Label(this, QStringLiteral("lblR_") + name, QStringLiteral("R")), kRLeft, top, kRWidth,
-                       kRowHeight);
-
-        auto* box = new NumBox(this, name, spec.whole ? NumBox::Kind::Whole : NumBox::Kind::Double);
-        const bool narrow = spec.whole && spec.maximum < 1000;  // age, members, days
-        PlaceTwips(box, kBoxLeft, top, narrow ? kWholeBoxWidth : kBoxWidth, kRowHeight);
-        if (spec.result) {
-            MakeResult(box, Unbounded(AmountFormat(15, spec.decimals)));
-        } else {
-            BoxFormat format = AmountFormat(spec.wholeDigits, spec.decimals, spec.maximum);
-            format.fractionDigits = spec.fractionDigits;
-            ApplyFormat(box, format);
-            connect(box, &NumBox::valueChanged, this, [this, box, set = spec.set] { set(s_, box->value()); });
-            if (spec.blankToZero) ZeroWhenReadsZeroOnLeaving(box);
-        }
-        boxControls_.push_back(box);
-    }
-    silgEdit14 = findChild<NumBox*>(QStringLiteral("silgEdit14"));
-    numMedAidBens = findChild<NumBox*>(QStringLiteral("numMedAidBens"));
-    sivbLB1_1 = findChild<QWidget*>(QStringLiteral("sivbLB1_1"));
-    silgEdit15 = findChild<NumBox*>(QStringLiteral("silgEdit15"));
-    numMAns1 = findChild<NumBox*>(QStringLiteral("numMAns1"));
-    numMAns2 = findChild<NumBox*>(QStringLiteral("numMAns2"));
-    numMAns3 = findChild<NumBox*>(QStringLiteral("numMAns3"));
+void WeeklyWindow::buildForm() {
+    form_ = BuildForm(this, variant_.fields, kLayout, record_);
+    silgEdit14 = form_.box("silgEdit14");
+    numMedAidBens = form_.box("numMedAidBens");
+    sivbLB1_1 = form_.get<Label>("sivbLB1_1");
+    silgEdit15 = form_.box("silgEdit15");
+    numMAns1 = form_.box("numMAns1");
+    numMAns2 = form_.box("numMAns2");
+    numMAns3 = form_.box("numMAns3");
+    // Leaving the age box enables or disables the beneficiaries for the age.
     connect(silgEdit14, &NumBox::lostFocus, this, &WeeklyWindow::applyAgeRule);
 
-    const PeriodicButtons b = MakePeriodicButtons(this, kFirstRowTop + row * kRowStep + 60);
+    const PeriodicButtons b = MakePeriodicButtons(this, periodic::kBelowPeriodRows + 60);
     cmdOk = b.cmdOk;
     cmdCalculate = b.cmdCalculate;
     cmdSettings = b.cmdSettings;
@@ -194,45 +175,40 @@ void WeeklyWindow::buildRows() {
 
 void WeeklyWindow::Form_Load() {
     setup->ReadSetup();
-    s_ = periodic::OpeningPeriodState(variant_.constants);
+    record_.state = periodic::OpeningPeriodState(variant_.constants);
     EmployeeName.clear();
     // Each box's binding sets its field again from the box, which gives the same value.
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i].get) boxControls_[i]->setValue(boxes_[i].get(s_));
+    ShowBound(form_, variant_.fields, record_);
     fraPrint->nameBox()->setText(EmployeeName);
     setup->ShowSetupValues();
     cmdCalculate_Click();
 }
 
 void WeeklyWindow::applyAgeRule() {
-    ApplyMembersAgeRule(s_.Age, numMedAidBens, sivbLB1_1);
+    ApplyMembersAgeRule(record_.state.Age, numMedAidBens, sivbLB1_1);
 }
 
 // ---- Calculate ---------------------------------------------------------------------------
 
 void WeeklyWindow::cmdCalculate_Click() {
-    const periodic::PeriodStatus status = CalculatePeriod(variant_.constants, setup_, s_, r_, app().state);
-    const auto showResults = [this](bool beforeDayCheck) {
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
-            if (boxes_[i].result && boxes_[i].shownBeforeDayCheck == beforeDayCheck)
-                boxControls_[i]->setValue(r_.*boxes_[i].result);
-    };
-    showResults(true);
+    periodic::PeriodState& s = record_.state;
+    const periodic::PeriodStatus status =
+        CalculatePeriod(variant_.constants, setup_, s, record_.results, app().state);
+    // The deduction is shown before the day check, the other results only after it.
+    silgEdit15->setValue(record_.results.medAidDeduction);
     if (status != periodic::PeriodStatus::Completed) {
-        const std::string_view text = status == periodic::PeriodStatus::TooManyDays
-                                          ? variant_.constants.dayCountMessage
-                                          : variant_.constants.noDaysMessage;
-        MsgBox(this, QString::fromUtf8(text.data(), qsizetype(text.size())), MsgIcon::Critical,
-               QString::fromUtf8(periodic::kDayCountTitle.data(), qsizetype(periodic::kDayCountTitle.size())));
+        const char* text =
+            status == periodic::PeriodStatus::TooManyDays ? variant_.dayCountMessage : variant_.noDaysMessage;
+        MsgBox(this, QString::fromUtf8(text), MsgIcon::Critical, QString::fromLatin1(kDayCountTitle));
         cmdCalculate->setFocus();
         return;
     }
-    if (periodic::IsSeniorAge(s_.Age)) {
+    if (periodic::IsSeniorAge(s.Age)) {
         numMedAidBens->setValue(0);
         numMedAidBens->setEnabled(false);
         sivbLB1_1->setEnabled(false);
     }
-    showResults(false);
+    ShowResults(form_, variant_.fields, record_);
 }
 
 // ---- Printing ----------------------------------------------------------------------------
@@ -241,27 +217,28 @@ StoreResult WeeklyWindow::WritePrintRecord() {
     // The stored inputs and the last calculation's results, never the boxes; only the
     // UIF and skills levy amounts are read back from what their boxes show, and the
     // deduction as the whole number its box holds.
-    const double total = s_.PeriodTax - s_.MedicalCredit;
+    const periodic::PeriodState& s = record_.state;
+    const double total = s.PeriodTax - s.MedicalCredit;
     const PeriodicRecordValues values{
-        {QStringLiteral("AgeNum"), int(s_.Age)},
-        {QStringLiteral("SalNum"), s_.Salary},
-        {QStringLiteral("DirFeesNum"), s_.Commission},
-        {QStringLiteral("RecBefNum"), s_.TravelAllowance},
-        {QStringLiteral("BonusNum"), s_.Bonus},
-        {QStringLiteral("MedExpNum"), s_.MedicalExpenses},
-        {QStringLiteral("PenContNum"), s_.PensionContrib},
-        {QStringLiteral("RAContNum"), s_.RAContrib},
-        {QStringLiteral("SDateNum"), NumberText(s_.NormalDays)},
-        {QStringLiteral("EDateNum"), NumberText(s_.ThisDays)},
+        {QStringLiteral("AgeNum"), int(s.Age)},
+        {QStringLiteral("SalNum"), s.Salary},
+        {QStringLiteral("DirFeesNum"), s.Commission},
+        {QStringLiteral("RecBefNum"), s.TravelAllowance},
+        {QStringLiteral("BonusNum"), s.Bonus},
+        {QStringLiteral("MedExpNum"), s.MedicalExpenses},
+        {QStringLiteral("PenContNum"), s.PensionContrib},
+        {QStringLiteral("RAContNum"), s.RAContrib},
+        {QStringLiteral("SDateNum"), NumberText(s.NormalDays)},
+        {QStringLiteral("EDateNum"), NumberText(s.ThisDays)},
         {QStringLiteral("UIFEMPENum"), numMAns1->shownValue()},
         {QStringLiteral("UIFEMPRNum"), numMAns2->shownValue()},
         {QStringLiteral("SDLNum"), numMAns3->shownValue()},
-        {QStringLiteral("Taxliabilitynum"), s_.PeriodTax},
-        {QStringLiteral("EmpERMedAidContnum"), s_.EmployerMedAid},
-        {QStringLiteral("EmpEEMedAidContnum"), s_.EmployeeMedAid},
-        {QStringLiteral("AnnCalcBens3num"), int(s_.MedAidBeneficiaries)},
+        {QStringLiteral("Taxliabilitynum"), s.PeriodTax},
+        {QStringLiteral("EmpERMedAidContnum"), s.EmployerMedAid},
+        {QStringLiteral("EmpEEMedAidContnum"), s.EmployeeMedAid},
+        {QStringLiteral("AnnCalcBens3num"), int(s.MedAidBeneficiaries)},
         {QStringLiteral("MedAidBensnum"), silgEdit15->wholeValue()},
-        {QStringLiteral("Taxcreditnum"), s_.MedicalCredit},
+        {QStringLiteral("Taxcreditnum"), s.MedicalCredit},
         {QStringLiteral("TotalNum"), total > 0 ? total : 0.0},
     };
     return WritePeriodicRecord(app(), recordFields_, LanguageOf(PrintLang), EmployeeName, values, QStringLiteral("IRP5Week"),

@@ -1,8 +1,8 @@
 #pragma once
 // The fortnightly and weekly tax windows: one window class, WeeklyWindow, in two variants
 // (frmFortNight "Fortnightly", frmWeekly "Weekly") made by a table of what differs
-// between them (the period constants, the day-count boxes, the print texts, template and
-// preview title).
+// between them (the period constants, the table of its boxes in periodic/weeklyfields.h,
+// its caption and day-count messages, the print texts, template and preview title).
 //
 // The window binds every input box to one field of the window state (PeriodState) and
 // each Setup box to SetupValues: a box's valueChanged stores its value at once, also when
@@ -11,12 +11,15 @@
 // panel's "O&K" calculate. Printing never recalculates. Closing discards everything.
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "periodic/model/weeklymodel.h"
 #include "periodic/periodicpanels.h"
+#include "periodic/weeklyfields.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "store/storeresult.h"
 #include "taxyear/setupvalues.h"
 
@@ -25,6 +28,11 @@ namespace gravon {
 // What differs between the two windows beyond the calculation's constants.
 struct WeeklyVariant {
     const periodic::PeriodConstants& constants;
+    std::span<const Field<periodic::PeriodRecord>> fields;
+    const char* className;        // "frmFortNight" / "frmWeekly"
+    const char* caption;          // the window's caption
+    const char* dayCountMessage;  // ThisDays above NormalDays
+    const char* noDaysMessage;    // ThisDays of 0
     const PeriodicSetupPlace& setupPlace;
     // Print texts (English, Afrikaans).
     const char* typeEnglish;
@@ -51,26 +59,24 @@ public:
     void Form_Load() override;
 
     // The working values, for tests.
-    const periodic::PeriodState& state() const { return s_; }
+    const periodic::PeriodState& state() const { return record_.state; }
     const SetupValues& setupValues() const { return setup_; }
     const QString& employeeName() const { return EmployeeName; }
 
 private:
-    void buildRows();
+    void buildForm();
     void cmdCalculate_Click();
     void applyAgeRule();
     StoreResult WritePrintRecord();
 
     const WeeklyVariant& variant_;
-    const std::vector<periodic::PeriodBox> boxes_;
     const std::vector<PeriodicRecordField> recordFields_;  // the IRP5Week row
-    periodic::PeriodState s_;
-    periodic::PeriodResults r_;
+    periodic::PeriodRecord record_;
     SetupValues setup_;
     QString EmployeeName;
     Integer PrintLang = 0;  // 0 English, 1 Afrikaans
 
-    std::vector<NumBox*> boxControls_;  // parallel to boxes_
+    FormControls form_;
     NumBox* silgEdit14 = nullptr;       // age
     NumBox* numMedAidBens = nullptr;
     QWidget* sivbLB1_1 = nullptr;       // the beneficiaries box's label

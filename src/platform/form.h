@@ -164,4 +164,14 @@ void ShowBound(const FormControls& built, const Fields& fields, const Bound& rec
     }
 }
 
+// Write into each result box of `built` what its field's getter reads of `record`, in
+// table order (results bound through a getter alone, which ShowBound leaves as they are).
+template <class Bound, class Fields>
+void ShowResults(const FormControls& built, const Fields& fields, const Bound& record) {
+    for (const Field<Bound>& f : fields) {
+        if (f.kind != FieldKind::Result || !f.bind.get || !f.name) continue;
+        if (QWidget* c = built.control(f.name)) detail::ShowNumber(c, f.bind.get(record));
+    }
+}
+
 }  // namespace gravon

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
+#include "periodic/frmsprylafields.h"
 #include "periodic/weeklysprylacases.h"
 #include "taxyear/numbers.h"
 
 namespace gravon::periodic {
 namespace {
 
-int BoxIndex(const std::string& name) { return std::stoi(name.substr(name.rfind('_') + 1)); }
+const Field<Module1>& Box(std::string_view name) {
+    const Field<Module1>* f = FindField<Module1>(kSprylaFields, name);
+    if (!f) throw std::invalid_argument(std::string(name));
+    return *f;
+}
+std::string Shows(const Field<Module1>& f, const Module1& m) { return FormatDisplay(f.bind.get(m), f.format.decimals); }
 
 std::map<std::string, double> Fields(const Module1& m) {
     std::map<std::string, double> out;
@@ -24,15 +31,11 @@ TEST(SprylaModel, WorkedCases) {
         SCOPED_TRACE(c.name);
         Module1 m;
         for (const auto& [name, text] : c.inputs) {
-            const SprylaBox& box = kSprylaBoxes.at(BoxIndex(name));
-            ASSERT_TRUE(box.set) << name;
-            box.set(m, ReadNumber(text));
+            ASSERT_TRUE(Box(name).bind.set) << name;
+            Box(name).bind.set(m, ReadNumber(text));
         }
         SprylaCalculate(m);
-        for (const auto& [name, text] : c.shows) {
-            const SprylaBox& box = kSprylaBoxes.at(BoxIndex(name));
-            EXPECT_EQ(FormatDisplay(box.get(m), box.decimals), text) << name;
-        }
+        for (const auto& [name, text] : c.shows) EXPECT_EQ(Shows(Box(name), m), text) << name;
     }
 }
 
@@ -71,6 +74,12 @@ TEST(SprylaModel, Breakdowns) {
         EXPECT_DOUBLE_EQ(m.SprylaAvgRate, c.avgRate);
         EXPECT_DOUBLE_EQ(m.SprylaAvgRateAfter, c.avgAfter);
         EXPECT_EQ(m.AnnualTaxable, c.income);  // the income stays as it was
+        // The program-wide values are the breakdown of the income and the age alone.
+        const SprylaBreakdown b = BreakDown(c.income, c.age);
+        EXPECT_EQ(b.totalTax, m.SprylaTotalTax);
+        EXPECT_EQ(b.bracket.portion, m.BracketPortion);
+        EXPECT_EQ(b.rebate, m.SprylaRebate);
+        EXPECT_EQ(b.avgRateAfter, m.SprylaAvgRateAfter);
     }
 }
 
@@ -78,13 +87,18 @@ TEST(SprylaModel, Breakdowns) {
 // to even.
 TEST(SprylaModel, TypingSetsIncomeAndAge) {
     Module1 m;
-    kSprylaBoxes[0].set(m, 123456.78);
+    Box("sidbEdit1_0").bind.set(m, 123456.78);
     EXPECT_EQ(m.AnnualTaxable, 123456.78);
     EXPECT_EQ(m.SprylaIncome, 123456.78);
-    EXPECT_EQ(FormatDisplay(kSprylaBoxes[0].get(m), kSprylaBoxes[0].decimals), "123457");
-    kSprylaBoxes[1].set(m, 64.5);
+    EXPECT_EQ(Shows(Box("sidbEdit1_0"), m), "123457");
+    Box("sidbEdit1_1").bind.set(m, 64.5);
     EXPECT_EQ(m.SprylaAge, 64);
-    for (int i = 2; i < kSprylaBoxCount; ++i) EXPECT_EQ(kSprylaBoxes[i].set, nullptr) << i;
+    // Every other control ignores typing.
+    for (const Field<Module1>& f : kSprylaFields) {
+        if (f.name != std::string_view("sidbEdit1_0") && f.name != std::string_view("sidbEdit1_1")) {
+            EXPECT_EQ(f.bind.set, nullptr) << f.name;
+        }
+    }
 }
 
 // After "&Initialise All" and no new calculation, the row carries zeros where the reset

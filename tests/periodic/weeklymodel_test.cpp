@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "periodic/weeklyfields.h"
 #include "periodic/weeklysprylacases.h"
 #include "support/installedsetup.h"
 #include "taxyear/numbers.h"
 
 namespace gravon::periodic {
 namespace {
-
-const PeriodConstants& ConstantsFor(std::string_view window) {
-    return window == kWeeklyConstants.className ? kWeeklyConstants : kFortNightConstants;
-}
 
 // A freshly opened window's state and the installed settings.
 struct Period {
@@ -25,26 +22,26 @@ struct Period {
     Module1 m;
 };
 
-// What a box of the table shows for the state and results.
-std::string Shows(const PeriodBox& box, const PeriodState& s, const PeriodResults& r) {
-    return FormatDisplay(box.result ? r.*box.result : box.get(s), box.decimals);
-}
-
+// The worked cases through the windows' own tables: each input typed into its field, one
+// calculation, each field shown in its format.
 TEST(WeeklyModel, WorkedCases) {
     for (const test::WorkedCase& c : test::FortnightWeeklyCases()) {
         SCOPED_TRACE(c.name);
-        Period p(ConstantsFor(c.window));
-        const std::vector<PeriodBox> boxes = PeriodBoxes(p.k);
+        const bool week = std::string_view(c.window) == "frmWeekly";
+        const std::span<const Field<PeriodRecord>> fields = week ? std::span(kWeeklyFields) : std::span(kFortNightFields);
+        const PeriodConstants& k = week ? kWeeklyConstants : kFortNightConstants;
+        PeriodRecord record{OpeningPeriodState(k), {}};
+        Module1 m;
         for (const auto& [name, text] : c.inputs) {
-            const PeriodBox* box = FindPeriodBox(boxes, name);
-            ASSERT_TRUE(box && box->set) << name;
-            box->set(p.s, ReadNumber(text));
+            const Field<PeriodRecord>* f = FindField(fields, name);
+            ASSERT_TRUE(f && f->bind.set) << name;
+            f->bind.set(record, ReadNumber(text));
         }
-        ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
+        ASSERT_EQ(CalculatePeriod(k, InstalledSetup(), record.state, record.results, m), PeriodStatus::Completed);
         for (const auto& [name, text] : c.shows) {
-            const PeriodBox* box = FindPeriodBox(boxes, name);
-            ASSERT_TRUE(box) << name;
-            EXPECT_EQ(Shows(*box, p.s, p.r), text) << name;
+            const Field<PeriodRecord>* f = FindField(fields, name);
+            ASSERT_TRUE(f && f->bind.get) << name;
+            EXPECT_EQ(FormatDisplay(f->bind.get(record), f->format.decimals), text) << name;
         }
     }
 }
@@ -91,17 +88,9 @@ TEST(WeeklyModel, DayCheck) {
         expected.NormalDays = c.normal;
         expected.ThisDays = c.thisDays;
         EXPECT_EQ(p.s, expected);
-        EXPECT_EQ(p.r, shownBefore);  // silgEdit15 recomputed: the same contributions
+        EXPECT_EQ(p.r, shownBefore);  // the deduction recomputed: the same contributions
         EXPECT_EQ(p.m.AnnualTaxable, annualBefore);
     }
-}
-
-TEST(WeeklyModel, DayCountMessages) {
-    EXPECT_EQ(kFortNightConstants.dayCountMessage,
-              "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'.");
-    EXPECT_EQ(kWeeklyConstants.dayCountMessage,
-              "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.");
-    EXPECT_EQ(kDayCountTitle, "Incorrect Number of Days");
 }
 
 TEST(WeeklyModel, MedicalCreditOfThePeriod) {
@@ -126,8 +115,8 @@ TEST(WeeklyModel, MedicalCreditOfThePeriod) {
         p.s.EmployeeMedAid = c.employee;
         p.s.MedAidBeneficiaries = static_cast<Integer>(c.members);
         ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-        EXPECT_EQ(p.s.MedicalCredit, c.credit) << c.k->className << " " << c.age << " " << c.members;
-        EXPECT_EQ(p.r.numTaxCredit, c.credit);
+        EXPECT_EQ(p.s.MedicalCredit, c.credit) << c.k->periodsPerYear << " " << c.age << " " << c.members;
+        EXPECT_EQ(p.r.taxCredit, c.credit);
     }
 }
 
@@ -151,8 +140,8 @@ TEST(WeeklyModel, RebateAndSeniorRules) {
         const double taxable = c.senior ? 9500 : 11000;
         EXPECT_EQ(p.m.AnnualTaxable, 26 * taxable) << c.age;
         EXPECT_EQ(p.s.MedAidBeneficiaries, c.senior ? 0 : 3);
-        EXPECT_EQ(p.r.silgEdit15, c.senior ? 1500 : 0);
-        EXPECT_EQ(p.r.numMAns3, (c.senior ? 10000 : 11000) * 1.0 / 100);
+        EXPECT_EQ(p.r.medAidDeduction, c.senior ? 1500 : 0);
+        EXPECT_EQ(p.r.skillsLevy, (c.senior ? 10000 : 11000) * 1.0 / 100);
     }
 }
 
@@ -171,16 +160,16 @@ TEST(WeeklyModel, UifCeiling) {
         Period p(*c.k);
         p.s.Salary = c.salary;
         ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-        EXPECT_EQ(p.r.numMAns1, c.uif) << c.salary;
-        EXPECT_EQ(p.r.numMAns2, c.uif) << c.salary;
-        EXPECT_EQ(p.r.numMAns3, c.salary * 1 / 100) << "the levy is on the uncapped base";
+        EXPECT_EQ(p.r.employeeUif, c.uif) << c.salary;
+        EXPECT_EQ(p.r.employerUif, c.uif) << c.salary;
+        EXPECT_EQ(p.r.skillsLevy, c.salary * 1 / 100) << "the levy is on the uncapped base";
     }
     // A limit saved on the Setup panel caps the weekly UIF at that limit x 12 / 52.
     Period p(kWeeklyConstants);
     p.setup.UIFLimit = 13000;
     p.s.Salary = 5000;
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-    EXPECT_EQ(p.r.numMAns1, 13000.0 * 12 / 52 * 1 / 100);
+    EXPECT_EQ(p.r.employeeUif, 13000.0 * 12 / 52 * 1 / 100);
 }
 
 TEST(WeeklyModel, PartPeriodIsScaledUpThenDown) {
@@ -192,7 +181,7 @@ TEST(WeeklyModel, PartPeriodIsScaledUpThenDown) {
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
     EXPECT_EQ(p.m.AnnualTaxable, 260000);  // as if earned in half the time
     EXPECT_DOUBLE_EQ(p.s.PeriodTax, (53471.0 - 12080) / 26 * 5 / 10);
-    EXPECT_EQ(FormatDisplay(p.r.numMAns, 2), "795.98");
+    EXPECT_EQ(FormatDisplay(p.r.periodTax, 2), "795.98");
 }
 
 TEST(WeeklyModel, BonusAgainstAnExcessRebate) {
@@ -223,7 +212,7 @@ TEST(WeeklyModel, LevyNeverBelowZeroAndTotalNeverBelowZero) {
     p.s.Salary = 1000;
     p.s.PensionContrib = 3000;
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-    EXPECT_EQ(p.r.numMAns3, 0);
+    EXPECT_EQ(p.r.skillsLevy, 0);
     EXPECT_EQ(p.s.PeriodTax, 0);
 
     // A credit above the tax: "Total tax deduction" is 0, the credit still shows.
@@ -235,8 +224,8 @@ TEST(WeeklyModel, LevyNeverBelowZeroAndTotalNeverBelowZero) {
     ASSERT_EQ(q.calculate(), PeriodStatus::Completed);
     EXPECT_GT(q.s.PeriodTax, 0);
     EXPECT_LT(q.s.PeriodTax, 60.5);
-    EXPECT_EQ(q.r.numTaxCredit, 60.5);
-    EXPECT_EQ(q.r.numTaxLiability, 0);
+    EXPECT_EQ(q.r.taxCredit, 60.5);
+    EXPECT_EQ(q.r.totalTaxDeduction, 0);
 }
 
 TEST(WeeklyModel, TravelAllowanceAtTheInclusionRate) {
@@ -247,24 +236,28 @@ TEST(WeeklyModel, TravelAllowanceAtTheInclusionRate) {
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
     EXPECT_EQ(p.s.TaxableTravelAllowance, 200);
     EXPECT_EQ(p.m.AnnualTaxable, 26 * 700.0);      // commission is taxed
-    EXPECT_EQ(p.r.numMAns1, 200 * 1.0 / 100);       // but is no UIF remuneration
-    EXPECT_EQ(p.r.numMAns3, 700 * 1.0 / 100);       // and is part of the levy's base
+    EXPECT_EQ(p.r.employeeUif, 200 * 1.0 / 100);       // but is no UIF remuneration
+    EXPECT_EQ(p.r.skillsLevy, 700 * 1.0 / 100);       // and is part of the levy's base
 }
 
-TEST(WeeklyModel, BoxTablesOfTheVariants) {
-    for (const PeriodConstants* k : {&kFortNightConstants, &kWeeklyConstants}) {
-        const std::vector<PeriodBox> boxes = PeriodBoxes(*k);
-        const PeriodBox* normal = FindPeriodBox(boxes, "silgEdit21");
-        const PeriodBox* thisDays = FindPeriodBox(boxes, "silgEdit22");
-        ASSERT_TRUE(normal && thisDays);
-        EXPECT_STREQ(normal->caption, k->normalCaption);
-        EXPECT_STREQ(thisDays->caption, k->thisCaption);
-        EXPECT_EQ(normal->maximum, k->maxDays);
-        EXPECT_EQ(thisDays->wholeDigits, k->dayDigits);
-    }
-    EXPECT_STREQ(kWeeklyConstants.thisCaption, "This work week");
-    EXPECT_EQ(kFortNightConstants.maxDays, 14);
-    EXPECT_EQ(kWeeklyConstants.maxDays, 7);
+// The calculation needs no program-wide values; on them it leaves the tax table on the
+// annualised income without the bonus, and the same state and results.
+TEST(WeeklyModel, TaxTableLeftOnTheIncomeWithoutTheBonus) {
+    Period p(kWeeklyConstants);
+    p.s.Age = 40;
+    p.s.Salary = 5000;
+    p.s.Bonus = 10000;
+    PeriodState alone = p.s;
+    PeriodResults aloneResults;
+    ASSERT_EQ(CalculatePeriod(p.k, p.setup, alone, aloneResults), PeriodStatus::Completed);
+    ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
+    EXPECT_EQ(p.s, alone);
+    EXPECT_EQ(p.r, aloneResults);
+    EXPECT_EQ(alone.AnnualTaxable, 260000);
+    EXPECT_EQ(p.m.AnnualTaxable, 260000);
+    EXPECT_EQ(p.m.AnnualTax, alone.AnnualTaxWithoutBonus);
+    EXPECT_EQ(p.m.BracketRate, 30);
+    EXPECT_EQ(p.m.BracketPortion, 375);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // The worked cases of the fortnightly, weekly and Spryla windows: steps typed into a
 // freshly opened window (each box typed, then left), one click of "&Calculate", and what
 // the boxes then show (plain digits, '.' as the point). The settings are the installed
-// ones. Shared by the model tests and the window tests. Indexed boxes are written as the
-// program names them (sidbEdit1_0).
+// ones. Shared by the model tests, which replay them through the windows' own field tables
+// (periodic/weeklyfields.h, periodic/frmsprylafields.h), and the window tests. Indexed
+// boxes are written as the program names them (sidbEdit1_0).
 
 #include <string>
 #include <utility>

@@ -3,51 +3,46 @@
 #include <cmath>
 
 #include "periodic/model/periodiccommon.h"
-#include "taxyear/numbers.h"
 
 namespace gravon::periodic {
 
-void NEWCALC(Module1& m) {
-    m.SprylaPrimaryRebate = kYear.rebates.primary;
-    m.SprylaExtraRebate = AgeRebate(m.SprylaAge) - kYear.rebates.primary;
-    m.SprylaRebate = std::floor(m.SprylaPrimaryRebate + m.SprylaExtraRebate);
+SprylaBreakdown BreakDown(double income, int age) {
+    SprylaBreakdown b;
+    b.primaryRebate = kYear.rebates.primary;
+    b.extraRebate = AgeRebate(age) - kYear.rebates.primary;
+    b.rebate = std::floor(b.primaryRebate + b.extraRebate);
 
-    m.AnnualTax = 0;
-    m.SprylaTotalTax = 0;
-    m.SprylaCommitment = 0;
-    TaxTableLookup(m);
-
+    b.bracket = LookupTaxBracket(income);
+    const double tax = b.bracket.tax;
     // No tax (an income of 0 or less): the marginal rate stands for the average.
-    m.SprylaAvgRate = m.AnnualTax > 0 ? m.AnnualTax / m.AnnualTaxable * 100 : m.BracketRate;
-    m.SprylaTotalTax = m.AnnualTax;
-    m.SprylaCommitment = m.SprylaTotalTax - m.SprylaRebate;
-    if (m.SprylaCommitment < 0) m.SprylaCommitment = 0;
-    m.SprylaAvgRateAfter = m.AnnualTax > 0 ? (m.AnnualTax - m.SprylaRebate) / m.AnnualTaxable * 100 : 0;
-    if (m.SprylaAvgRateAfter < 0) m.SprylaAvgRateAfter = 0;
+    b.avgRate = tax > 0 ? tax / income * 100 : b.bracket.rate;
+    b.totalTax = tax;
+    b.commitment = b.totalTax - b.rebate;
+    if (b.commitment < 0) b.commitment = 0;
+    b.avgRateAfter = tax > 0 ? (tax - b.rebate) / income * 100 : 0;
+    if (b.avgRateAfter < 0) b.avgRateAfter = 0;
+    return b;
+}
+
+void NEWCALC(Module1& m) {
+    const SprylaBreakdown b = BreakDown(m.AnnualTaxable, m.SprylaAge);
+    m.SprylaPrimaryRebate = b.primaryRebate;
+    m.SprylaExtraRebate = b.extraRebate;
+    m.SprylaRebate = b.rebate;
+    m.BracketRate = b.bracket.rate;
+    m.BracketBaseTax = b.bracket.baseTax;
+    m.BracketPortion = b.bracket.portion;
+    m.AnnualTax = b.bracket.tax;
+    m.SprylaTotalTax = b.totalTax;
+    m.SprylaCommitment = b.commitment;
+    m.SprylaAvgRate = b.avgRate;
+    m.SprylaAvgRateAfter = b.avgRateAfter;
 }
 
 void SprylaCalculate(Module1& m) {
     m.SprylaIncome = m.AnnualTaxable;
     NEWCALC(m);
 }
-
-const std::array<SprylaBox, kSprylaBoxCount> kSprylaBoxes{{
-    {"Taxable Income", 0, 8, [](const Module1& m) { return m.AnnualTaxable; },
-     [](Module1& m, double v) {
-         m.SprylaIncome = v;
-         m.AnnualTaxable = v;
-     }},
-    {"Age", 0, 2, [](const Module1& m) { return double(m.SprylaAge); },
-     [](Module1& m, double v) { m.SprylaAge = static_cast<Integer>(RoundHalfEven(v)); }},
-    {"Tax on taxable income", 0, 8, [](const Module1& m) { return m.BracketBaseTax; }, nullptr},
-    {"+ Portion @ M/Rate (", 0, 2, [](const Module1& m) { return m.BracketRate; }, nullptr},
-    {"%) R", 0, 8, [](const Module1& m) { return m.BracketPortion; }, nullptr},
-    {"Total tax", 0, 8, [](const Module1& m) { return m.SprylaTotalTax; }, nullptr},
-    {"Less rebates", 0, 8, [](const Module1& m) { return m.SprylaRebate; }, nullptr},
-    {"Tax commitment", 0, 8, [](const Module1& m) { return m.SprylaCommitment; }, nullptr},
-    {"Average rate before rebates    ", 1, 2, [](const Module1& m) { return m.SprylaAvgRate; }, nullptr},
-    {"Average rate after rebates       ", 1, 2, [](const Module1& m) { return m.SprylaAvgRateAfter; }, nullptr},
-}};
 
 std::vector<std::pair<std::string, SprylaFieldValue>> SprylaPrintFields(const Module1& m) {
     return {

@@ -1,21 +1,37 @@
 #pragma once
 // The Spryla quick tax breakdown, free of any window: the annual tax on one taxable income
 // as the tax table states it (tax at the bracket's floor, the portion at the marginal
-// rate, total, rebate for the age, commitment, average rates). Everything lives in the
-// program-wide state: the income is AnnualTaxable itself, the age SprylaAge.
+// rate, total, rebate for the age, commitment, average rates). BreakDown works on an
+// income and an age; the window's routines keep everything in the program-wide state:
+// the income is AnnualTaxable itself, the age SprylaAge.
 //
 // Units: rand a year; rates in percent.
 
-#include <array>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "taxyear/module1.h"
+#include "taxyear/taxtable.h"
 
 namespace gravon::periodic {
 
-// The breakdown of AnnualTaxable for SprylaAge: sets the rebates, SprylaTotalTax,
+// The breakdown of an annual taxable income for an age.
+struct SprylaBreakdown {
+    double primaryRebate = 0;
+    double extraRebate = 0;   // the secondary and tertiary rebates the age gives
+    double rebate = 0;        // the two together, whole rand
+    TaxBracket bracket;       // the tax table's rate, tax at the floor, portion and tax
+    double totalTax = 0;
+    double commitment = 0;    // the tax less the rebate, not below 0
+    double avgRate = 0;       // percent; the marginal rate when there is no tax
+    double avgRateAfter = 0;  // percent, after the rebate, not below 0; 0 when there is no tax
+};
+
+// Any income is accepted; the averages divide only when the tax is above 0.
+SprylaBreakdown BreakDown(double income, int age);
+
+// The breakdown of AnnualTaxable for SprylaAge into the program-wide values: sets the rebates, SprylaTotalTax,
 // SprylaCommitment (not below 0), both average rates (the one after rebates not below 0)
 // and the tax table's outputs. Any income is accepted; the averages divide only when the
 // tax is above 0.
@@ -23,20 +39,6 @@ void NEWCALC(Module1& m);
 
 // "&Calculate": SprylaIncome takes AnnualTaxable, then NEWCALC.
 void SprylaCalculate(Module1& m);
-
-// One of the ten boxes sidbEdit1(0) to sidbEdit1(9).
-struct SprylaBox {
-    const char* caption;  // the label to its left ("" where another box's label serves)
-    int decimals;         // display format: 0 " 0", 1 " 0.0"
-    int wholeDigits;      // digits a user may type (input boxes) or that it is drawn for
-    // What the box shows.
-    double (*get)(const Module1&);
-    // Inputs: what typing sets (null: typing is ignored).
-    void (*set)(Module1&, double);
-};
-
-inline constexpr int kSprylaBoxCount = 10;
-extern const std::array<SprylaBox, kSprylaBoxCount> kSprylaBoxes;
 
 // The fields of the spryla print row, in the order of the table, from the values of the
 // last calculation. AGE is a whole number, the rest Doubles.
