@@ -242,6 +242,6 @@ TEST(GrossUpSearch, StopsWhenTheNetCannotBeReached) {
         EXPECT_EQ(r, expected);
         EXPECT_EQ(in, typed);
         EXPECT_EQ(m, before);
-        EXPECT_FALSE(out.boxes.touchPMems || out.boxes.zeroPMems || out.boxes.zeroMedDeduct);
+        EXPECT_FALSE(out.effects.setsMembersEnabled || out.effects.zeroesMembers || out.effects.zeroesMedicalDeductions);
     }
 }

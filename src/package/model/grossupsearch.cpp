@@ -186,7 +186,7 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
     r = final.results;
 
     in.RADeduction = final.RADeduction;
-    outcome.boxes = ApplyMedicalRules(in);
+    outcome.effects = ApplyMedicalRules(in);
     m.AnnualTaxable = final.AnnualTaxable;
     TaxTableLookup(m);
     return outcome;
