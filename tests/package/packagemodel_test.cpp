@@ -18,8 +18,7 @@ TEST(PackageModel, WorkedCasesShowEveryBoxToTheCent) {
         PackageInputs in;
         for (const test::PackageBoxText& typed : c.typed) EXPECT_TRUE(test::TypeInto(window, in, typed)) << typed.box;
         PackageResults r;
-        Module1 m;
-        const PackageOutcome out = CalculatePackage(window.direction, window.period, InstalledSetup(), in, r, m);
+        const PackageOutcome out = CalculatePackage(window.direction, window.period, InstalledSetup(), in, r);
         ASSERT_EQ(out.status, PackageStatus::Completed);
         EXPECT_EQ(r.NoResult, 0);
         const PackageDisplay d = PackageDisplayValues(window.direction, in, r);
@@ -119,11 +118,10 @@ TEST(PackageModel, TaxableIncomeFollowsTheMedicalRulesOfEachDirection) {
         in.PackageAmount = c.amount;
         in.NetRequired = 400000;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(CalculatePackage(c.dir, PackagePeriod::Annual, InstalledSetup(), in, r, m).status,
-                  PackageStatus::Completed);
+        const PackageOutcome out = CalculatePackage(c.dir, PackagePeriod::Annual, InstalledSetup(), in, r);
+        ASSERT_EQ(out.status, PackageStatus::Completed);
         const double salary = c.dir == PackageDirection::NetToGross ? r.TrialSalary : 0;
-        EXPECT_NEAR(m.AnnualTaxable, c.expectedTaxable + salary, 1e-6);
+        EXPECT_NEAR(out.annualTaxable, c.expectedTaxable + salary, 1e-6);
     }
 }
 
@@ -167,8 +165,7 @@ TEST(PackageModel, RADeductionIsCutToTheLimitOnlyWithoutADirective) {
         in.RADeduction = c.entered;
         in.RADirectiveFlag = c.flag;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r, m).status, PackageStatus::Completed);
+        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r).status, PackageStatus::Completed);
         const double limit = std::max({r.RALimitA, RALimitBFor(c.period), r.RALimitC});
         const double expected = c.allowed > 0 ? c.allowed : std::min(c.entered, limit);
         EXPECT_NEAR(in.RADeduction, expected, 1e-9);
@@ -194,8 +191,7 @@ TEST(PackageModel, GrossToNetLimitCDependsOnAnyFundPercentage) {
         in.TravelAllowance = 50000;
         in.OtherFringeBenefits = 10000;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r, m).status, PackageStatus::Completed);
+        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r).status, PackageStatus::Completed);
         const double base = fund ? 62400 + 50000 + 10000 : 400000;
         EXPECT_NEAR(r.NonRetirementIncome, base, 1e-6);
         EXPECT_NEAR(r.RALimitC, 0.15 * base, 1e-6);
@@ -216,9 +212,8 @@ TEST(PackageModel, OtherExpensesPlayNoPartInGrossToNet) {
     ASSERT_EQ(withExpenses.OtherExpenseTotal, 300);
 
     PackageResults r1, r2;
-    Module1 m1, m2;
-    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), plain, r1, m1);
-    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), withExpenses, r2, m2);
+    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), plain, r1);
+    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), withExpenses, r2);
     EXPECT_EQ(r1, r2);
     const PackageDisplay d1 = PackageDisplayValues(PackageDirection::GrossToNet, plain, r1);
     const PackageDisplay d2 = PackageDisplayValues(PackageDirection::GrossToNet, withExpenses, r2);
@@ -379,8 +374,7 @@ TEST(PackageModel, RALimitLinesShowAYearsFigures) {
     PackageInputs in;
     in.PackageAmount = 4000;
     PackageResults r;
-    Module1 m;
-    NetFromPackage(PackagePeriod::Monthly, s, in, r, m);
+    NetFromPackage(PackagePeriod::Monthly, s, in, r);
     EXPECT_EQ(RAExplainedLines(PackagePeriod::Monthly, r).limitALine, "ie: R 3 500 - R3 600.00 = - R100.00");
 }
 

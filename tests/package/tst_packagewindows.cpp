@@ -365,8 +365,7 @@ private slots:
         in.TravelAllowance = 5000;
         in.CarValue = 200000;
         PackageResults r;
-        Module1 m;
-        GrossUpSearch(PackagePeriod::Monthly, settings, in, r, m);
+        GrossUpSearch(PackagePeriod::Monthly, settings, in, r);
         const PackageDisplay d = PackageDisplayValues(PackageDirection::NetToGross, in, r);
         QCOMPARE(shows("numGrossSal"), QString::fromStdString(FormatDisplay(d.salary, 2)));
         QCOMPARE(shows("numMAns"), QString::fromStdString(FormatDisplay(d.taxDue, 2)));

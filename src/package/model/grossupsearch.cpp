@@ -107,8 +107,8 @@ bool ForEachRun(double lo, double hi, const Key& key, const Visit& visit, const 
 
 }  // namespace
 
-PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
-                             PackageInputs& in, PackageResults& r, Module1& m) {
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r) {
     PackageOutcome outcome;
     r.TaxFreeMedical = 0;
     if (in.NetRequired == 0) {
@@ -187,8 +187,7 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
 
     in.RADeduction = final.RADeduction;
     outcome.effects = ApplyMedicalRules(in);
-    m.AnnualTaxable = final.AnnualTaxable;
-    TaxTableLookup(m);
+    outcome.annualTaxable = final.AnnualTaxable;
     return outcome;
 }
 

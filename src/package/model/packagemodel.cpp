@@ -121,8 +121,8 @@ double SkillsLevyFor(const SetupValues& setup, double uifBase, double pensionDed
     return (uifBase - (pensionDeducted + raDeduction)) * setup.SkillLevy / 100;
 }
 
-PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
-                              PackageInputs& in, PackageResults& r, Module1& m) {
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r) {
     PackageOutcome outcome;
     r.TaxFreeMedical = 0;
     if (in.PackageAmount == 0) {
@@ -168,16 +168,42 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
     r = n;
     in.RADeduction = ra;
     outcome.effects = ApplyMedicalRules(in);
-    m.AnnualTaxable = annualTaxable;
-    TaxTableLookup(m);
+    outcome.annualTaxable = annualTaxable;
     return outcome;
 }
 
-PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period,
-                                const SetupValues& setup, PackageInputs& in,
-                                PackageResults& r, Module1& m) {
-    return direction == PackageDirection::NetToGross ? GrossUpSearch(period, setup, in, r, m)
-                                                     : NetFromPackage(period, setup, in, r, m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r) {
+    return direction == PackageDirection::NetToGross ? GrossUpSearch(period, setup, in, r)
+                                                     : NetFromPackage(period, setup, in, r);
+}
+
+namespace {
+
+// A completed calculation's tax table lookup, on the program-wide values.
+PackageOutcome Looked(const PackageOutcome& outcome, Module1& m) {
+    if (outcome.status == PackageStatus::Completed) {
+        m.AnnualTaxable = outcome.annualTaxable;
+        TaxTableLookup(m);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r, Module1& m) {
+    return Looked(GrossUpSearch(period, setup, in, r), m);
+}
+
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r, Module1& m) {
+    return Looked(NetFromPackage(period, setup, in, r), m);
+}
+
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r, Module1& m) {
+    return Looked(CalculatePackage(direction, period, setup, in, r), m);
 }
 
 PackageDisplay PackageDisplayValues(PackageDirection direction, const PackageInputs& in,

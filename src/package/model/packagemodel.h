@@ -165,26 +165,38 @@ PackageInputEffects ApplyMedicalRules(PackageInputs& in);
 struct PackageOutcome {
     PackageStatus status = PackageStatus::Completed;
     PackageInputEffects effects;
+    double annualTaxable = 0;  // completed: what the calculation gave the tax table
 };
+
+// The calculations work on the inputs and results alone; each has a thin adapter below
+// that also leaves the tax table's lookup in the program-wide values.
 
 // Net-to-gross: finds the first whole trial salary (1, 2, 3 ... rand of the period)
 // whose net exceeds NetRequired, exactly as a scan in steps of R1 would, and leaves the
-// results of that pass in r, the allowed R/A in in.RADeduction, and the pass's tax
-// lookup in m (AnnualTaxable, AnnualTax, bracket). A net equal to the required one does
-// not end the search. On any stop r, in and m keep their values, except r.NoResult = 1.
-// Unreachable: no trial salary up to kTrialSalaryCap gives a net above the required one
-// (or the pass budget ran out).
-PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
-                             PackageInputs& in, PackageResults& r, Module1& m);
+// results of that pass in r and the allowed R/A in in.RADeduction. A net equal to the
+// required one does not end the search. On any stop r and in keep their values, except
+// r.NoResult = 1. Unreachable: no trial salary up to kTrialSalaryCap gives a net above
+// the required one (or the pass budget ran out).
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r);
 
 // Gross-to-net: one pass from PackageAmount. Stops silently only on a package of 0.
-PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
-                              PackageInputs& in, PackageResults& r, Module1& m);
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r);
 
 // The direction's calculation (GrossUpSearch or NetFromPackage).
-PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period,
-                                const SetupValues& setup, PackageInputs& in,
-                                PackageResults& r, Module1& m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r);
+
+// The same on the program-wide values: a completed calculation also puts its
+// annualTaxable into m.AnnualTaxable and runs TaxTableLookup(m) (AnnualTax, bracket); a
+// stop leaves m as it was.
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r, Module1& m);
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r, Module1& m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r, Module1& m);
 
 // The highest trial salary the search tries (rand of the period): a safety bound far
 // above any reachable case, so that no setting can make the search run for ever.
