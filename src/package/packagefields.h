@@ -204,11 +204,16 @@ void SetOtherExpense(PackageInputs& in, double value) {
 inline constexpr void (*kSetOtherExpense[4])(PackageInputs&, double) = {SetOtherExpense<0>, SetOtherExpense<1>,
                                                                  SetOtherExpense<2>, SetOtherExpense<3>};
 
-inline constexpr const char* kOtherDet[4] = {"txtOtherDet_0", "txtOtherDet_1", "txtOtherDet_2", "txtOtherDet_3"};
-inline constexpr const char* kOtherNum[4] = {"numOtherDet_0", "numOtherDet_1", "numOtherDet_2", "numOtherDet_3"};
-inline constexpr const char* kOtherCost[4] = {"numOtherDetCC_0", "numOtherDetCC_1", "numOtherDetCC_2", "numOtherDetCC_3"};
-
 }  // namespace detail
+
+// The four lines of other expenses: the description, the amount and its copy in the
+// cost column.
+inline constexpr const char* kOtherExpenseTexts[4] = {"txtOtherDet_0", "txtOtherDet_1", "txtOtherDet_2",
+                                                      "txtOtherDet_3"};
+inline constexpr const char* kOtherExpenseBoxes[4] = {"numOtherDet_0", "numOtherDet_1", "numOtherDet_2",
+                                                      "numOtherDet_3"};
+inline constexpr const char* kOtherExpenseCostBoxes[4] = {"numOtherDetCC_0", "numOtherDetCC_1", "numOtherDetCC_2",
+                                                          "numOtherDetCC_3"};
 
 // The table of a variant. Input boxes are bound to their working value and leave their
 // entry as typed; "&No" and "&Yes" of the R/A directive, the copies and the once-off note
@@ -222,7 +227,8 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     const bool grossToNet = v.direction == PackageDirection::GrossToNet;
 
     PackageFieldTable t;
-    F& frame2 = t.add({.kind = FieldKind::Frame, .name = "Frame2", .place = {5520, 0, 1815, 0}, .text = "Cost to company"});
+    F& frame2 =
+        t.add({.kind = FieldKind::Frame, .name = "Frame2", .place = {5520, 0, 1815, 0}, .text = "Cost to company"});
     int row = 0;
     // A box of the main column, and one of the cost column on the same row.
     const auto box = [&](F f) {
@@ -242,10 +248,10 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     };
 
     box({.name = "numAge", .caption = {"Taxpayer's age"}, .digits = Digits::Whole, .format = AmountFormat(3, 0, 999),
-          .bind = {.whole = &In::TaxpayerAge}});
+         .bind = {.whole = &In::TaxpayerAge}});
     ++row;
     box({.name = "numNetMonSalReq", .caption = {v.amountCaption}, .lead = r, .format = AmountFormat(),
-          .bind = {.amount = grossToNet ? &In::PackageAmount : &In::NetRequired}});
+         .bind = {.amount = grossToNet ? &In::PackageAmount : &In::NetRequired}});
     if (grossToNet) costBox({.kind = FieldKind::Result, .name = "numCCNetMonSalReq"});
     ++row;
     box({.name = "numCompCar", .caption = {"Company car value"}, .lead = r, .bind = {.amount = &In::CarValue}});
@@ -255,14 +261,14 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     costBox({.kind = FieldKind::Result, .name = "numCCTravAll"});
     ++row;
     box({.name = "numMedAidCont", .caption = {"Med. aid fund contributions"}, .lead = r,
-          .bind = {.amount = &In::EmployeeMedAid}});
+         .bind = {.amount = &In::EmployeeMedAid}});
     costBox({.name = "numCCMedAidCont", .bind = {.amount = &In::EmployerMedAid}});
     ++row;
     box({.name = "numPMems", .caption = {"Med. aid fund beneficiaries"}, .digits = Digits::Whole,
-          .format = AmountFormat(v.pmemsDigits, 0, v.pmemsMaximum), .bind = {.amount = &In::MedAidMembers}});
+         .format = AmountFormat(v.pmemsDigits, 0, v.pmemsMaximum), .bind = {.amount = &In::MedAidMembers}});
     ++row;
     box({.name = "numOTaxFB", .caption = {"Other taxable f/benefits"}, .lead = r,
-          .bind = {.amount = &In::OtherFringeBenefits}});
+         .bind = {.amount = &In::OtherFringeBenefits}});
     costBox({.kind = FieldKind::Result, .name = "numCCOTaxFB"});
     ++row;
     box({.kind = FieldKind::Result, .name = "numPenDeduct", .caption = {"Pension deducted"}, .lead = r});
@@ -292,11 +298,9 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     label("lbl_numCCSkillLev", v.skillsCaption);
     costBox({.kind = FieldKind::Result, .name = "numCCSkillLev"});
     ++row;
-    box({.kind = FieldKind::Result, .name = "numMAns", .caption = {"Tax due"}, .lead = r,
-          .format = Unbounded(AmountFormat())});
+    box({.kind = FieldKind::Result, .name = "numMAns", .caption = {"Tax due"}, .lead = r});
     ++row;
-    box({.kind = FieldKind::Result, .name = "numTaxCredit", .caption = {"Tax credit"}, .lead = r,
-          .format = Unbounded(AmountFormat())});
+    box({.kind = FieldKind::Result, .name = "numTaxCredit", .caption = {"Tax credit"}, .lead = r});
     ++row;
     box({.kind = FieldKind::Result, .name = "numTaxDeduct", .caption = {"Tax deduction"}, .lead = r});
     ++row;
@@ -304,10 +308,10 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     label("lbl_OtherExpenses", "Other Expenses :");  // underlined by the window
     ++row;
     for (int k = 0; k < 4; ++k) {
-        t.add({.kind = FieldKind::Text, .name = detail::kOtherDet[k],
+        t.add({.kind = FieldKind::Text, .name = kOtherExpenseTexts[k],
                .place = {kPackageCaptionLeft, PackageRowTop(row), 3015}});
-        box({.name = detail::kOtherNum[k], .lead = r, .bind = {.set = detail::kSetOtherExpense[k]}});
-        costBox({.kind = FieldKind::Result, .name = detail::kOtherCost[k]});
+        box({.name = kOtherExpenseBoxes[k], .lead = r, .bind = {.set = detail::kSetOtherExpense[k]}});
+        costBox({.kind = FieldKind::Result, .name = kOtherExpenseCostBoxes[k]});
         ++row;
     }
     frame2.place.height = PackageRowTop(row) + 60;
@@ -318,13 +322,14 @@ constexpr PackageFieldTable PackageFields(const PackageVariant& v) {
     // hidden once-off car note to its right and on the whole line below.
     constexpr int totalLeft = 2280;
     box({.kind = FieldKind::Result, .name = "numTotCostComp", .place = {totalLeft},
-          .caption = {"Total cost to company R", nullptr, 0, totalLeft - kPackageCaptionLeft - 15}});
-    box({.kind = FieldKind::Label, .name = "sivbLB1_11", .place = {3660, 0, 2400}, .text = "(plus a \"once-off\" cost of R",
-          .hidden = true});
+         .caption = {"Total cost to company R", nullptr, 0, totalLeft - kPackageCaptionLeft - 15}});
+    box({.kind = FieldKind::Label, .name = "sivbLB1_11", .place = {3660, 0, 2400},
+         .text = "(plus a \"once-off\" cost of R", .hidden = true});
     box({.kind = FieldKind::Result, .name = "numOnceOff", .place = {6060, 0, 1275}, .hidden = true});
     ++row;
-    box({.kind = FieldKind::Label, .name = "sivbLB1_5", .place = {kPackageCaptionLeft, 0, v.widthTwips - kPackageCaptionLeft - 120},
-          .text = "for the company car and this does not include fuel, maintenance etc).", .hidden = true});
+    box({.kind = FieldKind::Label, .name = "sivbLB1_5",
+         .place = {kPackageCaptionLeft, 0, v.widthTwips - kPackageCaptionLeft - 120},
+         .text = "for the company car and this does not include fuel, maintenance etc).", .hidden = true});
     ++row;
 
     // Never shown: read only by the print record.
@@ -363,7 +368,8 @@ inline constexpr Field<PackageInputs> kRAPanelFields[] = {
     {.kind = FieldKind::Label, .name = "Label2_1", .place = {120, 540, 7110, 240},
      .text = "A:  R 3 500 less employee pension contributions ", .in = "Frame4"},
     {.kind = FieldKind::Label, .name = "Label2_4", .place = {120, 780, 7110, 240}, .text = "", .in = "Frame4"},
-    {.kind = FieldKind::Label, .name = "Label2_2", .place = {120, 1020, 7110, 240}, .text = "B: R 1 750", .in = "Frame4"},
+    {.kind = FieldKind::Label, .name = "Label2_2", .place = {120, 1020, 7110, 240}, .text = "B: R 1 750",
+     .in = "Frame4"},
     {.kind = FieldKind::Label, .name = "Label2_3", .place = {120, 1260, 7110, 240},
      .text = "C: 15% of non-retirement funding income. ", .in = "Frame4"},
     {.kind = FieldKind::Label, .name = "Label2_5", .place = {120, 1500, 7110, 240}, .text = "", .in = "Frame4"},

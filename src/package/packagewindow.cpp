@@ -56,7 +56,8 @@ void PackageWindow::buildMainRows() {
     underlined.setUnderline(true);
     heading->setFont(underlined);
     form_.get<Label>("lbl_numTotCostComp")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const char* description : detail::kOtherDet) form_.get<TextBox>(description)->setMaxLength(kPackageDescriptionMaxLength);
+    for (const char* description : kOtherExpenseTexts)
+        form_.get<TextBox>(description)->setMaxLength(kPackageDescriptionMaxLength);
 
     // The cost column's copies show what their main box holds.
     for (const PackageCopy& c : kPackageCopies) {
@@ -290,12 +291,12 @@ void PackageWindow::SalPackPrint() {
     const bool anyExpense = in_.OtherExpenseTotal > 0;
     rec.text("OEXPTXT", anyExpense ? QStringLiteral("Other Expenses :") : QString());
     for (int k = 0; k < 4; ++k) {
-        const bool filled = anyExpense && box(detail::kOtherNum[k])->shownValue() > 0;
+        const bool filled = anyExpense && box(kOtherExpenseBoxes[k])->shownValue() > 0;
         const QString index = QString::number(k);
-        rec.text("ODedTxt" + index, filled ? form_.get<TextBox>(detail::kOtherDet[k])->text() : QString())
+        rec.text("ODedTxt" + index, filled ? form_.get<TextBox>(kOtherExpenseTexts[k])->text() : QString())
             .text("ODedR" + index, filled ? QStringLiteral("R") : QString())
-            .number("ODedNum" + index, filled ? box(detail::kOtherNum[k])->shownValue() : 0)
-            .number("ODedNumCC" + index, filled ? box(detail::kOtherCost[k])->shownValue() : 0);
+            .number("ODedNum" + index, filled ? box(kOtherExpenseBoxes[k])->shownValue() : 0)
+            .number("ODedNumCC" + index, filled ? box(kOtherExpenseCostBoxes[k])->shownValue() : 0);
     }
     rec.shown("GSal", box("numGrossSal")).shown("TotCostComp", box("numTotCostComp"));
     const bool onceOff = numOnceOff->value() > 0;
