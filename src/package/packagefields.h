@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string_view>
 
 #include "package/model/packagemodel.h"
 #include "platform/field.h"
@@ -160,16 +159,6 @@ inline constexpr PackageVariant kMaplorMonVariant{
     .reportTemplate = "Maplor.rpt",
     .titleStem = "Maplor2011 Monthly",
 };
-
-inline constexpr const PackageVariant* kPackageVariants[] = {&kGravonAnnVariant, &kGravonMonVariant,
-                                                             &kMaplorAnnVariant, &kMaplorMonVariant};
-
-// The variant of that window class, or null.
-constexpr const PackageVariant* PackageVariantNamed(std::string_view className) {
-    for (const PackageVariant* v : kPackageVariants)
-        if (className == v->className) return v;
-    return nullptr;
-}
 
 // ---- The grid -------------------------------------------------------------------------
 
