@@ -16,8 +16,7 @@ void Search(benchmark::State& state, PackagePeriod period, double required, doub
         in.TaxpayerAge = 40;
         in.NetRequired = required;
         PackageResults r;
-        Module1 m;
-        benchmark::DoNotOptimize(GrossUpSearch(period, setup, in, r, m));
+        benchmark::DoNotOptimize(GrossUpSearch(period, setup, in, r));
         benchmark::DoNotOptimize(r.TrialSalary);
     }
 }

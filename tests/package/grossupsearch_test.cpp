@@ -155,8 +155,7 @@ TEST(GrossUpSearch, FindsTheSameSalaryAsTheLiteralScan) {
                 in.TravelAllowance + in.OtherFringeBenefits + in.OtherExpenseTotal - in.RADeduction > in.NetRequired)
                 continue;  // a stop, not a search
             PackageResults r;
-            Module1 m;
-            const PackageOutcome out = GrossUpSearch(s.period, s.setup, in, r, m);
+            const PackageOutcome out = GrossUpSearch(s.period, s.setup, in, r);
             SCOPED_TRACE(testing::Message() << std::fixed << "required " << nets[i]);
             if (expected[i] == 0) {
                 // Not reached within the scan: the net must then never exceed it.
@@ -170,7 +169,7 @@ TEST(GrossUpSearch, FindsTheSameSalaryAsTheLiteralScan) {
                                                      r.TrialSalary);
             EXPECT_EQ(r.TaxAfterRebate, last.results.TaxAfterRebate);
             EXPECT_EQ(in.RADeduction, last.RADeduction);
-            EXPECT_EQ(m.AnnualTaxable, last.AnnualTaxable);
+            EXPECT_EQ(out.annualTaxable, last.AnnualTaxable);
         }
     }
 }
@@ -196,8 +195,7 @@ TEST(GrossUpSearch, FindsVeryLargeSalaries) {
         in.TaxpayerAge = 40;
         in.NetRequired = c.required;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(GrossUpSearch(c.period, s, in, r, m).status, PackageStatus::Completed) << c.required;
+        ASSERT_EQ(GrossUpSearch(c.period, s, in, r).status, PackageStatus::Completed) << c.required;
         EXPECT_NEAR(r.TrialSalary, c.salaryAbout, c.salaryAbout * 0.01);
         const GrossUpFixed f = GrossUpPrepare(c.period, s, in);
         EXPECT_GT(GrossUpEvaluate(c.period, s, in, f, r.TrialSalary).Net, c.required);
@@ -242,6 +240,6 @@ TEST(GrossUpSearch, StopsWhenTheNetCannotBeReached) {
         EXPECT_EQ(r, expected);
         EXPECT_EQ(in, typed);
         EXPECT_EQ(m, before);
-        EXPECT_FALSE(out.boxes.touchPMems || out.boxes.zeroPMems || out.boxes.zeroMedDeduct);
+        EXPECT_FALSE(out.effects.setsMembersEnabled || out.effects.zeroesMembers || out.effects.zeroesMedicalDeductions);
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <string>
 
 #include "package/model/packagemodel.h"
@@ -10,62 +10,27 @@
 
 using namespace gravon;
 
-namespace {
-
-// What each box shows after the click of cmdCalculate, in its two-decimal format.
-std::map<std::string, std::string> Shown(PackageDirection dir, const PackageInputs& in, const PackageResults& r) {
-    const PackageDisplay d = PackageDisplayValues(dir, in, r);
-    const auto F = [](double x) { return FormatDisplay(x, 2); };
-    std::map<std::string, std::string> boxes = {
-        {"numMAns", F(d.numMAns)},           {"numTaxCredit", F(d.numTaxCredit)},
-        {"numTaxDeduct", F(d.numTaxDeduct)}, {"numUIFCont", F(d.numUIFCont)},
-        {"numCCUIFCont", F(d.numCCUIFCont)}, {"numCCSkillLev", F(d.numCCSkillLev)},
-        {"numPenDeduct", F(d.numPenDeduct)}, {"numCCPenDeduct", F(d.numCCPenDeduct)},
-        {"numProvFund", F(d.numProvFund)},   {"numCCProvFund", F(d.numCCProvFund)},
-        {"numMedDeduct", F(in.MedicalDeductions)}, {"numRADeduct", F(d.numRADeduct)},
-        {"numPMems", FormatDisplay(in.MedAidMembers, 0)}, {"numGrossSal", F(d.numGrossSal)},
-        {"numTotCostComp", F(d.numTotCostComp)},
-    };
-    if (dir == PackageDirection::GrossToNet) boxes["numCCNetMonSalReq"] = F(in.PackageAmount);
-    return boxes;
-}
-
-// What typing into an input box of the worked cases sets, as the window's binding does.
-void Type(PackageInputs& in, PackageDirection dir, const std::string& box, const std::string& text) {
-    const double v = ReadNumber(text);
-    if (box == "numAge")
-        in.TaxpayerAge = static_cast<Integer>(v);
-    else if (box == "numNetMonSalReq")
-        (dir == PackageDirection::NetToGross ? in.NetRequired : in.PackageAmount) = v;
-    else if (box == "numMedAidCont")
-        in.EmployeeMedAid = v;
-    else if (box == "numCCMedAidCont")
-        in.EmployerMedAid = v;
-    else if (box == "numPMems")
-        in.MedAidMembers = v;
-    else
-        ADD_FAILURE() << "no binding for " << box;
-}
-
-}  // namespace
-
 // The worked cases, every box to the cent and both computed lines of the R/A panel.
 TEST(PackageModel, WorkedCasesShowEveryBoxToTheCent) {
     for (const test::PackageWorkedCase& c : test::PackageWorkedCases()) {
         SCOPED_TRACE(c.name);
+        const PackageVariant& window = *c.window;
         PackageInputs in;
-        for (const test::PackageBoxText& typed : c.typed) Type(in, c.direction, typed.box, typed.text);
+        for (const test::PackageBoxText& typed : c.typed) EXPECT_TRUE(test::TypeInto(window, in, typed)) << typed.box;
         PackageResults r;
-        Module1 m;
-        const PackageOutcome out = CalculatePackage(c.direction, c.period, InstalledSetup(), in, r, m);
+        const PackageOutcome out = CalculatePackage(window.direction, window.period, InstalledSetup(), in, r);
         ASSERT_EQ(out.status, PackageStatus::Completed);
         EXPECT_EQ(r.NoResult, 0);
-        std::map<std::string, std::string> expected;
-        for (const test::PackageBoxText& shown : c.shown) expected[shown.box] = shown.text;
-        EXPECT_EQ(Shown(c.direction, in, r), expected);
-        const RAPanelLines lines = RAExplainedLines(c.period, r);
-        EXPECT_EQ(lines.label2_4, c.label2_4);
-        EXPECT_EQ(lines.label2_5, c.label2_5);
+        const PackageDisplay d = PackageDisplayValues(window.direction, in, r);
+        for (const test::PackageBoxText& shown : c.shown)
+            EXPECT_EQ(test::ShownAfterCalculation(window, in, d, shown.box), shown.text) << shown.box;
+        // Every box the calculation writes is in the case.
+        for (const PackageShown& written : kPackageShown)
+            EXPECT_TRUE(std::any_of(c.shown.begin(), c.shown.end(), [&](const auto& s) { return s.box == written.box; }))
+                << written.box;
+        const RALimitLines lines = RAExplainedLines(window.period, r);
+        EXPECT_EQ(lines.limitALine, c.label2_4);
+        EXPECT_EQ(lines.limitCLine, c.label2_5);
     }
 }
 
@@ -78,7 +43,7 @@ TEST(PackageModel, AgeRulesGiveRebateCreditAndBoxEffects) {
         Integer age;
         double employeeMedAid, employerMedAid, members, medDeduct;
         double rebate, credit;
-        bool pmemsEnabled, zeroPMems, zeroMedDeduct;
+        bool membersEnabled, zeroesMembers, zeroesMedicalDeductions;
         double membersAfter, medDeductAfter;
     };
     const auto N2G = PackageDirection::NetToGross;
@@ -116,10 +81,10 @@ TEST(PackageModel, AgeRulesGiveRebateCreditAndBoxEffects) {
         // The tax after rebate is the tax table's figure less the rebate of the age.
         const double periods = c.period == Mon ? 12 : 1;
         EXPECT_NEAR(m.AnnualTax - r.TaxAfterRebate * periods, c.rebate, 1e-6);
-        EXPECT_TRUE(out.boxes.touchPMems);
-        EXPECT_EQ(out.boxes.pmemsEnabled, c.pmemsEnabled);
-        EXPECT_EQ(out.boxes.zeroPMems, c.zeroPMems);
-        EXPECT_EQ(out.boxes.zeroMedDeduct, c.zeroMedDeduct);
+        EXPECT_TRUE(out.effects.setsMembersEnabled);
+        EXPECT_EQ(out.effects.membersEnabled, c.membersEnabled);
+        EXPECT_EQ(out.effects.zeroesMembers, c.zeroesMembers);
+        EXPECT_EQ(out.effects.zeroesMedicalDeductions, c.zeroesMedicalDeductions);
         EXPECT_EQ(in.MedAidMembers, c.membersAfter);
         EXPECT_EQ(in.MedicalDeductions, c.medDeductAfter);
     }
@@ -153,11 +118,10 @@ TEST(PackageModel, TaxableIncomeFollowsTheMedicalRulesOfEachDirection) {
         in.PackageAmount = c.amount;
         in.NetRequired = 400000;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(CalculatePackage(c.dir, PackagePeriod::Annual, InstalledSetup(), in, r, m).status,
-                  PackageStatus::Completed);
+        const PackageOutcome out = CalculatePackage(c.dir, PackagePeriod::Annual, InstalledSetup(), in, r);
+        ASSERT_EQ(out.status, PackageStatus::Completed);
         const double salary = c.dir == PackageDirection::NetToGross ? r.TrialSalary : 0;
-        EXPECT_NEAR(m.AnnualTaxable, c.expectedTaxable + salary, 1e-6);
+        EXPECT_NEAR(out.annualTaxable, c.expectedTaxable + salary, 1e-6);
     }
 }
 
@@ -201,12 +165,11 @@ TEST(PackageModel, RADeductionIsCutToTheLimitOnlyWithoutADirective) {
         in.RADeduction = c.entered;
         in.RADirectiveFlag = c.flag;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r, m).status, PackageStatus::Completed);
+        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r).status, PackageStatus::Completed);
         const double limit = std::max({r.RALimitA, RALimitBFor(c.period), r.RALimitC});
         const double expected = c.allowed > 0 ? c.allowed : std::min(c.entered, limit);
         EXPECT_NEAR(in.RADeduction, expected, 1e-9);
-        EXPECT_NEAR(PackageDisplayValues(c.dir, in, r).numRADeduct, expected, 1e-9);
+        EXPECT_NEAR(PackageDisplayValues(c.dir, in, r).raDeduction, expected, 1e-9);
         if (c.allowed == 0) {
             EXPECT_GT(r.RALimitA, RALimitBFor(c.period));  // A is the limit here
         }
@@ -228,8 +191,7 @@ TEST(PackageModel, GrossToNetLimitCDependsOnAnyFundPercentage) {
         in.TravelAllowance = 50000;
         in.OtherFringeBenefits = 10000;
         PackageResults r;
-        Module1 m;
-        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r, m).status, PackageStatus::Completed);
+        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r).status, PackageStatus::Completed);
         const double base = fund ? 62400 + 50000 + 10000 : 400000;
         EXPECT_NEAR(r.NonRetirementIncome, base, 1e-6);
         EXPECT_NEAR(r.RALimitC, 0.15 * base, 1e-6);
@@ -250,14 +212,13 @@ TEST(PackageModel, OtherExpensesPlayNoPartInGrossToNet) {
     ASSERT_EQ(withExpenses.OtherExpenseTotal, 300);
 
     PackageResults r1, r2;
-    Module1 m1, m2;
-    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), plain, r1, m1);
-    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), withExpenses, r2, m2);
+    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), plain, r1);
+    NetFromPackage(PackagePeriod::Monthly, InstalledSetup(), withExpenses, r2);
     EXPECT_EQ(r1, r2);
     const PackageDisplay d1 = PackageDisplayValues(PackageDirection::GrossToNet, plain, r1);
     const PackageDisplay d2 = PackageDisplayValues(PackageDirection::GrossToNet, withExpenses, r2);
-    EXPECT_EQ(d1.numGrossSal, d2.numGrossSal);
-    EXPECT_EQ(d1.numTotCostComp, d2.numTotCostComp);
+    EXPECT_EQ(d1.salary, d2.salary);
+    EXPECT_EQ(d1.totalCostToCompany, d2.totalCostToCompany);
 }
 
 // The stops: a required net or package of 0, and fringe benefits above the required net.
@@ -297,7 +258,7 @@ TEST(PackageModel, StopsKeepThePreviousResults) {
                   PackageStatus::Completed);
         const PackageResults previous = r;
         const PackageDisplay shownBefore = PackageDisplayValues(c.dir, in, r);
-        EXPECT_TRUE(shownBefore.onceOffVisible);
+        EXPECT_TRUE(shownBefore.onceOffShown);
 
         in.NetRequired = in.PackageAmount = c.amount;
         in.TravelAllowance = c.travelAllowance;
@@ -317,13 +278,13 @@ TEST(PackageModel, StopsKeepThePreviousResults) {
         EXPECT_EQ(r, expected);
         EXPECT_EQ(in, typed);
         EXPECT_EQ(m, mBefore);
-        EXPECT_FALSE(out.boxes.touchPMems || out.boxes.zeroPMems || out.boxes.zeroMedDeduct);
+        EXPECT_FALSE(out.effects.setsMembersEnabled || out.effects.zeroesMembers || out.effects.zeroesMedicalDeductions);
         // The boxes show the previous results again and the once-off note is hidden.
         const PackageDisplay d = PackageDisplayValues(c.dir, in, r);
-        EXPECT_EQ(d.numMAns, shownBefore.numMAns);
-        EXPECT_EQ(d.numUIFCont, shownBefore.numUIFCont);
-        EXPECT_FALSE(d.onceOffVisible);
-        EXPECT_EQ(d.numOnceOff, 0);
+        EXPECT_EQ(d.taxDue, shownBefore.taxDue);
+        EXPECT_EQ(d.uif, shownBefore.uif);
+        EXPECT_FALSE(d.onceOffShown);
+        EXPECT_EQ(d.onceOffCost, 0);
     }
 }
 
@@ -366,24 +327,24 @@ TEST(PackageModel, DisplayRulesOfCalculate) {
         in.MedicalDeductions = 2048;
         r.NoResult = c.noResult;
         const PackageDisplay d = PackageDisplayValues(c.dir, in, r);
-        EXPECT_EQ(d.onceOffVisible, c.visible);
-        EXPECT_EQ(d.numOnceOff, c.visible ? c.carValue : 0);
-        EXPECT_EQ(d.numTaxDeduct, 70);
+        EXPECT_EQ(d.onceOffShown, c.visible);
+        EXPECT_EQ(d.onceOffCost, c.visible ? c.carValue : 0);
+        EXPECT_EQ(d.taxDeduction, 70);
         if (c.dir == PackageDirection::NetToGross) {
-            EXPECT_DOUBLE_EQ(d.numGrossSal, 10000 + 1 + 2048 + 4 + 70 + 2 + 128 + 1024);
-            EXPECT_DOUBLE_EQ(d.numTotCostComp, d.numGrossSal + 256 + 8 + 32 + 64 + c.carCost + 16);
+            EXPECT_DOUBLE_EQ(d.salary, 10000 + 1 + 2048 + 4 + 70 + 2 + 128 + 1024);
+            EXPECT_DOUBLE_EQ(d.totalCostToCompany, d.salary + 256 + 8 + 32 + 64 + c.carCost + 16);
         } else {
-            EXPECT_DOUBLE_EQ(d.numGrossSal, 20000 - 128 - 512 - 1 - 2 - 2048 - 4 - 70 - 256);
-            EXPECT_DOUBLE_EQ(d.numTotCostComp, 20000 + 8 + 16 + 32 + 64 + c.carCost);
+            EXPECT_DOUBLE_EQ(d.salary, 20000 - 128 - 512 - 1 - 2 - 2048 - 4 - 70 - 256);
+            EXPECT_DOUBLE_EQ(d.totalCostToCompany, 20000 + 8 + 16 + 32 + 64 + c.carCost);
         }
     }
     // A credit at least as large as the tax gives a tax deduction of 0.
     r.MedicalCredit = 100;
-    EXPECT_EQ(PackageDisplayValues(PackageDirection::NetToGross, PackageInputs{}, r).numTaxDeduct, 0);
+    EXPECT_EQ(PackageDisplayValues(PackageDirection::NetToGross, PackageInputs{}, r).taxDeduction, 0);
 }
 
 // The R/A panel: a year's figures, and " = - R" with the amount unsigned for a negative A.
-TEST(PackageModel, RAPanelLinesShowAYearsFigures) {
+TEST(PackageModel, RALimitLinesShowAYearsFigures) {
     struct Case {
         PackagePeriod period;
         double pension, limitA, nonRetirement, limitC;
@@ -403,9 +364,9 @@ TEST(PackageModel, RAPanelLinesShowAYearsFigures) {
         r.RALimitA = c.limitA;
         r.NonRetirementIncome = c.nonRetirement;
         r.RALimitC = c.limitC;
-        const RAPanelLines lines = RAExplainedLines(c.period, r);
-        EXPECT_EQ(lines.label2_4, c.label4);
-        EXPECT_EQ(lines.label2_5, c.label5);
+        const RALimitLines lines = RAExplainedLines(c.period, r);
+        EXPECT_EQ(lines.limitALine, c.label4);
+        EXPECT_EQ(lines.limitCLine, c.label5);
     }
     // Through the calculation: frmMaplorMon with a monthly pension of 300.
     SetupValues s = InstalledSetup();
@@ -413,9 +374,8 @@ TEST(PackageModel, RAPanelLinesShowAYearsFigures) {
     PackageInputs in;
     in.PackageAmount = 4000;
     PackageResults r;
-    Module1 m;
-    NetFromPackage(PackagePeriod::Monthly, s, in, r, m);
-    EXPECT_EQ(RAExplainedLines(PackagePeriod::Monthly, r).label2_4, "ie: R 3 500 - R3 600.00 = - R100.00");
+    NetFromPackage(PackagePeriod::Monthly, s, in, r);
+    EXPECT_EQ(RAExplainedLines(PackagePeriod::Monthly, r).limitALine, "ie: R 3 500 - R3 600.00 = - R100.00");
 }
 
 // UIF: the base is cut to the limit only above it, so a base at the limit gives the same

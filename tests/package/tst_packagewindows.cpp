@@ -112,7 +112,7 @@ private slots:
             return out;
         };
         for (const gravon::test::PackageWorkedCase& c : gravon::test::PackageWorkedCases())
-            QTest::newRow(c.name.c_str()) << QString::fromStdString(c.window) << steps(c.typed) << c.byEnter
+            QTest::newRow(c.name.c_str()) << QString::fromLatin1(c.window->className) << steps(c.typed) << c.byEnter
                                           << steps(c.shown) << QString::fromStdString(c.label2_4)
                                           << QString::fromStdString(c.label2_5);
     }
@@ -365,11 +365,10 @@ private slots:
         in.TravelAllowance = 5000;
         in.CarValue = 200000;
         PackageResults r;
-        Module1 m;
-        GrossUpSearch(PackagePeriod::Monthly, settings, in, r, m);
+        GrossUpSearch(PackagePeriod::Monthly, settings, in, r);
         const PackageDisplay d = PackageDisplayValues(PackageDirection::NetToGross, in, r);
-        QCOMPARE(shows("numGrossSal"), QString::fromStdString(FormatDisplay(d.numGrossSal, 2)));
-        QCOMPARE(shows("numMAns"), QString::fromStdString(FormatDisplay(d.numMAns, 2)));
+        QCOMPARE(shows("numGrossSal"), QString::fromStdString(FormatDisplay(d.salary, 2)));
+        QCOMPARE(shows("numMAns"), QString::fromStdString(FormatDisplay(d.taxDue, 2)));
 
         SetupValues stored;
         QVERIFY(ReadSetup(program_->dir.folder().settingsPath(), SetupFields::All, stored));

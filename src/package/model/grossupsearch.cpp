@@ -107,8 +107,8 @@ bool ForEachRun(double lo, double hi, const Key& key, const Visit& visit, const 
 
 }  // namespace
 
-PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
-                             PackageInputs& in, PackageResults& r, Module1& m) {
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r) {
     PackageOutcome outcome;
     r.TaxFreeMedical = 0;
     if (in.NetRequired == 0) {
@@ -186,9 +186,8 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
     r = final.results;
 
     in.RADeduction = final.RADeduction;
-    outcome.boxes = ApplyMedicalRules(in);
-    m.AnnualTaxable = final.AnnualTaxable;
-    TaxTableLookup(m);
+    outcome.effects = ApplyMedicalRules(in);
+    outcome.annualTaxable = final.AnnualTaxable;
     return outcome;
 }
 

@@ -10,30 +10,30 @@ namespace gravon {
 
 namespace {
 
-// The year whose figures the package windows work with.
+// The year whose figures a salary package is worked out with.
 constexpr const TaxYear& kYear = TaxYear2014();
 
 bool IsMonthly(PackagePeriod period) { return period == PackagePeriod::Monthly; }
 
 }  // namespace
 
-PackageBoxEffects ApplyMedicalRules(PackageInputs& in) {
-    PackageBoxEffects boxes;
-    boxes.touchPMems = true;
+PackageInputEffects ApplyMedicalRules(PackageInputs& in) {
+    PackageInputEffects effects;
+    effects.setsMembersEnabled = true;
     if (kYear.isSenior(in.TaxpayerAge)) {
-        boxes.pmemsEnabled = false;
-        boxes.zeroPMems = true;
+        effects.membersEnabled = false;
+        effects.zeroesMembers = true;
         in.MedAidMembers = 0;
     } else {
-        boxes.pmemsEnabled = true;
-        boxes.zeroMedDeduct = true;
+        effects.membersEnabled = true;
+        effects.zeroesMedicalDeductions = true;
         in.MedicalDeductions = 0;
         if (!(in.EmployerMedAid > 0) && !(in.EmployeeMedAid > 0)) {
-            boxes.zeroPMems = true;
+            effects.zeroesMembers = true;
             in.MedAidMembers = 0;
         }
     }
-    return boxes;
+    return effects;
 }
 
 void UpdateOtherExpenseTotal(PackageInputs& in) {
@@ -121,8 +121,8 @@ double SkillsLevyFor(const SetupValues& setup, double uifBase, double pensionDed
     return (uifBase - (pensionDeducted + raDeduction)) * setup.SkillLevy / 100;
 }
 
-PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
-                              PackageInputs& in, PackageResults& r, Module1& m) {
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r) {
     PackageOutcome outcome;
     r.TaxFreeMedical = 0;
     if (in.PackageAmount == 0) {
@@ -167,72 +167,97 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
 
     r = n;
     in.RADeduction = ra;
-    outcome.boxes = ApplyMedicalRules(in);
-    m.AnnualTaxable = annualTaxable;
-    TaxTableLookup(m);
+    outcome.effects = ApplyMedicalRules(in);
+    outcome.annualTaxable = annualTaxable;
     return outcome;
 }
 
-PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period,
-                                const SetupValues& setup, PackageInputs& in,
-                                PackageResults& r, Module1& m) {
-    return direction == PackageDirection::NetToGross ? GrossUpSearch(period, setup, in, r, m)
-                                                     : NetFromPackage(period, setup, in, r, m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r) {
+    return direction == PackageDirection::NetToGross ? GrossUpSearch(period, setup, in, r)
+                                                     : NetFromPackage(period, setup, in, r);
+}
+
+namespace {
+
+// A completed calculation's tax table lookup, on the program-wide values.
+PackageOutcome Looked(const PackageOutcome& outcome, Module1& m) {
+    if (outcome.status == PackageStatus::Completed) {
+        m.AnnualTaxable = outcome.annualTaxable;
+        TaxTableLookup(m);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r, Module1& m) {
+    return Looked(GrossUpSearch(period, setup, in, r), m);
+}
+
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r, Module1& m) {
+    return Looked(NetFromPackage(period, setup, in, r), m);
+}
+
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r, Module1& m) {
+    return Looked(CalculatePackage(direction, period, setup, in, r), m);
 }
 
 PackageDisplay PackageDisplayValues(PackageDirection direction, const PackageInputs& in,
                                     const PackageResults& r) {
     PackageDisplay d;
-    d.numPenDeduct = r.PensionDeducted;
-    d.numCCPenDeduct = r.EmployerPension;
-    d.numProvFund = r.ProvidentDeducted;
-    d.numCCProvFund = r.EmployerProvident;
-    d.numRADeduct = in.RADeduction;
-    d.numUIFCont = r.UIFContribution;
-    d.numCCUIFCont = r.EmployerUIFContribution;
-    d.numCCSkillLev = r.SkillsLevyAmount;
-    d.numMAns = r.TaxAfterRebate;
-    d.numTaxCredit = r.MedicalCredit;
+    d.pension = r.PensionDeducted;
+    d.employerPension = r.EmployerPension;
+    d.provident = r.ProvidentDeducted;
+    d.employerProvident = r.EmployerProvident;
+    d.raDeduction = in.RADeduction;
+    d.uif = r.UIFContribution;
+    d.employerUIF = r.EmployerUIFContribution;
+    d.skillsLevy = r.SkillsLevyAmount;
+    d.taxDue = r.TaxAfterRebate;
+    d.taxCredit = r.MedicalCredit;
     const double taxDeduct = r.TaxAfterRebate - r.MedicalCredit;
-    d.numTaxDeduct = taxDeduct > 0 ? taxDeduct : 0;
+    d.taxDeduction = taxDeduct > 0 ? taxDeduct : 0;
 
     if (direction == PackageDirection::NetToGross) {
-        d.numGrossSal = in.NetRequired + d.numPenDeduct + in.MedicalDeductions + d.numUIFCont +
-                        d.numTaxDeduct + d.numProvFund + in.EmployeeMedAid + in.OtherExpenseTotal;
+        d.salary = in.NetRequired + d.pension + in.MedicalDeductions + d.uif + d.taxDeduction + d.provident +
+                   in.EmployeeMedAid + in.OtherExpenseTotal;
     } else {
-        d.numGrossSal = in.PackageAmount - in.EmployeeMedAid - in.OtherFringeBenefits - d.numPenDeduct -
-                        d.numProvFund - in.MedicalDeductions - d.numUIFCont - d.numTaxDeduct -
-                        in.EmployerMedAid;
+        d.salary = in.PackageAmount - in.EmployeeMedAid - in.OtherFringeBenefits - d.pension - d.provident -
+                   in.MedicalDeductions - d.uif - d.taxDeduction - in.EmployerMedAid;
     }
 
     if (in.CarValue > 0 && in.CarCostToCompany == 0 && r.NoResult == 0) {
-        d.onceOffVisible = true;
-        d.numOnceOff = in.CarValue;
+        d.onceOffShown = true;
+        d.onceOffCost = in.CarValue;
     }
 
     if (direction == PackageDirection::NetToGross) {
-        d.numTotCostComp = d.numGrossSal + in.EmployerMedAid + d.numCCPenDeduct + d.numCCUIFCont +
-                           d.numCCSkillLev + in.CarCostToCompany + d.numCCProvFund;
+        d.totalCostToCompany = d.salary + in.EmployerMedAid + d.employerPension + d.employerUIF + d.skillsLevy +
+                               in.CarCostToCompany + d.employerProvident;
     } else {
-        d.numTotCostComp = in.PackageAmount + d.numCCPenDeduct + d.numCCProvFund + d.numCCUIFCont +
-                           d.numCCSkillLev + in.CarCostToCompany;
+        d.totalCostToCompany = in.PackageAmount + d.employerPension + d.employerProvident + d.employerUIF +
+                               d.skillsLevy + in.CarCostToCompany;
     }
     return d;
 }
 
-RAPanelLines RAExplainedLines(PackagePeriod period, const PackageResults& r) {
+RALimitLines RAExplainedLines(PackagePeriod period, const PackageResults& r) {
     const double scale = IsMonthly(period) ? 12 : 1;
-    // + 0.0 turns a negative zero into 0, so no "-0.00" reaches the panel.
+    // + 0.0 turns a negative zero into 0, so no "-0.00" is shown.
     const double p = scale * r.PensionDeducted + 0.0;
     const double a = scale * r.RALimitA + 0.0;
     const double b = scale * r.NonRetirementIncome + 0.0;
     const double c = scale * r.RALimitC + 0.0;
     const auto F = [](double x) { return FormatGrouped(x, "### ### ##0.00"); };
-    RAPanelLines lines;
+    RALimitLines lines;
     const RetirementAnnuityLimits& limits = kYear.retirementAnnuity;
-    lines.label2_4 = "ie: R " + FormatGrouped(limits.allowance, "### ### ##0") + " - R" + F(p) +
-                     (a >= 0 ? " = R" + F(a) : " = - R" + F(-a));
-    lines.label2_5 = "ie: R " + F(b) + " X " + FormatPlain(limits.incomePercent) + "% = R" + F(c);
+    lines.limitALine = "ie: R " + FormatGrouped(limits.allowance, "### ### ##0") + " - R" + F(p) +
+                       (a >= 0 ? " = R" + F(a) : " = - R" + F(-a));
+    lines.limitCLine = "ie: R " + F(b) + " X " + FormatPlain(limits.incomePercent) + "% = R" + F(c);
     return lines;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The salary package calculation, free of any window: the working values of the four
-// package windows (net-to-gross frmGravonAnn / frmGravonMon, gross-to-net frmMaplorAnn /
-// frmMaplorMon), the ten tax rules they share, the gross-up search, the one-pass
-// gross-to-net sum, and what the click of cmdCalculate and the R/A panel display.
+// The salary package calculation, free of any window: the working values of a salary
+// package (net-to-gross: the gross salary a required net takes; gross-to-net: the net a
+// package gives), the ten tax rules both directions share, the gross-up search, the
+// one-pass gross-to-net sum, and the figures a calculation shows, with the R/A limits
+// explained.
 //
-// Units: every amount is rand of the window's period (a year in the annual windows, a
-// month in the monthly ones), a Double, never rounded here; percentages are percent
+// Units: every amount is rand of the calculation's period (a year in the annual
+// calculations, a month in the monthly ones), a Double, never rounded here; percentages are percent
 // numbers (1.5 means 1.5 %); inclusion rates are fractions (0.8, 0.2).
 // Preconditions shared by every routine: amounts and percentages are finite and not
-// below 0 (the boxes bound them so); nothing here checks or clamps them.
+// below 0 (the inputs are bounded so); nothing here checks or clamps them.
 
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace gravon {
 enum class PackagePeriod { Annual, Monthly };
 enum class PackageDirection { NetToGross, GrossToNet };
 
-// The working values of the inputs, one per input box (the binding keeps them in step).
+// The working values of the inputs.
 struct PackageInputs {
     Integer TaxpayerAge = 0;         // whole years
     double NetRequired = 0;          // net-to-gross: net salary required
@@ -91,7 +92,7 @@ double MedicalSchemeCredit(PackagePeriod period, Integer age, double employeeMed
                            double employerMedAid, double members);
 
 // Rule 4. Company car fringe benefit of the period: value x the year's monthly rate
-// (the lower one with a maintenance plan), x CompCarFBRate8020, x 12 in the annual windows.
+// (the lower one with a maintenance plan), x CompCarFBRate8020, x 12 in an annual calculation.
 double CompanyCarFringeBenefit(PackagePeriod period, const SetupValues& setup, double carValue);
 
 // Rule 5. Pension and provident contributions on a salary base s (rand of the period)
@@ -115,8 +116,8 @@ double RALimitCFor(double nonRetirementIncome);
 double AllowedRA(double entered, double limit, std::string_view flag);
 
 // Rule 8. Tax of the period after the rebate, not below 0, for a taxable income of the
-// period. annualTaxable receives what goes into the tax table (x 12 in the monthly
-// windows, 0 when negative). Uses the same table as TaxTableLookup, without Module1.
+// period. annualTaxable receives what goes into the tax table (x 12 in a monthly
+// calculation, 0 when negative). Uses the same table as TaxTableLookup, without Module1.
 double TaxAfterRebateFor(PackagePeriod period, double taxableIncome, double rebate,
                          double& annualTaxable);
 
@@ -146,44 +147,56 @@ inline constexpr std::string_view kFringeBenefitsMessage = "Fringe benefits more
 inline constexpr std::string_view kUnreachableMessage =
     "The required net salary cannot be reached with these settings.";
 
-// What a completed calculation does to input boxes; the window writes them, and the
-// binding then sets the same working values the model has already set in PackageInputs.
-// Nothing is asked of the boxes after a stop.
-struct PackageBoxEffects {
-    bool touchPMems = false;     // set numPMems' enabled state to pmemsEnabled
-    bool pmemsEnabled = true;    // false from 65
-    bool zeroPMems = false;      // put 0 into numPMems (MedAidMembers is already 0)
-    bool zeroMedDeduct = false;  // put 0 into numMedDeduct (below 65; MedicalDeductions is 0)
+// What a completed calculation does to the medical inputs, for whoever shows them; the
+// calculation has already set the same working values in PackageInputs. Nothing after a
+// stop.
+struct PackageInputEffects {
+    bool setsMembersEnabled = false;       // the members may be entered when membersEnabled
+    bool membersEnabled = true;            // false from 65
+    bool zeroesMembers = false;            // MedAidMembers became 0
+    bool zeroesMedicalDeductions = false;  // MedicalDeductions became 0 (below 65)
 };
 
-// Rules 2 and 3 as a completed calculation applies them to the input boxes: from 65
-// numPMems disabled and 0; below 65 numPMems enabled, numMedDeduct 0, and numPMems 0
-// when neither medical aid contribution is above 0. Sets the same working values in in.
-PackageBoxEffects ApplyMedicalRules(PackageInputs& in);
+// Rules 2 and 3 as a completed calculation applies them to the inputs: from 65 the
+// members may not be entered and are 0; below 65 they may, the medical deductions are 0,
+// and so are the members when neither medical aid contribution is above 0.
+PackageInputEffects ApplyMedicalRules(PackageInputs& in);
 
 struct PackageOutcome {
     PackageStatus status = PackageStatus::Completed;
-    PackageBoxEffects boxes;
+    PackageInputEffects effects;
+    double annualTaxable = 0;  // completed: what the calculation gave the tax table
 };
+
+// The calculations work on the inputs and results alone; each has a thin adapter below
+// that also leaves the tax table's lookup in the program-wide values.
 
 // Net-to-gross: finds the first whole trial salary (1, 2, 3 ... rand of the period)
 // whose net exceeds NetRequired, exactly as a scan in steps of R1 would, and leaves the
-// results of that pass in r, the allowed R/A in in.RADeduction, and the pass's tax
-// lookup in m (AnnualTaxable, AnnualTax, bracket). A net equal to the required one does
-// not end the search. On any stop r, in and m keep their values, except r.NoResult = 1.
-// Unreachable: no trial salary up to kTrialSalaryCap gives a net above the required one
-// (or the pass budget ran out).
-PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup,
-                             PackageInputs& in, PackageResults& r, Module1& m);
+// results of that pass in r and the allowed R/A in in.RADeduction. A net equal to the
+// required one does not end the search. On any stop r and in keep their values, except
+// r.NoResult = 1. Unreachable: no trial salary up to kTrialSalaryCap gives a net above
+// the required one (or the pass budget ran out).
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r);
 
 // Gross-to-net: one pass from PackageAmount. Stops silently only on a package of 0.
-PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup,
-                              PackageInputs& in, PackageResults& r, Module1& m);
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r);
 
 // The direction's calculation (GrossUpSearch or NetFromPackage).
-PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period,
-                                const SetupValues& setup, PackageInputs& in,
-                                PackageResults& r, Module1& m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r);
+
+// The same on the program-wide values: a completed calculation also puts its
+// annualTaxable into m.AnnualTaxable and runs TaxTableLookup(m) (AnnualTax, bracket); a
+// stop leaves m as it was.
+PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                             PackageResults& r, Module1& m);
+PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, PackageInputs& in,
+                              PackageResults& r, Module1& m);
+PackageOutcome CalculatePackage(PackageDirection direction, PackagePeriod period, const SetupValues& setup,
+                                PackageInputs& in, PackageResults& r, Module1& m);
 
 // The highest trial salary the search tries (rand of the period): a safety bound far
 // above any reachable case, so that no setting can make the search run for ever.
@@ -224,38 +237,37 @@ struct GrossUpPass {
 GrossUpPass GrossUpEvaluate(PackagePeriod period, const SetupValues& setup, const PackageInputs& in,
                             const GrossUpFixed& fixed, double t);
 
-// ---- What cmdCalculate shows --------------------------------------------------------
+// ---- What a calculation shows --------------------------------------------------------
 
-// The values the click of cmdCalculate writes into the result boxes after the
-// calculation, each unrounded; sums use the same doubles written into the boxes they
-// read back (the input boxes read back hold their working values).
+// The figures shown after a calculation, each unrounded; the sums add the same doubles
+// shown for their parts (and the inputs' working values).
 struct PackageDisplay {
-    double numPenDeduct = 0;
-    double numCCPenDeduct = 0;
-    double numProvFund = 0;
-    double numCCProvFund = 0;
-    double numRADeduct = 0;
-    double numUIFCont = 0;
-    double numCCUIFCont = 0;
-    double numCCSkillLev = 0;
-    double numMAns = 0;
-    double numTaxCredit = 0;
-    double numTaxDeduct = 0;    // "Tax deduction": tax due less credit, not below 0
-    double numGrossSal = 0;     // gross salary (net-to-gross) or take-home (gross-to-net)
-    double numTotCostComp = 0;  // total cost to company
-    bool onceOffVisible = false;  // the once-off car note (sivbLB1(11), numOnceOff, sivbLB1(5))
-    double numOnceOff = 0;        // CarValue while the note shows, else 0
+    double pension = 0;             // employee pension contribution
+    double employerPension = 0;
+    double provident = 0;           // employee provident fund contribution
+    double employerProvident = 0;
+    double raDeduction = 0;         // the allowed R/A, the next one entered
+    double uif = 0;                 // employee UIF
+    double employerUIF = 0;
+    double skillsLevy = 0;
+    double taxDue = 0;
+    double taxCredit = 0;
+    double taxDeduction = 0;        // tax due less credit, not below 0
+    double salary = 0;              // gross salary (net-to-gross) or take-home (gross-to-net)
+    double totalCostToCompany = 0;
+    bool onceOffShown = false;      // the once-off cost of the company car is noted
+    double onceOffCost = 0;         // CarValue while it is noted, else 0
 };
 PackageDisplay PackageDisplayValues(PackageDirection direction, const PackageInputs& in,
                                     const PackageResults& r);
 
-// The R/A Explained panel's computed lines, a year's figures (x 12 in the monthly
-// windows), in the "### ### ##0.00" grouping; the limits' own figures (allowance,
+// The figures of R/A limits A and C explained, a year's figures (x 12 in a monthly
+// calculation), in the "### ### ##0.00" grouping; the limits' own figures (allowance,
 // income percent) are the year's, written whole.
-struct RAPanelLines {
-    std::string label2_4;  // "ie: R <allowance> - R<p> = R<a>" or "... = - R<-a>" for a negative A
-    std::string label2_5;  // "ie: R <b> X <percent>% = R<c>"
+struct RALimitLines {
+    std::string limitALine;  // "ie: R <allowance> - R<p> = R<a>" or "... = - R<-a>" for a negative A
+    std::string limitCLine;  // "ie: R <b> X <percent>% = R<c>"
 };
-RAPanelLines RAExplainedLines(PackagePeriod period, const PackageResults& r);
+RALimitLines RAExplainedLines(PackagePeriod period, const PackageResults& r);
 
 }  // namespace gravon
