@@ -74,6 +74,8 @@ void frmLoans::buildForm() {
     // The box each mode solves, in the order of the mode options.
     solvedBox_ = {numMonRePay, numPrinAmount, numPeriod, numIntRate};
 
+    // The "   Error" marker over the rate box: a borderless strip in the buttons' grey, not
+    // a box of the table.
     Text1 = new QLineEdit(QStringLiteral("   Error"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(BoldFont());
