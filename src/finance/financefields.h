@@ -1,6 +1,7 @@
 #pragma once
 // What the field tables of the financial windows share (plain C++, no widget): where their
-// caption and colon labels stand, the binding of a program-wide single-precision figure,
+// caption and colon labels stand, the bindings of program-wide figures (single precision
+// ones, and those reached through a window's record that holds figures of its own too),
 // and the hook that keeps a box's message in MsgText and MsgTitle before it shows.
 
 #include <type_traits>
