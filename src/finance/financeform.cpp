@@ -12,40 +12,6 @@
 
 namespace gravon {
 
-void MakeRowLabels(QWidget* parent, const char* box, const char* caption, const char* colon, int top,
-                   const FinanceRowLayout& layout) {
-    const QString name = QString::fromLatin1(box);
-    if (caption) {
-        auto* label = new Label(parent, QStringLiteral("lbl_") + name, QString::fromLatin1(caption));
-        PlaceTwips(label, layout.captionLeft, top, layout.captionWidth, layout.height);
-    }
-    if (colon) {
-        auto* label = new Label(parent, QStringLiteral("lblColon_") + name, QString::fromLatin1(colon));
-        PlaceTwips(label, layout.colonLeft, top, layout.colonWidth, layout.height);
-    }
-}
-
-QList<NumBox*> BuildFinanceRows(QWidget* parent, std::span<const FinanceRow> rows, const FinanceRowLayout& layout) {
-    QList<NumBox*> boxes;
-    for (const FinanceRow& row : rows) {
-        const QString name = QString::fromLatin1(row.box);
-        MakeRowLabels(parent, row.box, row.caption, row.colon, row.top, layout);
-        auto* box = new NumBox(parent, name, row.kind);
-        PlaceTwips(box, row.left, row.top, row.width, layout.height);
-        if (row.result)
-            MakeResult(box, row.format);
-        else
-            ApplyFormat(box, row.format);
-        box->setValue(0);
-        if (row.unit) {
-            auto* unit = new Label(parent, QStringLiteral("lblUnit_") + name, QString::fromLatin1(row.unit));
-            PlaceTwips(unit, row.left + row.width + layout.unitGap, row.top, layout.unitWidth, layout.height);
-        }
-        boxes.append(box);
-    }
-    return boxes;
-}
-
 PrintPanel* MakeFinancePrintPanel(QWidget* parent, int left, int top) {
     PrintPanelLayout layout;
     layout.hasNameBox = false;
@@ -60,14 +26,17 @@ PrintPanel* MakeFinancePrintPanel(QWidget* parent, int left, int top) {
 FinanceWindow::FinanceWindow(AppContext& app, const QString& className, const QString& caption, int widthTwips,
                              int heightTwips, FinanceFrame frame)
     : ChildWindow(app, className, caption, widthTwips, heightTwips), frame_(std::move(frame)) {
-    const auto button = [this](const char* name, const char* text, int left) {
-        auto* b = new Button(this, QString::fromLatin1(name), QString::fromLatin1(text));
-        PlaceTwips(b, left, frame_.buttonsTop, 1095, 375);
-        return b;
+    const int top = frame_.buttonsTop;
+    const auto button = [top](const char* name, const char* text, int left) {
+        return Field<Unbound>{.kind = FieldKind::Button, .name = name, .place = {left, top, 1095, 375}, .text = text};
     };
-    cmdOK = button("cmdOK", "&OK", frame_.okLeft);
-    cmdCalculate = button("cmdCalculate", "&Calculate", frame_.calculateLeft);
-    cmdPrint = button("cmdPrint", "&Print", frame_.printLeft);
+    const Field<Unbound> buttons[] = {button("cmdOK", "&OK", frame_.okLeft),
+                                      button("cmdCalculate", "&Calculate", frame_.calculateLeft),
+                                      button("cmdPrint", "&Print", frame_.printLeft)};
+    const FormControls form = BuildForm(this, buttons);
+    cmdOK = form.get<Button>("cmdOK");
+    cmdCalculate = form.get<Button>("cmdCalculate");
+    cmdPrint = form.get<Button>("cmdPrint");
     fraPrint = MakeFinancePrintPanel(this, frame_.panelLeft, frame_.panelTop);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdPrint, &QPushButton::clicked, this, &FinanceWindow::cmdPrint_Click);

@@ -1,55 +1,30 @@
 #pragma once
 // What the four financial calculator windows (loan buster, loan comparison, daily balance,
-// inflation) share: their rows of caption, box and unit built from a table, the buttons
-// along the bottom and their print panel with its own print flow. The leave rules of
-// their boxes are the platform's (controls.h).
+// inflation) share: where the labels of their field tables stand, the buttons along the
+// bottom and their print panel with its own print flow. Each window builds its table with
+// the platform's builder (platform/form.h).
 
 #include <QString>
 #include <functional>
-#include <span>
 
+#include "finance/financefields.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
-#include "platform/looks.h"
+#include "platform/form.h"
 #include "platform/printrecord.h"
 
 namespace gravon {
 
 struct AppContext;
-struct Module1;
 class PrintPanel;
 
-// One line of a financial window: a caption label at the left, a colon (": R", ":", "R"
-// or none), the box and an optional unit label after it. Places in twips.
-struct FinanceRow {
-    const char* box;      // objectName of the box
-    const char* caption;  // the caption label's text
-    const char* colon;    // text of the label between caption and box, or nullptr
-    NumBox::Kind kind;
-    BoxFormat format;
-    bool result;                 // yellow, read-only, out of the tab order
-    int left, top, width;        // the box
-    const char* unit = nullptr;  // the label after the box, or nullptr
-};
-
-// Where the labels of a row go.
-struct FinanceRowLayout {
-    int captionLeft = 240;
-    int captionWidth = 1695;
-    int colonLeft = 1935;
-    int colonWidth = 375;
-    int unitGap = 105;  // between the box and its unit label
-    int unitWidth = 735;
-    int height = 255;
-};
-
-// A row's caption label (objectName "lbl_" + `box`) and colon label, for rows whose box
-// is not a number box.
-void MakeRowLabels(QWidget* parent, const char* box, const char* caption, const char* colon, int top,
-                   const FinanceRowLayout& layout = {});
-
-// Build the rows in order; returns the boxes in the same order.
-QList<NumBox*> BuildFinanceRows(QWidget* parent, std::span<const FinanceRow> rows, const FinanceRowLayout& layout = {});
+// Where the caption, colon and unit labels of the four windows' tables stand
+// (finance/financefields.h): captions at 240, colons at 1935 ("lblColon_" and the box's
+// name), units 105 after their box.
+inline constexpr FormLayout kFinanceLayout{.caption = kFinanceCaption,
+                                           .lead = kFinanceColon,
+                                           .unit = {nullptr, nullptr, 0, 735},
+                                           .leadPrefix = kFinanceColonPrefix};
 
 // The print panel of the financial windows, `fraPrint`: "P&rint directly to printer"
 // (cmdPD), "&View/Export report" (cmdVR) and "C&ancel" (cmdPrintCancel), hidden.

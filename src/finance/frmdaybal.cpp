@@ -12,18 +12,6 @@ namespace gravon {
 
 namespace {
 
-const FinanceRow kRows[] = {
-    {"numCapAmount", "Capital amount", "R", NumBox::Kind::Double, Unbounded(AmountFormat(9, 2)), false, 2400, 360,
-     1455},
-    {"numIntRate", "Interest rate", ":", NumBox::Kind::Double, PercentFormat(2, 3, 40), false, 2400, 1440, 735,
-     "% p.a."},
-    {"numAnsDB1", "Interest accrued", "R", NumBox::Kind::Double, Unbounded(AmountFormat(11, 2)), true, 2400, 1920,
-     1455},
-    {"numAnsDB2", "Number of days", ":", NumBox::Kind::Whole, Unbounded(AmountFormat(6, 0)), true, 2400, 2280, 735},
-};
-constexpr int kStartTop = 720;
-constexpr int kEndTop = 1080;
-
 DateRangeRule DailyBalanceDates() {
     DateRangeRule rule;
     rule.outerMinimum = DaySerial(100, 1, 1);
@@ -56,37 +44,19 @@ frmDayBal::frmDayBal(AppContext& app)
     : FinanceWindow(app, QStringLiteral("frmDayBal"), QStringLiteral("Daily Balance"), 5535, 3495,
                     {"DailyBal", "DayBal.rpt", QStringLiteral("Daily Balance Calculation"), false, 2880, 480, 2160,
                      3840, 1320, 600}) {
-    const QList<NumBox*> boxes = BuildFinanceRows(this, kRows);
-    numCapAmount = boxes[0];
-    numIntRate = boxes[1];
-    numAnsDB1 = boxes[2];
-    numAnsDB2 = boxes[3];
-
-    MakeRowLabels(this, "dtStartDate", "Start date", ":", kStartTop);
-    dtStartDate = new DateBox(this, QStringLiteral("dtStartDate"));
-    PlaceTwips(dtStartDate, 2400, kStartTop, 1215, 255);
-    MakeRowLabels(this, "dtEndDate", "End date", ":", kEndTop);
-    dtEndDate = new DateBox(this, QStringLiteral("dtEndDate"));
-    PlaceTwips(dtEndDate, 2400, kEndTop, 1215, 255);
+    Module1& m = app.state;
+    record_.state = &m;
+    const FormControls form = BuildForm(this, kDayBalFields, kFinanceLayout, record_);
+    numCapAmount = form.box("numCapAmount");
+    numIntRate = form.box("numIntRate");
+    numAnsDB1 = form.box("numAnsDB1");
+    numAnsDB2 = form.box("numAnsDB2");
+    dtStartDate = form.get<DateBox>("dtStartDate");
+    dtEndDate = form.get<DateBox>("dtEndDate");
+    spDate = form.get<Spinner>("spDate");
+    spRate = form.get<Spinner>("spRate");
     ShowNoDate(dtStartDate);
     ShowNoDate(dtEndDate);
-
-    spDate = new Spinner(this, QStringLiteral("spDate"));
-    PlaceTwips(spDate, 3720, kEndTop - 30, 495, 315);
-    auto* dateCaption = new Label(this, QStringLiteral("lbl_spDate"), QStringLiteral("Date"));
-    PlaceTwips(dateCaption, 4320, kEndTop, 735, 255);
-    spRate = new Spinner(this, QStringLiteral("spRate"));
-    PlaceTwips(spRate, 4320, 1410, 495, 315);
-
-    Module1& m = app.state;
-    connect(numCapAmount, &NumBox::valueChanged, this,
-            [this, &m] { m.DayBalCapital = static_cast<Single>(numCapAmount->value()); });
-    connect(numIntRate, &NumBox::valueChanged, this,
-            [this, &m] { m.DayBalRate = static_cast<Single>(numIntRate->value()); });
-    BlankToZeroOnLeaving(numCapAmount);
-    BlankToZeroOnLeaving(numIntRate);
-    MessageOnRejection(numIntRate, QStringLiteral("The maximum Interest Rate allowed is 40%"),
-                       QStringLiteral("Incorrect Interest Rate!"));
 
     dates_ = new DateRange(this, dtStartDate, dtEndDate, DailyBalanceDates());
     connect(dtStartDate, &DateBox::valueChanged, this, [this, &m] { m.DayBalStartDate = dtStartDate->value(); });
@@ -104,15 +74,15 @@ frmDayBal::frmDayBal(AppContext& app)
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmDayBal::cmdCalculate_Click);
 
-    setPrint([this] { return DayBalPrintable(figures_); },
+    setPrint([this] { return DayBalPrintable(record_.figures); },
              [this, &m] {
                  PrintRecordBuilder rec;
                  rec.number("CapAmount", m.DayBalCapital)
                      .whole("StartDate", m.DayBalStartDate)
                      .whole("EndDate", m.DayBalEndDate)
                      .number("IntRate", m.DayBalRate)
-                     .number("ANS1", figures_.AccruedInterest)
-                     .whole("ANS2", figures_.DayCount);
+                     .number("ANS1", record_.figures.AccruedInterest)
+                     .whole("ANS2", record_.figures.DayCount);
                  return rec;
              });
 }
@@ -141,9 +111,9 @@ void frmDayBal::Form_Activate() {
 
 void frmDayBal::CalcDayBalance() {
     WindowHourglass hourglass(this);
-    figures_ = gravon::CalcDayBalance(app().state);
-    numAnsDB1->setValue(figures_.AccruedInterest);
-    numAnsDB2->setValue(figures_.DayCount);
+    record_.figures = gravon::CalcDayBalance(app().state);
+    numAnsDB1->setValue(record_.figures.AccruedInterest);
+    numAnsDB2->setValue(record_.figures.DayCount);
 }
 
 void frmDayBal::cmdCalculate_Click() {

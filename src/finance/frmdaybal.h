@@ -5,7 +5,7 @@
 // (no date set).
 
 #include "finance/financeform.h"
-#include "finance/model/dailybalance.h"
+#include "finance/frmdaybalfields.h"
 
 namespace gravon {
 
@@ -20,7 +20,7 @@ public:
     // The days and interest from the program-wide values, shown in the result boxes.
     void CalcDayBalance();
 
-    const DayBalance& figures() const { return figures_; }
+    const DayBalance& figures() const { return record_.figures; }
 
 private:
     void cmdCalculate_Click();
@@ -29,7 +29,7 @@ private:
     // Show a date box empty; its value becomes the no-date value.
     static void ShowNoDate(DateBox* box);
 
-    DayBalance figures_;  // DayCount, AccruedInterest
+    DayBalRecord record_;  // the program-wide values and the window's own figures
 
     NumBox* numCapAmount = nullptr;
     DateBox* dtStartDate = nullptr;

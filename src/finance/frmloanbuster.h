@@ -8,7 +8,7 @@
 #include <array>
 
 #include "finance/financeform.h"
-#include "finance/model/loanbuster.h"
+#include "finance/frmloanbusterfields.h"
 
 namespace gravon {
 
@@ -22,10 +22,10 @@ public:
     // The whole calculation on the boxes' values, shown in both columns.
     void BBCalc();
 
-    const BusterFigures& figures() const { return figures_; }
+    const BusterFigures& figures() const { return record_.figures; }
 
 private:
-    BusterFigures figures_;
+    BusterRecord record_;  // the program-wide values and the window's own figures
 
     NumBox* numPrinAmount = nullptr;
     NumBox* numPeriod = nullptr;

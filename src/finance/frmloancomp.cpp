@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "finance/financeform.h"
+#include "finance/frmloancompfields.h"
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
 #include "platform/twips.h"
@@ -13,11 +14,6 @@
 namespace gravon {
 
 namespace {
-
-const FinanceRow kRows[] = {
-    {"numBAmt", "Bond amount", ": R", NumBox::Kind::Double, AmountFormat(8, 2, 99999999.99), false, 2400, 360, 1455},
-    {"numIntRate", "Interest rate", ":", NumBox::Kind::Double, PercentFormat(2, 3, 50), false, 2400, 720, 735, "%p.a."},
-};
 
 // The grid's header row, with its blanks.
 const char* const kHeadings[4] = {" Period ", "Monthly repayment", "   Total Interest   ", "  Total Paid    "};
@@ -33,9 +29,10 @@ frmLoanComp::frmLoanComp(AppContext& app)
     : FinanceWindow(app, QStringLiteral("frmLoanComp"), QStringLiteral("Loan Comparison"), 6735, 4020,
                     {"BondComp", "LoanComparison.rpt", QStringLiteral("Loan Comparison"), false, 3480, 960, 2820, 4680,
                      1920, 1200}) {
-    const QList<NumBox*> boxes = BuildFinanceRows(this, kRows);
-    numBAmt = boxes[0];
-    numIntRate = boxes[1];
+    Module1& m = app.state;
+    const FormControls form = BuildForm(this, kLoanCompFields, kFinanceLayout, m);
+    numBAmt = form.box("numBAmt");
+    numIntRate = form.box("numIntRate");
 
     grdPayments = new QTableWidget(this);
     grdPayments->setObjectName(QStringLiteral("grdPayments"));
@@ -48,15 +45,6 @@ frmLoanComp::frmLoanComp(AppContext& app)
     grdPayments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdPayments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdPayments->move(Twips(kGridLeft), Twips(kGridTop));
-
-    Module1& m = app.state;
-    connect(numBAmt, &NumBox::valueChanged, this, [this, &m] { m.ComparisonAmount = numBAmt->value(); });
-    connect(numIntRate, &NumBox::valueChanged, this,
-            [this, &m] { m.ComparisonRate = static_cast<Single>(numIntRate->value()); });
-    BlankToZeroOnLeaving(numBAmt);
-    BlankToZeroOnLeaving(numIntRate);
-    MessageOnRejection(numIntRate, QStringLiteral("The maximum interest rate allowed is 50%"),
-                       QStringLiteral("Incorrect Interest Rate!"));
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmLoanComp::CompareTerms);
 

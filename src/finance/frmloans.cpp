@@ -2,18 +2,19 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QGuiApplication>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "finance/frmloansfields.h"
 #include "finance/model/loanprintout.h"
 #include "finance/model/loanschedule.h"
 #include "finance/model/loansolver.h"
 #include "platform/appcontext.h"
+#include "platform/form.h"
 #include "platform/hourglass.h"
 #include "platform/looks.h"
 #include "platform/msgbox.h"
@@ -32,48 +33,6 @@ const QColor kSolvedYellow(255, 255, 0);
 const QColor kInputWhite(255, 255, 255);
 const QColor kGridGrey(128, 128, 128);
 
-constexpr int kCaptionLeft = 360, kCaptionWidth = 1695;
-constexpr int kColonLeft = 2040, kColonWidth = 375;
-constexpr int kLineHeight = 255;
-
-// One line of the form: its caption and colon labels, its box and what the box is bound
-// to. A box with a message refuses a figure outside its bounds with that message when the
-// user leaves it, and the focus goes back.
-struct LoanLine {
-    const char* captionName;
-    const char* caption;
-    const char* colonName;
-    const char* colon;
-    int top;
-    const char* box;
-    NumBox::Kind kind;
-    BoxFormat format;
-    int boxLeft, boxWidth;
-    double Module1::*value;
-    bool boundMessage;  // the box refuses figures outside its bounds with its message
-    const char* msgText;
-    const char* msgTitle;
-    bool blankToZero;  // an empty or zero entry becomes the value 0 on leaving
-    const char* unitName;
-    const char* unit;
-    int unitWidth;
-};
-
-// The digits the period and rate boxes take go beyond their bounds (600 months, 50 %),
-// so that a figure above them can be typed and answered with its message.
-const LoanLine kLines[4] = {
-    {"Label11_0", "Principal amount", "Label11_7", ": R", 960, "numPrinAmount", NumBox::Kind::Double,
-     AmountFormat(8, 2, 99999999.99), 2520, 1575, &Module1::LoanPrincipal, false, "", "", true, nullptr, nullptr, 0},
-    {"Label11_1", "Period", "Label11_8", ": ", 1200, "numPeriod", NumBox::Kind::Whole, BoxFormat{0, 3, 0, 0.0, 600.0},
-     3360, 735, &Module1::LoanPeriod, true, "The maximum period  allowed is 600 months", "Incorrect Period!", false,
-     "Label11_13", "months.", 735},
-    {"Label11_2", "Interest rate", "Label11_9", ": ", 1440, "numIntRate", NumBox::Kind::Double,
-     BoxFormat{3, 3, 3, 0.0, 50.0}, 3360, 735, &Module1::LoanRate, true, "The maximum interest rate allowed is 50%",
-     "Incorrect Interest Rate!", true, "Label11_14", "% p.a.", 615},
-    {"Label11_3", "Monthly repayment", "Label11_10", ": R", 1680, "numMonRePay", NumBox::Kind::Double,
-     AmountFormat(7, 2, 9999999.99), 2640, 1455, &Module1::LoanRepayment, false, "", "", true, nullptr, nullptr, 0},
-};
-
 // A schedule grid's layout: its headings and their width factors.
 struct GridLayout {
     std::array<const char*, 4> headings;
@@ -87,154 +46,62 @@ constexpr const char* kCellFormat = "# ### ### ###.00";
 constexpr int kHeadingRowTwips = 250;  // rows 0 and 1
 constexpr int kRowTwips = 240;         // the other rows
 
-// A box's or marker's own background colour (its base).
-void SetBackground(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 frmLoans::frmLoans(AppContext& app) : ChildWindow(app, QStringLiteral("frmLoans"), QStringLiteral("Loans"), 7545, 3900) {
     setFont(BoldFont());
-    buildRows();
-    buildModeFrame();
-    buildButtons();
+    buildForm();
     buildGrid();
     buildPrintPanel();
 }
 
 // ---- Building the window -------------------------------------------------------------
 
-void frmLoans::buildRows() {
-    auto* title = new Label(this, QStringLiteral("Label12_2"), QStringLiteral("Loans :"));
+void frmLoans::buildForm() {
+    FormLayout layout;
+    layout.caption = kLoansCaption;
+    layout.lead = kLoansColon;
+    const FormControls form = BuildForm(this, kLoansFields, layout, app().state);
+
     QFont underlined = BoldFont(9.75);
     underlined.setUnderline(true);
-    title->setFont(underlined);
-    PlaceTwips(title, 240, 120, 855, kLineHeight);
-
-    auto* modeCaption = new Label(this, QStringLiteral("Label12_0"), QStringLiteral("Calculate mode"));
-    PlaceTwips(modeCaption, kCaptionLeft, 480, kCaptionWidth, kLineHeight);
-    auto* modeColon = new Label(this, QStringLiteral("Label11_6"), QStringLiteral(": "));
-    PlaceTwips(modeColon, kColonLeft, 480, kColonWidth, kLineHeight);
-    Label12_1 = new Label(this, QStringLiteral("Label12_1"), QString());
-    PlaceTwips(Label12_1, 2760, 480, 2055, kLineHeight);
-
-    std::array<NumBox*, 4> boxes{};
-    for (int k = 0; k < 4; ++k) {
-        const LoanLine& line = kLines[k];
-        auto* caption = new Label(this, QString::fromLatin1(line.captionName), QString::fromLatin1(line.caption));
-        PlaceTwips(caption, kCaptionLeft, line.top, kCaptionWidth, kLineHeight);
-        auto* colon = new Label(this, QString::fromLatin1(line.colonName), QString::fromLatin1(line.colon));
-        PlaceTwips(colon, kColonLeft, line.top, kColonWidth, kLineHeight);
-        auto* box = new NumBox(this, QString::fromLatin1(line.box), line.kind);
-        ApplyFormat(box, line.format);
-        PlaceTwips(box, line.boxLeft, line.top, line.boxWidth, kLineHeight);
-        if (line.unitName) {
-            auto* unit = new Label(this, QString::fromLatin1(line.unitName), QString::fromLatin1(line.unit));
-            PlaceTwips(unit, 4200, line.top, line.unitWidth, kLineHeight);
-        }
-        boxes[k] = box;
-
-        double Module1::*value = line.value;
-        connect(box, &NumBox::valueChanged, this, [this, box, value] { app().state.*value = box->value(); });
-        if (line.boundMessage) {
-            // The message is kept in MsgText and MsgTitle before it shows.
-            MessageOnRejection(box, QString::fromLatin1(line.msgText), QString::fromLatin1(line.msgTitle), [this, &line] {
-                app().state.MsgText = line.msgText;
-                app().state.MsgTitle = line.msgTitle;
-            });
-        }
-        connect(box, &NumBox::lostFocus, this, [box, &line] {
-            if (!line.blankToZero) return;
-            // Blank to zero: an entry that reads as 0 becomes the value 0; any other entry
-            // is entered again as the box's value.
-            const double typed = ReadNumber(box->text().toStdString());
-            box->setValue(typed == 0 ? 0.0 : typed);
-            box->deselect();
-        });
-    }
-    numPrinAmount = boxes[0];
-    numPeriod = boxes[1];
-    numIntRate = boxes[2];
-    numMonRePay = boxes[3];
+    form.get<Label>("Label12_2")->setFont(underlined);
+    Label12_1 = form.get<Label>("Label12_1");
+    numPrinAmount = form.box("numPrinAmount");
+    numPeriod = form.box("numPeriod");
+    numIntRate = form.box("numIntRate");
+    numMonRePay = form.box("numMonRePay");
     // The box each mode solves, in the order of the mode options.
     solvedBox_ = {numMonRePay, numPrinAmount, numPeriod, numIntRate};
-    // Tab order: top to bottom.
-    setTabOrder(numPrinAmount, numPeriod);
-    setTabOrder(numPeriod, numIntRate);
-    setTabOrder(numIntRate, numMonRePay);
 
+    // The "   Error" marker over the rate box: a borderless strip in the buttons' grey, not
+    // a box of the table.
     Text1 = new QLineEdit(QStringLiteral("   Error"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(BoldFont());
     Text1->setFrame(false);
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
-    SetBackground(Text1, palette().color(QPalette::Button));
+    SetBaseColour(Text1, palette().color(QPalette::Button));
     PlaceTwips(Text1, 2760, 1450, 1335, 210);
     Text1->hide();
 
-    // The two totals, hidden until "&Fin. charges".
-    struct TotalLine {
-        const char* captionName;
-        const char* caption;
-        const char* colonName;
-        const char* box;
-        int top;
-        NumBox** member;
-    };
-    const TotalLine totals[2] = {{"Label11_4", "Total Interest", "Label11_11", "numAns1", 2160, &numAns1},
-                                 {"Label11_5", "Total Repayments", "Label11_12", "numAns2", 2400, &numAns2}};
-    for (int k = 0; k < 2; ++k) {
-        const TotalLine& t = totals[k];
-        auto* caption = new Label(this, QString::fromLatin1(t.captionName), QString::fromLatin1(t.caption));
-        PlaceTwips(caption, kCaptionLeft, t.top, kCaptionWidth, kLineHeight);
-        auto* colon = new Label(this, QString::fromLatin1(t.colonName), QStringLiteral(": R"));
-        PlaceTwips(colon, kColonLeft, t.top, kColonWidth, kLineHeight);
-        auto* box = new NumBox(this, QString::fromLatin1(t.box));
-        MakeResult(box, Unbounded(AmountFormat(9, 2)));
-        PlaceTwips(box, 2400, t.top, 1695, kLineHeight);
-        *t.member = box;
-        totalLabels_[k] = caption;
-        totalLabels_[k + 2] = colon;
-    }
-    setTotalsVisible(false);
-}
+    numAns1 = form.box("numAns1");
+    numAns2 = form.box("numAns2");
+    totalLabels_ = {form.get<Label>("Label11_4"), form.get<Label>("Label11_5"), form.get<Label>("Label11_11"),
+                    form.get<Label>("Label11_12")};
 
-void frmLoans::buildModeFrame() {
-    fraLoanCalcMode = new Frame(this, QStringLiteral("fraLoanCalcMode"), QStringLiteral("Calculate Mode"),
-                                palette().color(QPalette::Window));
-    PlaceTwips(fraLoanCalcMode, 5040, 960, 2415, 1335);
-    for (int k = 0; k < 4; ++k) {
-        optLoanCalc[k] = new OptionButton(fraLoanCalcMode, QStringLiteral("optLoanCalc_") + QString::number(k),
-                                          QString::fromLatin1(kLoanModes[k]));
-        PlaceTwips(optLoanCalc[k], 120, 240 + 240 * k, 1935, kLineHeight);
-    }
+    fraLoanCalcMode = form.get<Frame>("fraLoanCalcMode");
+    for (int k = 0; k < 4; ++k) optLoanCalc[k] = form.get<OptionButton>("optLoanCalc_" + std::to_string(k));
     optLoanCalc[0]->select();  // as created, before any handler is connected
     for (int k = 0; k < 4; ++k) connect(optLoanCalc[k], &OptionButton::selected, this, [this, k] { optLoanCalc_Click(k); });
-}
 
-void frmLoans::buildButtons() {
-    struct ButtonLine {
-        const char* name;
-        const char* caption;
-        int left, top, width;
-        Button** member;
-    };
-    const ButtonLine buttons[6] = {
-        {"cmdOk", "&OK", 1080, 2880, 1095, &cmdOk},
-        {"cmdCalculate", "&Calculate", 1080, 3360, 1095, &cmdCalculate},
-        {"cmdFinCharge", "&Fin. charges", 2880, 2880, 1470, &cmdFinCharge},
-        {"cmdPrint", "&Print", 2880, 3360, 1470, &cmdPrint},
-        {"cmdAnnAmort", "&Annual Amort.", 5040, 2880, 1455, &cmdAnnAmort},
-        {"cmdMonAmort", "Mo&nthly Amort.", 5040, 3360, 1455, &cmdMonAmort},
-    };
-    for (const ButtonLine& b : buttons) {
-        *b.member = new Button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        PlaceTwips(*b.member, b.left, b.top, b.width, 375);
-    }
+    cmdOk = form.get<Button>("cmdOk");
+    cmdCalculate = form.get<Button>("cmdCalculate");
+    cmdFinCharge = form.get<Button>("cmdFinCharge");
+    cmdPrint = form.get<Button>("cmdPrint");
+    cmdAnnAmort = form.get<Button>("cmdAnnAmort");
+    cmdMonAmort = form.get<Button>("cmdMonAmort");
     connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdCalculate, &QPushButton::clicked, this, &frmLoans::cmdCalculate_Click);
     connect(cmdFinCharge, &QPushButton::clicked, this, &frmLoans::cmdFinCharge_Click);
@@ -277,23 +144,19 @@ void frmLoans::buildPrintPanel() {
     fraPrint = new PrintPanel(this, QStringLiteral("fraPrint"), layout);
     PlaceTwips(fraPrint, 2385, 480, 2775, 2895);
 
+    const FormControls form = BuildForm(fraPrint, kLoansPrintFields, {}, app().state);
     QFont underlined = BoldFont();
     underlined.setUnderline(true);
-    fraIncAmort = new Frame(fraPrint, QStringLiteral("fraIncAmort"), QString(), PanelCyan());
-    PlaceTwips(fraIncAmort, 240, 1200, 2295, 1095);
-    const char* captions[2] = {"Annual", "Monthly "};
+    fraIncAmort = form.get<Frame>("fraIncAmort");
     for (int k = 0; k < 2; ++k) {
-        Option1[k] = new OptionButton(fraIncAmort, QStringLiteral("Option1_") + QString::number(k),
-                                      QString::fromLatin1(captions[k]));
+        Option1[k] = form.get<OptionButton>("Option1_" + std::to_string(k));
         Option1[k]->setFont(underlined);
-        PlaceTwips(Option1[k], 120, 360 + 360 * k, 1935, kLineHeight);
         Option1[k]->setEnabled(false);
         connect(Option1[k], &OptionButton::selected, this, [this, k] { AmortKind = k == 0 ? 2 : 1; });
     }
     fraIncAmort->setEnabled(false);
-    Check1 = new CheckBox(fraPrint, QStringLiteral("Check1"), QStringLiteral("Include Amortization"));
+    Check1 = form.get<CheckBox>("Check1");
     Check1->setFont(underlined);
-    PlaceTwips(Check1, 360, 1200, 2055, kLineHeight);
     Check1->raise();  // on the top edge of the frame
     connect(Check1, &QCheckBox::toggled, this, &frmLoans::Check1_Click);
 
@@ -310,7 +173,7 @@ void frmLoans::showMode(int index) {
         const bool solved = k == index;
         box->setReadOnly(solved);
         box->setFocusPolicy(solved ? Qt::NoFocus : Qt::StrongFocus);
-        SetBackground(box, solved ? kSolvedYellow : kInputWhite);
+        SetBaseColour(box, solved ? kSolvedYellow : kInputWhite);
     }
 }
 

@@ -30,10 +30,11 @@ public:
 
     // Solve for the mode's quantity and write it (and the totals, when shown) into the boxes.
     void LoanCalc();
-    // Store the loan in the Loans row and, with a schedule, refill the Amort rows, all in
-    // one transaction. Returns false (after a message naming the file) when the print
-    // database could not be written: the tables then hold the previous printout whole, and
-    // the caller runs no report.
+    // Store the loan, and its totals while they are shown, in the Loans row; with a
+    // schedule, work it out afresh (annual or monthly, into the program-wide schedule
+    // values) and refill the Amort rows; all in one transaction. Returns false (after a
+    // critical message naming the print database) when it could not be written: the
+    // tables then hold the previous printout whole, and the caller runs no report.
     bool WriteLoanPrintData();
 
     // The window fields of the printout.
@@ -41,9 +42,7 @@ public:
     int AmortKind = 0;     // 2 "Annual", 1 "Monthly "
 
 private:
-    void buildRows();
-    void buildModeFrame();
-    void buildButtons();
+    void buildForm();
     void buildGrid();
     void buildPrintPanel();
 

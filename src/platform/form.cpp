@@ -85,7 +85,7 @@ QWidget* MakeField(QWidget* root, FormControls& built, const FieldShape& f, cons
     if (f.lead.text) {
         const int leadLeft = f.lead.left ? f.lead.left : layout.lead.left;
         const int leadWidth = f.lead.width ? f.lead.width : layout.lead.width ? layout.lead.width : left - leadLeft;
-        MakeBeside(parent, built, f, f.lead, "lblR_", leadLeft, leadWidth, height);
+        MakeBeside(parent, built, f, f.lead, layout.leadPrefix, leadLeft, leadWidth, height);
     }
 
     QWidget* made = nullptr;

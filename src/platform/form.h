@@ -38,6 +38,7 @@ struct FormLayout {
     int unitGap = 105;
     int resultLeft = 0;   // result boxes' left when their place has none (0: the box column)
     int boxLeft = 0;      // boxes' left when their place has none
+    const char* leadPrefix = "lblR_";  // lead labels' names when the field gives none: this and the box's name
 };
 
 // The controls of a built form, by object name.

@@ -16,6 +16,12 @@ void SetButtonGrey(QPushButton* button) {
     button->setPalette(p);
 }
 
+void SetBaseColour(QWidget* control, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, colour);
+    control->setPalette(p);
+}
+
 void ApplyFormat(NumBox* box, const BoxFormat& format) {
     box->setDecimals(format.decimals);
     box->setDigits(format.wholeDigits, format.fractionDigits);

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace gravon {
 
@@ -30,6 +31,9 @@ QColor ButtonGrey();
 
 // Give a button the grey face.
 void SetButtonGrey(QPushButton* button);
+
+// Give a box (or any control with a base) its own background colour.
+void SetBaseColour(QWidget* control, const QColor& colour);
 
 // Set a box's decimals, digits and bounds (clears the bounds the format has not).
 void ApplyFormat(NumBox* box, const BoxFormat& format);

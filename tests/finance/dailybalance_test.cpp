@@ -6,6 +6,8 @@
 
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
+#include "finance/fieldreplay.h"
+#include "finance/frmdaybalfields.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
 
@@ -15,17 +17,19 @@ TEST(DailyBalance, WorkedCase) {
     const cases::WorkedCase& c = cases::WorkedCaseOf("frmDayBal");
     Module1 m;
     InitGlobals(m);
-    m.DayBalCapital = static_cast<Single>(ReadNumber(cases::TypedText(c, "numCapAmount")));
+    DayBalRecord record{&m, {}};
+    for (const cases::Typed& t : c.typed)
+        if (t.box.starts_with("num")) cases::EnterInto(kDayBalFields, record, t.box, t.text);
+    // The date boxes keep their day serials in the program-wide values.
     m.DayBalStartDate = *ParseDate(cases::TypedText(c, "dtStartDate"));
     m.DayBalEndDate = *ParseDate(cases::TypedText(c, "dtEndDate"));
-    m.DayBalRate = static_cast<Single>(ReadNumber(cases::TypedText(c, "numIntRate")));
-    const DayBalance b = CalcDayBalance(m);
-    const std::map<std::string, std::string> shown = {
-        {"numCapAmount", FormatDisplay(m.DayBalCapital, 2)}, {"numIntRate", FormatDisplay(m.DayBalRate, 3)},
-        {"numAnsDB1", FormatDisplay(b.AccruedInterest, 2)},  {"numAnsDB2", FormatDisplay(b.DayCount, 0)},
-        {"dtStartDate", FormatDate(m.DayBalStartDate)},      {"dtEndDate", FormatDate(m.DayBalEndDate)},
-    };
-    for (const auto& s : c.shows) EXPECT_EQ(cases::WithoutBlanks(shown.at(s.box)), s.text) << s.box;
+    const DayBalance b = record.figures = CalcDayBalance(m);
+    for (const auto& s : c.shows) {
+        const std::string shown = s.box == "dtStartDate" ? FormatDate(m.DayBalStartDate)
+                                  : s.box == "dtEndDate" ? FormatDate(m.DayBalEndDate)
+                                                         : cases::ShownIn(kDayBalFields, record, s.box);
+        EXPECT_EQ(cases::WithoutBlanks(shown), s.text) << s.box;
+    }
     const std::map<std::string, double> row = {{"CapAmount", m.DayBalCapital}, {"StartDate", m.DayBalStartDate},
                                                {"EndDate", m.DayBalEndDate},   {"IntRate", m.DayBalRate},
                                                {"ANS1", b.AccruedInterest},    {"ANS2", b.DayCount}};

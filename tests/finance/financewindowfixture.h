@@ -11,12 +11,17 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
 #include "finance/financewindows.h"
+#include "finance/frmdaybalfields.h"
+#include "finance/frminflationfields.h"
+#include "finance/frmloanbusterfields.h"
+#include "finance/frmloancompfields.h"
 #include "platform/reportpreview.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
@@ -30,6 +35,20 @@ inline ChildWindow* MakeFinanceWindow(AppContext& app, const QString& className)
     if (className == "frmLoanComp") return CreateFrmLoanComp(app);
     if (className == "frmLoanBuster") return CreateFrmLoanBuster(app);
     return nullptr;
+}
+
+// The object names of a window's field table, the names its worked case uses.
+inline std::vector<std::string> FieldNames(const QString& className) {
+    std::vector<std::string> names;
+    const auto add = [&names](const auto& fields) {
+        for (const auto& f : fields)
+            if (f.name) names.emplace_back(f.name);
+    };
+    if (className == "frmInflation") add(kInflationFields);
+    if (className == "frmDayBal") add(kDayBalFields);
+    if (className == "frmLoanComp") add(kLoanCompFields);
+    if (className == "frmLoanBuster") add(kLoanBusterFields);
+    return names;
 }
 
 class FinanceProgram : public MdiTestProgram {
@@ -115,6 +134,10 @@ protected:
     // the calculation and again after the print.
     void playWorkedCase(const std::function<void()>& alsoShows = {}) {
         const cases::WorkedCase& c = cases::WorkedCaseOf(window_.toStdString());
+        // The case names the boxes of the window's table, as the model test replays it.
+        const std::vector<std::string> fields = FieldNames(window_);
+        for (const auto& t : c.typed) QVERIFY2(std::ranges::count(fields, t.box) == 1, t.box.c_str());
+        for (const auto& s : c.shows) QVERIFY2(std::ranges::count(fields, s.box) == 1, s.box.c_str());
         ModalCatcher catcher;
         p_->open(window_);
         for (const auto& t : c.typed) TypeInto(box(QString::fromStdString(t.box)), QString::fromStdString(t.text));

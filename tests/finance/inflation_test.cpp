@@ -7,6 +7,8 @@
 
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
+#include "finance/fieldreplay.h"
+#include "finance/frminflationfields.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -15,18 +17,10 @@ TEST(Inflation, WorkedCase) {
     const cases::WorkedCase& c = cases::WorkedCaseOf("frmInflation");
     Module1 m;
     InitGlobals(m);
-    m.InflationPresentCost = ReadNumber(cases::TypedText(c, "numPresCost"));
-    m.InflationPeriod = ReadNumber(cases::TypedText(c, "numPeriod"));
-    m.InflationRate = ReadNumber(cases::TypedText(c, "numInflaRate"));
+    for (const cases::Typed& t : c.typed) cases::EnterInto(kInflationFields, m, t.box, t.text);
     CalcInflation(m);
-    const std::map<std::string, std::string> shown = {
-        {"numPresCost", FormatDisplay(m.InflationPresentCost, 0)},
-        {"numPeriod", FormatDisplay(m.InflationPeriod, 0)},
-        {"numInflaRate", FormatDisplay(m.InflationRate, 3)},
-        {"numAns1", FormatDisplay(m.InflationFutureValue, 0)},
-        {"numAns2", FormatDisplay(m.InflationBuyingPower, 0)},
-    };
-    for (const auto& s : c.shows) EXPECT_EQ(cases::WithoutBlanks(shown.at(s.box)), s.text) << s.box;
+    for (const auto& s : c.shows)
+        EXPECT_EQ(cases::WithoutBlanks(cases::ShownIn(kInflationFields, m, s.box)), s.text) << s.box;
     const std::map<std::string, double> row = {{"PresCost", m.InflationPresentCost},
                                                {"Period", m.InflationPeriod},
                                                {"InflaRate", m.InflationRate},

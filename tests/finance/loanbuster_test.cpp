@@ -7,6 +7,8 @@
 
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
+#include "finance/fieldreplay.h"
+#include "finance/frmloanbusterfields.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -15,10 +17,11 @@ namespace {
 
 struct Buster {
     Module1 m;
-    BusterFigures f;
+    BusterRecord record{&m, {}};  // what the window's boxes are bound to
+    BusterFigures& f = record.figures;
 
-    Buster(double principal, Integer period, double rate, double extra) {
-        InitGlobals(m);
+    Buster() { InitGlobals(m); }
+    Buster(double principal, Integer period, double rate, double extra) : Buster() {
         m.BusterPrincipal = principal;
         f.BusterPeriod = period;
         m.BusterRate = static_cast<Single>(rate);
@@ -27,21 +30,9 @@ struct Buster {
     // As the window does: the extra-payment box reads what it last showed.
     void calc() { BBCalc(m, f, ReadNumber(FormatDisplay(m.BusterExtraPayment, 2))); }
 
-    std::map<std::string, std::string> shown() const {
-        return {{"numPrinAmount", FormatDisplay(m.BusterPrincipal, 2)},
-                {"numPeriod", FormatDisplay(f.BusterPeriod, 0)},
-                {"numIntRate", FormatDisplay(m.BusterRate, 3)},
-                {"numXtraPay", FormatDisplay(m.BusterExtraPayment, 2)},
-                {"numMonRePay", FormatDisplay(f.BaseRepayment, 2)},
-                {"numAns1_0", FormatDisplay(f.BaseInterest, 2)},
-                {"numAns1_1", FormatDisplay(f.BaseTotal, 2)},
-                {"numAns1_2", FormatDisplay(m.BusterPrincipal, 2)},
-                {"numAns2", FormatDisplay(f.NewPeriod, 0)},
-                {"numAns1_3", FormatDisplay(m.BusterRate, 3)},
-                {"numAns1_4", FormatDisplay(f.NewRepayment, 2)},
-                {"numAns1_5", FormatDisplay(f.NewInterest, 2)},
-                {"numAns1_6", FormatDisplay(f.NewTotal, 2)},
-                {"numAns1_7", FormatDisplay(f.TotalSaving, 2)}};
+    void expectShows(const std::vector<cases::Shows>& shows) const {
+        for (const auto& s : shows)
+            EXPECT_EQ(cases::WithoutBlanks(cases::ShownIn(kLoanBusterFields, record, s.box)), s.text) << s.box;
     }
     void expectNoNewColumn() const {
         EXPECT_EQ(f.NewPeriod, 0);
@@ -56,12 +47,10 @@ struct Buster {
 
 TEST(LoanBuster, WorkedCaseAndReopening) {
     const cases::WorkedCase& c = cases::WorkedCaseOf("frmLoanBuster");
-    Buster b(ReadNumber(cases::TypedText(c, "numPrinAmount")),
-             static_cast<Integer>(ReadNumber(cases::TypedText(c, "numPeriod"))),
-             ReadNumber(cases::TypedText(c, "numIntRate")), ReadNumber(cases::TypedText(c, "numXtraPay")));
+    Buster b;
+    for (const cases::Typed& t : c.typed) cases::EnterInto(kLoanBusterFields, b.record, t.box, t.text);
     b.calc();
-    const auto shown = b.shown();
-    for (const auto& s : c.shows) EXPECT_EQ(cases::WithoutBlanks(shown.at(s.box)), s.text) << s.box;
+    b.expectShows(c.shows);
     const std::map<std::string, double> row = {
         {"PAmt", b.m.BusterPrincipal},       {"Period", b.f.BusterPeriod},     {"IntRate", b.m.BusterRate},
         {"MonRep", b.f.BaseRepayment},       {"TotIntPaid", b.f.BaseInterest}, {"TotRep", b.f.BaseTotal},
@@ -80,8 +69,7 @@ TEST(LoanBuster, WorkedCaseAndReopening) {
     // A new window: its period starts at 0, the program-wide values stay.
     b.f = BusterFigures{};
     b.calc();
-    const auto reopened = b.shown();
-    for (const auto& s : cases::kBusterReopened) EXPECT_EQ(cases::WithoutBlanks(reopened.at(s.box)), s.text) << s.box;
+    b.expectShows(cases::kBusterReopened);
     b.expectNoNewColumn();
 }
 

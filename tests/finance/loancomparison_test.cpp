@@ -7,6 +7,8 @@
 
 #include "finance/casehelp.h"
 #include "finance/financecases.h"
+#include "finance/fieldreplay.h"
+#include "finance/frmloancompfields.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -25,8 +27,13 @@ std::vector<std::vector<std::string>> GridRows(const TermComparison& terms) {
 
 TEST(LoanComparison, WorkedCase) {
     const cases::WorkedCase& c = cases::WorkedCaseOf("frmLoanComp");
-    const double amount = ReadNumber(cases::TypedText(c, "numBAmt"));
-    const Single rate = static_cast<Single>(ReadNumber(cases::TypedText(c, "numIntRate")));
+    Module1 m;
+    InitGlobals(m);
+    for (const cases::Typed& t : c.typed) cases::EnterInto(kLoanCompFields, m, t.box, t.text);
+    for (const auto& s : c.shows)
+        EXPECT_EQ(cases::WithoutBlanks(cases::ShownIn(kLoanCompFields, m, s.box)), s.text) << s.box;
+    const double amount = m.ComparisonAmount;
+    const Single rate = m.ComparisonRate;
     const TermComparison terms = CompareTerms(amount, rate);
     EXPECT_EQ(GridRows(terms), c.grid);
     std::map<std::string, double> row = {{"PAmt", amount}, {"IntRate", rate}};

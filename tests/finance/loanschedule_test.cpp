@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "finance/fieldreplay.h"
+#include "finance/frmloansfields.h"
 #include "finance/loancases.h"
 #include "finance/loanstate.h"
 #include "finance/model/loanschedule.h"
@@ -31,7 +33,9 @@ TEST(LoanSchedule, WorkedCaseMonthlyAndAnnualRows) {
     for (const cases::LoanCase& c : cases::LoanCases()) {
         if (c.mode != 0 || c.annual.empty()) continue;
         SCOPED_TRACE(c.name);
-        Module1 m = Solved(ReadNumber(c.typed[0].text), ReadNumber(c.typed[1].text), ReadNumber(c.typed[2].text));
+        Module1 m = cases::LoanState(kLoanModes[0], 0, 0, 0, 0);
+        for (const cases::LoanTyped& t : c.typed) cases::EnterInto(kLoansFields, m, t.box, t.text);
+        RPAYMENT(m);
         MonthlyAmortisation(m);
         EXPECT_EQ(ScheduleMonths(m) + 1, c.monthlyRows);
         EXPECT_EQ(Cells(MonthLine(m, 1)), c.monthly.front());

@@ -7,6 +7,8 @@
 
 #include "finance/casehelp.h"
 #include "finance/loancases.h"
+#include "finance/fieldreplay.h"
+#include "finance/frmloansfields.h"
 #include "finance/loanstate.h"
 #include "finance/model/loansolver.h"
 #include "taxyear/numbers.h"
@@ -73,22 +75,17 @@ TEST(LoanCalc, AcceptanceCasesShowTheirFigures) {
         Module1 m;
         InitGlobals(m);
         m.LoanCalcMode = kLoanModes[c.mode];
-        for (const cases::LoanTyped& t : c.typed) {
-            const double v = ReadNumber(t.text);
-            if (t.box == "numPrinAmount") m.LoanPrincipal = v;
-            if (t.box == "numPeriod") m.LoanPeriod = v;
-            if (t.box == "numIntRate") m.LoanRate = v;
-            if (t.box == "numMonRePay") m.LoanRepayment = v;
-        }
+        for (const cases::LoanTyped& t : c.typed) cases::EnterInto(kLoansFields, m, t.box, t.text);
         const LoanCalcResult r = LoanCalc(m);
         EXPECT_EQ(r.solved, c.mode);
-        EXPECT_EQ(Shown(m.LoanPrincipal, 2), c.principal);
-        EXPECT_EQ(Shown(m.LoanPeriod, 0), c.period);
-        EXPECT_EQ(Shown(m.LoanRate, 3), c.rate);
-        EXPECT_EQ(Shown(m.LoanRepayment, 2), c.repayment);
+        const auto shown = [&m](const char* box) { return cases::WithoutBlanks(cases::ShownIn(kLoansFields, m, box)); };
+        EXPECT_EQ(shown("numPrinAmount"), c.principal);
+        EXPECT_EQ(shown("numPeriod"), c.period);
+        EXPECT_EQ(shown("numIntRate"), c.rate);
+        EXPECT_EQ(shown("numMonRePay"), c.repayment);
         EXPECT_EQ(r.rateMarker, c.marker);
-        EXPECT_EQ(Shown(LoanTotalInterest(m), 2), c.totalInterest);
-        EXPECT_EQ(Shown(LoanTotalRepayments(m), 2), c.totalRepayments);
+        EXPECT_EQ(shown("numAns1"), c.totalInterest);
+        EXPECT_EQ(shown("numAns2"), c.totalRepayments);
     }
 }
 

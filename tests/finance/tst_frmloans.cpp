@@ -14,6 +14,7 @@
 
 #include "finance/financewindowfixture.h"
 #include "finance/frmloans.h"
+#include "finance/frmloansfields.h"
 #include "finance/loancases.h"
 #include "finance/model/loansolver.h"
 #include "store/storetesthelp.h"
@@ -142,6 +143,8 @@ class TestFrmLoans : public QObject {
     void play(const cases::LoanCase& c) {
         open();
         click(QStringLiteral("optLoanCalc_%1").arg(c.mode));
+        // The case names boxes of the window's field table, as the model tests replay it.
+        for (const cases::LoanTyped& t : c.typed) QVERIFY2(FindField<Module1>(kLoansFields, t.box), t.box.c_str());
         for (const cases::LoanTyped& t : c.typed) type(QString::fromStdString(t.box), QString::fromStdString(t.text));
         click(QStringLiteral("cmdCalculate"));
     }
