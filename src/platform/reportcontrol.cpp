@@ -67,7 +67,6 @@ bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::sh
     preview->show();
     preview->raise();
     preview->activateWindow();
-    emit previewShown(preview);
     return true;
 }
 
