@@ -22,6 +22,7 @@
 #include "store/sqlitefile.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
+#include "taxyear/taxyear2014.h"
 
 // The resolution that the lengths of a document are given at (Qt's own).
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -679,8 +680,9 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
 }
 
 std::span<const PrintCaption> ReportFootCaptions() {
+    // The tax year's texts are literals, so their views end in a null.
     static const PrintCaption kFoot[] = {
-        {"FootTaxYear", "Tax year 1 March 2013 to 28 February 2014", "Belastingjaar 1 Maart 2013 tot 28 Februarie 2014"},
+        {"FootTaxYear", TaxYear2014().texts.footEnglish.data(), TaxYear2014().texts.footAfrikaans.data()},
         {"FootPrinted", "Printed", "Gedruk"},
     };
     return kFoot;
