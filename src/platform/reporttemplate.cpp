@@ -319,17 +319,12 @@ public:
             SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
             return false;
         }
-        if (kind == Node::Foot && (!open_.empty() || hadFoot_)) {
-            SetError(error, open_.empty() ? QStringLiteral("a second {{#foot}} block begins.")
-                                          : QStringLiteral("a {{#foot}} block begins inside another block."));
-            return false;
-        }
-        if (kind == Node::Head && (!open_.empty() || hadHead_)) {
-            SetError(error, open_.empty() ? QStringLiteral("a second {{#head}} block begins.")
-                                          : QStringLiteral("a {{#head}} block begins inside another block."));
-            return false;
-        }
-        return true;
+        if (kind != Node::Foot && kind != Node::Head) return true;
+        if (open_.empty() && !(kind == Node::Foot ? hadFoot_ : hadHead_)) return true;
+        const QString tag = kind == Node::Foot ? QStringLiteral("{{#foot}}") : QStringLiteral("{{#head}}");
+        SetError(error, open_.empty() ? QStringLiteral("a second %1 block begins.").arg(tag)
+                                      : QStringLiteral("a %1 block begins inside another block.").arg(tag));
+        return false;
     }
 
     // Add the block and take what follows into its body.
@@ -344,10 +339,11 @@ public:
     // `error`, when it is not.
     bool end(Node::Kind kind, QString* error) {
         if (open_.empty() || open_.back()->kind != kind) {
-            SetError(error, kind == Node::Rows   ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
-                            : kind == Node::If   ? QStringLiteral("{{/if}} ends no {{#if}} block.")
-                            : kind == Node::Foot ? QStringLiteral("{{/foot}} ends no {{#foot}} block.")
-                                                 : QStringLiteral("{{/head}} ends no {{#head}} block."));
+            const QString name = kind == Node::Rows   ? QStringLiteral("rows")
+                                 : kind == Node::If   ? QStringLiteral("if")
+                                 : kind == Node::Foot ? QStringLiteral("foot")
+                                                      : QStringLiteral("head");
+            SetError(error, QStringLiteral("{{/%1}} ends no {{#%1}} block.").arg(name));
             return false;
         }
         open_.pop_back();
@@ -471,7 +467,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     BlockStack blocks(nodes_);
     Tokenizer pieces(ExpandHouseStyle(text.mid(bodyStart)));
     for (;;) {
-        Tokenizer::Kind kind;
+        Tokenizer::Kind kind = Tokenizer::Kind::End;
         QString piece;
         if (!pieces.next(kind, piece, error)) return false;
         if (kind == Tokenizer::Kind::End) break;
