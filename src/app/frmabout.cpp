@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "platform/appcontext.h"
 #include "platform/controls.h"
+#include "taxyear/taxyear2014.h"
 
 namespace gravon {
 
@@ -13,9 +14,11 @@ frmAbout::frmAbout(AppContext& app)
     : ChildWindow(app, QStringLiteral("frmAbout"), QStringLiteral("About Gravon 2014..."), 4965, 4680,
                   /*minimiseButton=*/false) {
     // The product line, the contact details in two frames and the legal notice in a third.
+    const std::string_view year = TaxYear2014().texts.name;
     auto* product = new Label(this, QStringLiteral("Label1_0"),
                               QStringLiteral("Gravon 2014 — salary package, employees' tax, vehicle "
-                                             "and finance calculators for the 2013/14 tax year"));
+                                             "and finance calculators for the %1 tax year")
+                                  .arg(QString::fromUtf8(year.data(), static_cast<qsizetype>(year.size()))));
     product->setWordWrap(true);
     PlaceTwips(product, 120, 120, 4725, 480);
 

@@ -92,20 +92,28 @@ void PackageWindow::buildRAPanel() {
 void PackageWindow::buildSetupPanel() {
     // The percentages become 0 on leaving when they read as 0; the provident percentages
     // and the UIF limit are saved from what their boxes show, the rest from the members.
-    const SetupUnit percent{QStringLiteral("%"), 4200, 255};
-    const SetupUnit rand{QStringLiteral("  R"), variant_.uifRLabelLeft, 345};
-    constexpr SetupLeave zero = SetupLeave::ZeroWhenReadsZero, keep = SetupLeave::Nothing;
-    constexpr SetupSaved member = SetupSaved::FromMember, shown = SetupSaved::FromBoxText;
-    const SetupRow rows[] = {
-        {"Employee pension contribution", "numPenContPerc", &SetupValues::PensionCont, PercentFormat(), zero, member, 240, percent},
-        {"Employer's pension contribution", "numPenPercentage", &SetupValues::EmployerPenCont, PercentFormat(), zero, member, 480, percent},
-        {"Employee UIF portion", "numEmpEUIF", &SetupValues::EmployeeUIF, PercentFormat(), zero, member, 720, percent},
-        {"Employer UIF portion", "numEmpRUIF", &SetupValues::EmployerUIF, PercentFormat(), zero, member, 960, percent},
-        {"UIF monthly limit", "numUIFLimit", &SetupValues::UIFLimit, AmountFormat(6, 0, 999999), keep, shown, 1200, rand},
-        {"Skills levy", "numSkillPercent", &SetupValues::SkillLevy, PercentFormat(), zero, member, 1440, percent},
-        {"Employee provident contribution", "numProvContPerc", &SetupValues::ProvCont, PercentFormat(), keep, shown, 1680, percent},
-        {"Employer's provident contribution", "numCCProvContPerc", &SetupValues::EmployerProvCont, PercentFormat(), keep, shown, 1920, percent},
+    const Beside percent{"%", nullptr, 4200, 255};
+    const Beside rand{"  R", nullptr, variant_.uifRLabelLeft, 345};
+    constexpr LeaveRule zero = LeaveRule::ZeroWhenReadsZero, keep = LeaveRule::Nothing;
+    const Field<SetupValues> rows[] = {
+        {.name = "numPenContPerc", .place = {0, 240}, .caption = {"Employee pension contribution"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::PensionCont}, .leave = zero},
+        {.name = "numPenPercentage", .place = {0, 480}, .caption = {"Employer's pension contribution"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployerPenCont}, .leave = zero},
+        {.name = "numEmpEUIF", .place = {0, 720}, .caption = {"Employee UIF portion"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployeeUIF}, .leave = zero},
+        {.name = "numEmpRUIF", .place = {0, 960}, .caption = {"Employer UIF portion"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployerUIF}, .leave = zero},
+        {.name = "numUIFLimit", .place = {0, 1200}, .caption = {"UIF monthly limit"}, .unit = rand,
+         .format = AmountFormat(6, 0, 999999), .bind = {.amount = &SetupValues::UIFLimit}, .leave = keep},
+        {.name = "numSkillPercent", .place = {0, 1440}, .caption = {"Skills levy"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::SkillLevy}, .leave = zero},
+        {.name = "numProvContPerc", .place = {0, 1680}, .caption = {"Employee provident contribution"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::ProvCont}, .leave = keep},
+        {.name = "numCCProvContPerc", .place = {0, 1920}, .caption = {"Employer's provident contribution"}, .unit = percent,
+         .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployerProvCont}, .leave = keep},
     };
+    constexpr const char* savedFromText[] = {"numUIFLimit", "numProvContPerc", "numCCProvContPerc"};
     // The two company car pairs lie in borderless containers 120 twips wider than 4455,
     // so that the right option is as wide as the travel allowance row's "20%" (735) and
     // the caption is not cut off.
@@ -134,7 +142,7 @@ void PackageWindow::buildSetupPanel() {
     travel.first = {QStringLiteral("optTAIncRate80"), QStringLiteral("80%"), TaxYear2014().inclusion.usual, {3240, variant_.taRateOptionsTop, 720, 255}};
     travel.second = {QStringLiteral("optTAIncRate20"), QStringLiteral("20%"), TaxYear2014().inclusion.reduced, {3960, variant_.taRateOptionsTop, 735, 255}};
     const SetupOptionPair pairs[] = {travel, fringeBenefit, maintenance};
-    Frame3 = new SetupPanel(this, SetupPanelLayout(), rows, pairs, setup_);
+    Frame3 = new SetupPanel(this, SetupPanelLayout(), rows, savedFromText, pairs, setup_);
     PlaceTwips(Frame3, variant_.frame3Left, variant_.frame3Top, 4815, 3735);
     connect(Frame3, &SetupPanel::okClicked, this, &PackageWindow::cmdSetupOK_Click);
 }

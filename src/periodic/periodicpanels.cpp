@@ -54,17 +54,19 @@ void ApplyMembersAgeRule(int age, NumBox* members, QWidget* caption) {
 
 namespace {
 
-const SetupRow kSetupRows[] = {
-    {QStringLiteral("Employee UIF portion"), QStringLiteral("numEmpEUIF"), &SetupValues::EmployeeUIF,
-     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 240, {QStringLiteral("%"), 3120, 255}},
-    {QStringLiteral("Employer UIF portion"), QStringLiteral("numEmpRUIF"), &SetupValues::EmployerUIF,
-     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 480, {QStringLiteral("%"), 3120, 255}},
-    {QStringLiteral("UIF monthly limit"), QStringLiteral("numUIFLimit"), &SetupValues::UIFLimit,
-     AmountFormat(6, 0, 999999), SetupLeave::Nothing, SetupSaved::FromBoxText, 720,
-     {QStringLiteral("  R"), 1800, 345}},
-    {QStringLiteral("Skills levy"), QStringLiteral("numSkillPercent"), &SetupValues::SkillLevy,
-     PercentFormat(), SetupLeave::Nothing, SetupSaved::FromMember, 960, {QStringLiteral("%"), 3120, 255}},
+constexpr Beside kPercent{"%", nullptr, 3120, 255};
+constexpr Field<SetupValues> kSetupRows[] = {
+    {.name = "numEmpEUIF", .place = {0, 240}, .caption = {"Employee UIF portion"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployeeUIF}},
+    {.name = "numEmpRUIF", .place = {0, 480}, .caption = {"Employer UIF portion"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployerUIF}},
+    {.name = "numUIFLimit", .place = {0, 720}, .caption = {"UIF monthly limit"}, .unit = {"  R", nullptr, 1800, 345},
+     .format = AmountFormat(6, 0, 999999), .bind = {.amount = &SetupValues::UIFLimit}},
+    {.name = "numSkillPercent", .place = {0, 960}, .caption = {"Skills levy"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::SkillLevy}},
 };
+// The UIF limit is saved as its box shows it.
+constexpr const char* kSavedFromText[] = {"numUIFLimit"};
 
 SetupOptionPair RatePair(const PeriodicSetupPlace& place) {
     SetupOptionPair pair;
@@ -79,15 +81,14 @@ SetupOptionPair RatePair(const PeriodicSetupPlace& place) {
 
 }  // namespace
 
-std::span<const SetupRow> PeriodicSetupRows() { return kSetupRows; }
+std::span<const Field<SetupValues>> PeriodicSetupRows() { return kSetupRows; }
 
 SetupPanelLayout PeriodicSetupLayout(const PeriodicSetupPlace& place) {
     SetupPanelLayout layout;
-    layout.captionLeft = 120;
-    layout.captionWidth = 2055;
-    layout.boxLeft = 2160;
-    layout.boxWidth = 855;
-    layout.rowHeight = 255;
+    layout.rows.caption = {nullptr, nullptr, 120, 2055};
+    layout.rows.boxLeft = 2160;
+    layout.rows.boxWidth = 855;
+    layout.rows.rowHeight = 255;
     layout.ok = {1200, place.okTop, 975, 315};
     return layout;
 }
@@ -95,7 +96,7 @@ SetupPanelLayout PeriodicSetupLayout(const PeriodicSetupPlace& place) {
 PeriodicSetup::PeriodicSetup(ChildWindow* window, const PeriodicSetupPlace& place, SetupValues& values)
     : QObject(window), window_(window), values_(values) {
     const SetupOptionPair pairs[] = {RatePair(place)};
-    Frame3 = new SetupPanel(window, PeriodicSetupLayout(place), PeriodicSetupRows(), pairs, values);
+    Frame3 = new SetupPanel(window, PeriodicSetupLayout(place), PeriodicSetupRows(), kSavedFromText, pairs, values);
     PlaceTwips(Frame3, place.left, place.top, 3495, 2250);
     connect(Frame3, &SetupPanel::okClicked, this, &PeriodicSetup::cmdSetupOK_Click);
 }

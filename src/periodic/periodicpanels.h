@@ -85,7 +85,7 @@ inline constexpr PeriodicSetupPlace kFortNightSetupPlace{720, 1440, 1300, 1560, 
 inline constexpr PeriodicSetupPlace kWeeklySetupPlace = kFortNightSetupPlace;
 
 // The panel's rows and option pair: one table for all five windows.
-std::span<const SetupRow> PeriodicSetupRows();
+std::span<const Field<SetupValues>> PeriodicSetupRows();
 SetupPanelLayout PeriodicSetupLayout(const PeriodicSetupPlace& place);
 
 // The Setup panel of a periodic window and its flow: reading the five fields at opening,

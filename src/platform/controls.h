@@ -92,12 +92,13 @@ public:
     // shows the figure it held before that entry again and fires `rejected` once (not
     // while its window closes). A click on a button that leaves the box lets the button
     // act first, on the accepted figure (so a click that closes the window closes it at
-    // once), and the refusal follows while the window is still open. Code writes are never limited, but each later keystroke
-    // is judged by itself: one that leaves a text the box would not take from an empty
-    // start is refused (taking characters out is always allowed). Only the ASCII digits
-    // are typed, as the number reader reads them. After a refused keystroke that follows
-    // other characters, what is typed at the same place is refused too, so the digits on
-    // either side of a refused character never join into another figure.
+    // once), and the refusal follows while the window is still open. Code writes are
+    // never limited, but each later keystroke is judged by itself: one that leaves a text
+    // the box would not take from an empty start is refused (taking characters out is
+    // always allowed). Only the ASCII digits are typed, as the number reader reads them.
+    // After a refused keystroke that follows other characters, what is typed at the same
+    // place is refused too, so the digits on either side of a refused character never
+    // join into another figure.
     void setBounds(double minimum, double maximum);
     void clearBounds();
     std::optional<double> minimum() const { return min_; }

@@ -19,9 +19,8 @@
 // when the end box gets the focus and the start box's text is a date after 0 (S):
 //   S + endGap .. min(outerMaximum, S + maximumSpan)      (outerMaximum without a span).
 // While the other box holds no date the bounds stay as they were; without `moveBounds`
-// they never move. At construction both
-// boxes get outerMinimum .. outerMaximum. Code writes (DateBox::setValue) are never
-// checked against the bounds.
+// they never move. At construction both boxes get outerMinimum .. outerMaximum. Code
+// writes (DateBox::setValue) are never checked against the bounds.
 //
 // Rejections (DateBox::rejectedInvalid / rejectedOutOfRange): the box's message is shown
 // (critical icon, its title), then the focus goes back to the box. When the window is not

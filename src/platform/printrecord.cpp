@@ -21,6 +21,15 @@ PrintRecordBuilder& PrintRecordBuilder::captions(std::span<const PrintCaption> t
     return *this;
 }
 
+PrintRecordBuilder& PrintRecordBuilder::caption(const char* field, std::span<const PrintCaption> dictionary,
+                                                const QString& follow) {
+    const PrintCaption* found = FindPrintCaption(dictionary, field);
+    Q_ASSERT_X(found, "PrintRecordBuilder::caption", field);
+    if (!found) return *this;
+    return caption(QString::fromUtf8(found->field), QString::fromUtf8(found->english),
+                   QString::fromUtf8(found->afrikaans), follow);
+}
+
 PrintRecordBuilder& PrintRecordBuilder::text(const QString& field, const QString& value) {
     record_.append({field, value});
     return *this;

@@ -10,6 +10,7 @@
 //   rec.captions(kHead)
 //      .caption("Employee", " For : ", "Vir : ", EmployeeName)   // caption + text
 //      .caption("Age", "Age : ", "Ouderdom : ").whole("AgeNum", EmployeeAge)
+//      .caption("Sal", kPayCaptions)                       // texts from a caption dictionary
 //      .number("SalNum", Salary)
 //      .date("SDateNum", StartDate)                         // "01/03/2013"
 //      .shown("UIFEMPENum", numMAns1);                      // the box's text as a number
@@ -22,6 +23,7 @@
 #include <deque>
 #include <span>
 
+#include "platform/printcaption.h"
 #include "store/printstore.h"
 #include "store/storeresult.h"
 
@@ -35,13 +37,6 @@ enum class PrintLanguage { English = 0, Afrikaans = 1 };
 // number is English.
 PrintLanguage LanguageOf(int number);
 
-// One caption field with its text in both languages (UTF-8), as a record table lists it.
-struct PrintCaption {
-    const char* field;
-    const char* english;
-    const char* afrikaans;
-};
-
 class PrintRecordBuilder {
 public:
     explicit PrintRecordBuilder(PrintLanguage language = PrintLanguage::English);
@@ -54,6 +49,11 @@ public:
                                 const QString& follow = QString());
     // Caption fields from a table, in its order.
     PrintRecordBuilder& captions(std::span<const PrintCaption> table);
+    // The caption field `field` with its texts from a caption dictionary, followed by
+    // `follow`; a field the dictionary does not hold is a fault of the window's code
+    // (it asserts, and nothing is written).
+    PrintRecordBuilder& caption(const char* field, std::span<const PrintCaption> dictionary,
+                                const QString& follow = QString());
     // A text field, the same in both languages (written as given; the report escapes it).
     PrintRecordBuilder& text(const QString& field, const QString& value);
     // A number field (double, unrounded).

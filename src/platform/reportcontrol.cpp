@@ -75,7 +75,6 @@ bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::sh
     preview->show();
     preview->raise();
     preview->activateWindow();
-    emit previewShown(preview);
     return true;
 }
 

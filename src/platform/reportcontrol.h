@@ -63,9 +63,6 @@ public:
     // The print database the templates read.
     const QString& crysprinPath() const { return crysprinPath_; }
 
-signals:
-    void previewShown(gravon::ReportPreview* preview);
-
 private:
     bool showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole);
     bool printDirect(QTextDocument& document);

@@ -22,6 +22,7 @@
 #include "store/sqlitefile.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
+#include "taxyear/taxyear2014.h"
 
 // The resolution that the lengths of a document are given at (Qt's own).
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -237,173 +238,245 @@ bool IsFilledReportValue(const QVariant& value) {
     return ok && number != 0;
 }
 
-bool ReportTemplate::parse(const QString& text, QString* error) {
-    tables_.clear();
-    nodes_.clear();
-    foot_ = -1;
-    head_ = -1;
+namespace {
 
+// The print tables that a template's first line names ("<!-- tables: Name, Other -->"),
+// and where its body begins; none when the line is missing, names no table, names one
+// twice or a name that is not one.
+QStringList ReadTablesLine(const QString& text, qsizetype& bodyStart) {
     static const QRegularExpression tablesLine(
         QStringLiteral("^\\s*<!--\\s*tables?:\\s*([^>]*?)\\s*-->[^\\n]*\\n?"));
     static const QRegularExpression tableName(QStringLiteral("^[^\\s,>{}|#.]+$"));
     const QRegularExpressionMatch m = tablesLine.match(text);
-    if (m.hasMatch()) {
-        for (const QString& part : m.captured(1).split(QLatin1Char(','))) {
-            const QString name = part.trimmed();
-            if (!tableName.match(name).hasMatch() || tables_.contains(name, Qt::CaseInsensitive)) {
-                tables_.clear();
-                break;
-            }
-            tables_.append(name);
-        }
+    bodyStart = m.hasMatch() ? m.capturedEnd() : 0;
+    QStringList tables;
+    if (!m.hasMatch()) return tables;
+    for (const QString& part : m.captured(1).split(QLatin1Char(','))) {
+        const QString name = part.trimmed();
+        if (!tableName.match(name).hasMatch() || tables.contains(name, Qt::CaseInsensitive)) return {};
+        tables.append(name);
     }
-    if (tables_.isEmpty()) {
-        SetError(error, QStringLiteral("its first line does not name a print table "
-                                       "(<!-- table: Name --> or <!-- tables: Name, Other -->)."));
-        return false;
-    }
-    // Table names, like field names, are matched without regard to case.
-    const auto tableIndex = [this](const QString& name) {
-        for (int i = 0; i < tables_.size(); ++i)
-            if (tables_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-        return -1;
-    };
+    return tables;
+}
 
-    // The blocks open at this point, innermost last; their bodies take what follows.
-    std::vector<Node*> open;
-    const auto current = [&]() -> std::vector<Node>& { return open.empty() ? nodes_ : open.back()->body; };
-    const auto inBlock = [&](Node::Kind kind) {
-        for (const Node* n : open)
-            if (n->kind == kind) return true;
-        return false;
-    };
-    bool hadFoot = false;
-    bool hadHead = false;
-    // "Field" or "Table.Field", where Table is one the first line names.
-    const auto fieldRef = [&](const QString& inner, const QString& ref, Node& node) {
-        static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
-        if (!fieldName.match(ref).hasMatch()) {
-            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
-            return false;
-        }
-        const qsizetype dot = ref.indexOf(QLatin1Char('.'));
-        const int table = dot > 0 ? tableIndex(ref.left(dot)) : -1;
-        node.table = table;
-        node.text = table >= 0 ? ref.mid(dot + 1) : ref;
-        if (node.text.isEmpty()) {
-            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
-            return false;
-        }
-        return true;
-    };
+// A template's body cut into its pieces, in order: literal text, and placeholders (what
+// stands between "{{" and "}}", trimmed).
+class Tokenizer {
+public:
+    enum class Kind { Text, Placeholder, End };
+    explicit Tokenizer(QString body) : body_(std::move(body)) {}
 
-    const QString body = ExpandHouseStyle(text.mid(m.capturedEnd()));
-    qsizetype pos = 0;
-    while (pos < body.size()) {
-        const qsizetype start = body.indexOf(QStringLiteral("{{"), pos);
-        if (start < 0) {
-            current().push_back({Node::Text, body.mid(pos), -1, {}, {}});
-            break;
+    // The next piece into `piece`; false, with the reason in `error`, for a placeholder
+    // that is not closed.
+    bool next(Kind& kind, QString& piece, QString* error) {
+        if (pos_ >= body_.size()) {
+            kind = Kind::End;
+            return true;
         }
-        if (start > pos) current().push_back({Node::Text, body.mid(pos, start - pos), -1, {}, {}});
-        const qsizetype close = body.indexOf(QStringLiteral("}}"), start + 2);
+        const qsizetype start = body_.indexOf(QStringLiteral("{{"), pos_);
+        if (start != pos_) {
+            const qsizetype end = start < 0 ? body_.size() : start;
+            kind = Kind::Text;
+            piece = body_.mid(pos_, end - pos_);
+            pos_ = end;
+            return true;
+        }
+        const qsizetype close = body_.indexOf(QStringLiteral("}}"), start + 2);
         if (close < 0) {
             SetError(error, QStringLiteral("a placeholder that begins with \"{{\" is not closed with \"}}\"."));
             return false;
         }
-        const QString inner = body.mid(start + 2, close - start - 2).trimmed();
-        pos = close + 2;
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QString word = inner.section(blanks, 0, 0);
-        const QString rest = inner.mid(word.size()).trimmed();
+        kind = Kind::Placeholder;
+        piece = body_.mid(start + 2, close - start - 2).trimmed();
+        pos_ = close + 2;
+        return true;
+    }
 
-        if (word == kRowsBegin) {
-            if (inBlock(Node::Rows)) {
-                SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
-                return false;
-            }
-            const int table = rest.isEmpty() ? 0 : tableIndex(rest);
-            if (table < 0) {
-                SetError(error, QStringLiteral("the block \"{{%1}}\" names a table that the first line does not name.")
-                                    .arg(inner));
-                return false;
-            }
-            current().push_back({Node::Rows, {}, table, {}, {}});
-            open.push_back(&current().back());
-            continue;
-        }
-        if (word == kIfBegin) {
-            Node node{Node::If, {}, -1, {}, {}};
-            if (rest.isEmpty() || !fieldRef(inner, rest, node)) {
-                if (rest.isEmpty()) SetError(error, QStringLiteral("the block \"{{%1}}\" names no field.").arg(inner));
-                return false;
-            }
-            current().push_back(std::move(node));
-            open.push_back(&current().back());
-            continue;
-        }
-        if (inner == kFootBegin) {
-            if (!open.empty() || hadFoot) {
-                SetError(error, open.empty() ? QStringLiteral("a second {{#foot}} block begins.")
-                                             : QStringLiteral("a {{#foot}} block begins inside another block."));
-                return false;
-            }
-            hadFoot = true;
-            current().push_back({Node::Foot, {}, -1, {}, {}});
-            open.push_back(&current().back());
-            continue;
-        }
-        if (inner == kHeadBegin) {
-            if (!open.empty() || hadHead) {
-                SetError(error, open.empty() ? QStringLiteral("a second {{#head}} block begins.")
-                                             : QStringLiteral("a {{#head}} block begins inside another block."));
-                return false;
-            }
-            hadHead = true;
-            current().push_back({Node::Head, {}, -1, {}, {}});
-            open.push_back(&current().back());
-            continue;
-        }
-        if (inner == kPrintDate) {
-            if (!inBlock(Node::Foot)) {
-                SetError(error, QStringLiteral("{{@PrintDate}} stands outside the {{#foot}} block."));
-                return false;
-            }
-            current().push_back({Node::PrintDate, {}, -1, {}, {}});
-            continue;
-        }
-        if (inner == kRowsEnd || inner == kIfEnd || inner == kFootEnd || inner == kHeadEnd) {
-            const Node::Kind kind = inner == kRowsEnd ? Node::Rows
-                                    : inner == kIfEnd ? Node::If
-                                    : inner == kFootEnd ? Node::Foot
-                                                        : Node::Head;
-            if (open.empty() || open.back()->kind != kind) {
-                SetError(error, kind == Node::Rows   ? QStringLiteral("{{/rows}} ends no {{#rows}} block.")
-                                : kind == Node::If   ? QStringLiteral("{{/if}} ends no {{#if}} block.")
-                                : kind == Node::Foot ? QStringLiteral("{{/foot}} ends no {{#foot}} block.")
-                                                     : QStringLiteral("{{/head}} ends no {{#head}} block."));
-                return false;
-            }
-            open.pop_back();
-            continue;
-        }
-        const qsizetype bar = inner.indexOf(QLatin1Char('|'));
-        Node node{Node::Field, {}, -1, bar < 0 ? QString() : inner.mid(bar + 1), {}};
-        if (!fieldRef(inner, (bar < 0 ? inner : inner.left(bar)).trimmed(), node)) return false;
-        if (!IsKnownFormat(node.format)) {
-            SetError(error, QStringLiteral("the placeholder \"{{%1}}\" has an unknown number format.").arg(inner));
+private:
+    QString body_;
+    qsizetype pos_ = 0;
+};
+
+}  // namespace
+
+// The blocks open while a template is read, innermost last: what is read goes into the
+// body of the innermost, or into the template's own list outside every block.
+class ReportTemplate::BlockStack {
+public:
+    explicit BlockStack(std::vector<Node>& top) : top_(top) {}
+
+    void add(Node node) { current().push_back(std::move(node)); }
+
+    bool inside(Node::Kind kind) const {
+        return std::any_of(open_.begin(), open_.end(), [kind](const Node* n) { return n->kind == kind; });
+    }
+
+    // Whether a block of this kind may begin here: a {{#rows}} block not inside another,
+    // a {{#foot}} or {{#head}} block only outside every block and only once; false, with
+    // the reason in `error`.
+    bool mayBegin(Node::Kind kind, QString* error) const {
+        if (kind == Node::Rows && inside(Node::Rows)) {
+            SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
             return false;
         }
-        current().push_back(std::move(node));
+        if (kind != Node::Foot && kind != Node::Head) return true;
+        if (open_.empty() && !(kind == Node::Foot ? hadFoot_ : hadHead_)) return true;
+        const QString tag = kind == Node::Foot ? QStringLiteral("{{#foot}}") : QStringLiteral("{{#head}}");
+        SetError(error, open_.empty() ? QStringLiteral("a second %1 block begins.").arg(tag)
+                                      : QStringLiteral("a %1 block begins inside another block.").arg(tag));
+        return false;
     }
-    if (!open.empty()) {
-        const Node::Kind kind = open.back()->kind;
+
+    // Add the block and take what follows into its body.
+    void begin(Node block) {
+        if (block.kind == Node::Foot) hadFoot_ = true;
+        if (block.kind == Node::Head) hadHead_ = true;
+        add(std::move(block));
+        open_.push_back(&current().back());
+    }
+
+    // End the innermost block, which must be of this kind; false, with the reason in
+    // `error`, when it is not.
+    bool end(Node::Kind kind, QString* error) {
+        if (open_.empty() || open_.back()->kind != kind) {
+            const QString name = kind == Node::Rows   ? QStringLiteral("rows")
+                                 : kind == Node::If   ? QStringLiteral("if")
+                                 : kind == Node::Foot ? QStringLiteral("foot")
+                                                      : QStringLiteral("head");
+            SetError(error, QStringLiteral("{{/%1}} ends no {{#%1}} block.").arg(name));
+            return false;
+        }
+        open_.pop_back();
+        return true;
+    }
+
+    // At the end of the template: false, with the reason in `error`, when a block is still
+    // open.
+    bool finish(QString* error) const {
+        if (open_.empty()) return true;
+        const Node::Kind kind = open_.back()->kind;
         SetError(error, kind == Node::Rows   ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
                         : kind == Node::If   ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
                         : kind == Node::Foot ? QStringLiteral("the {{#foot}} block is not ended with {{/foot}}.")
                                              : QStringLiteral("the {{#head}} block is not ended with {{/head}}."));
         return false;
     }
+
+private:
+    std::vector<Node>& current() { return open_.empty() ? top_ : open_.back()->body; }
+
+    std::vector<Node>& top_;
+    std::vector<Node*> open_;
+    bool hadFoot_ = false;
+    bool hadHead_ = false;
+};
+
+int ReportTemplate::tableIndex(const QString& name) const {
+    // Table names, like field names, are matched without regard to case.
+    for (int i = 0; i < tables_.size(); ++i)
+        if (tables_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// "Field" or "Table.Field", where Table is one the first line names.
+bool ReportTemplate::readField(const QString& inner, const QString& ref, Node& node, QString* error) const {
+    static const QRegularExpression fieldName(QStringLiteral("^[^\\s{}|#]+$"));
+    if (!fieldName.match(ref).hasMatch()) {
+        SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
+        return false;
+    }
+    const qsizetype dot = ref.indexOf(QLatin1Char('.'));
+    const int table = dot > 0 ? tableIndex(ref.left(dot)) : -1;
+    node.table = table;
+    node.text = table >= 0 ? ref.mid(dot + 1) : ref;
+    if (node.text.isEmpty()) {
+        SetError(error, QStringLiteral("the placeholder \"{{%1}}\" names no field.").arg(inner));
+        return false;
+    }
+    return true;
+}
+
+bool ReportTemplate::readPlaceholder(const QString& inner, BlockStack& blocks, QString* error) const {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString word = inner.section(blanks, 0, 0);
+    const QString rest = inner.mid(word.size()).trimmed();
+
+    if (word == kRowsBegin) {
+        if (!blocks.mayBegin(Node::Rows, error)) return false;
+        const int table = rest.isEmpty() ? 0 : tableIndex(rest);
+        if (table < 0) {
+            SetError(error,
+                     QStringLiteral("the block \"{{%1}}\" names a table that the first line does not name.").arg(inner));
+            return false;
+        }
+        blocks.begin({Node::Rows, {}, table, {}, {}});
+        return true;
+    }
+    if (word == kIfBegin) {
+        Node node{Node::If, {}, -1, {}, {}};
+        if (rest.isEmpty()) {
+            SetError(error, QStringLiteral("the block \"{{%1}}\" names no field.").arg(inner));
+            return false;
+        }
+        if (!readField(inner, rest, node, error)) return false;
+        blocks.begin(std::move(node));
+        return true;
+    }
+    if (inner == kFootBegin || inner == kHeadBegin) {
+        const Node::Kind kind = inner == kFootBegin ? Node::Foot : Node::Head;
+        if (!blocks.mayBegin(kind, error)) return false;
+        blocks.begin({kind, {}, -1, {}, {}});
+        return true;
+    }
+    if (inner == kPrintDate) {
+        if (!blocks.inside(Node::Foot)) {
+            SetError(error, QStringLiteral("{{@PrintDate}} stands outside the {{#foot}} block."));
+            return false;
+        }
+        blocks.add({Node::PrintDate, {}, -1, {}, {}});
+        return true;
+    }
+    if (inner == kRowsEnd) return blocks.end(Node::Rows, error);
+    if (inner == kIfEnd) return blocks.end(Node::If, error);
+    if (inner == kFootEnd) return blocks.end(Node::Foot, error);
+    if (inner == kHeadEnd) return blocks.end(Node::Head, error);
+
+    const qsizetype bar = inner.indexOf(QLatin1Char('|'));
+    Node node{Node::Field, {}, -1, bar < 0 ? QString() : inner.mid(bar + 1), {}};
+    if (!readField(inner, (bar < 0 ? inner : inner.left(bar)).trimmed(), node, error)) return false;
+    if (!IsKnownFormat(node.format)) {
+        SetError(error, QStringLiteral("the placeholder \"{{%1}}\" has an unknown number format.").arg(inner));
+        return false;
+    }
+    blocks.add(std::move(node));
+    return true;
+}
+
+bool ReportTemplate::parse(const QString& text, QString* error) {
+    nodes_.clear();
+    foot_ = -1;
+    head_ = -1;
+    qsizetype bodyStart = 0;
+    tables_ = ReadTablesLine(text, bodyStart);
+    if (tables_.isEmpty()) {
+        SetError(error, QStringLiteral("its first line does not name a print table "
+                                       "(<!-- table: Name --> or <!-- tables: Name, Other -->)."));
+        return false;
+    }
+
+    BlockStack blocks(nodes_);
+    Tokenizer pieces(ExpandHouseStyle(text.mid(bodyStart)));
+    for (;;) {
+        Tokenizer::Kind kind = Tokenizer::Kind::End;
+        QString piece;
+        if (!pieces.next(kind, piece, error)) return false;
+        if (kind == Tokenizer::Kind::End) break;
+        if (kind == Tokenizer::Kind::Text)
+            blocks.add({Node::Text, piece, -1, {}, {}});
+        else if (!readPlaceholder(piece, blocks, error))
+            return false;
+    }
+    if (!blocks.finish(error)) return false;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         if (nodes_[i].kind == Node::Foot) foot_ = static_cast<int>(i);
         if (nodes_[i].kind == Node::Head) head_ = static_cast<int>(i);
@@ -616,8 +689,9 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
 }
 
 std::span<const PrintCaption> ReportFootCaptions() {
+    // The tax year's texts are literals, so their views end in a null.
     static const PrintCaption kFoot[] = {
-        {"FootTaxYear", "Tax year 1 March 2013 to 28 February 2014", "Belastingjaar 1 Maart 2013 tot 28 Februarie 2014"},
+        {"FootTaxYear", TaxYear2014().texts.footEnglish.data(), TaxYear2014().texts.footAfrikaans.data()},
         {"FootPrinted", "Printed", "Gedruk"},
     };
     return kFoot;

@@ -80,6 +80,10 @@ private:
         QString format;          // the number format of a field; empty for the value as stored
         std::vector<Node> body;  // what a Rows or If block holds
     };
+    class BlockStack;  // the blocks open while the template is read
+    int tableIndex(const QString& name) const;
+    bool readField(const QString& inner, const QString& ref, Node& node, QString* error) const;
+    bool readPlaceholder(const QString& inner, BlockStack& blocks, QString* error) const;
     bool check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, QString* error) const;
     bool render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, qsizetype row,
                 QString& html, QString* error, const QString& printed = QString()) const;

@@ -1,45 +1,33 @@
 #include "platform/setuppanel.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/twips.h"
 
 namespace gravon {
 
 namespace {
 
-void Place(QWidget* w, const SetupPlace& p) { PlaceTwips(w, p.left, p.top, p.width, p.height); }
-
-// The settings record's number fields in the record's order: the order in which the
-// panel shows them.
-constexpr double SetupValues::*kRecordOrder[] = {
-    &SetupValues::PensionCont, &SetupValues::EmployerPenCont, &SetupValues::EmployeeUIF,
-    &SetupValues::EmployerUIF, &SetupValues::SkillLevy,       &SetupValues::ProvCont,
-    &SetupValues::EmployerProvCont, &SetupValues::UIFLimit,   &SetupValues::TAIncRate8020,
-    &SetupValues::CompCarFBRate8020,
-};
+void Place(QWidget* w, const FieldPlace& p) { PlaceTwips(w, p.left, p.top, p.width, p.height); }
 
 }  // namespace
 
-SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::span<const SetupRow> rows,
-                       std::span<const SetupOptionPair> pairs, SetupValues& values)
+SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::span<const Field<SetupValues>> rows,
+                       std::span<const char* const> savedFromText, std::span<const SetupOptionPair> pairs,
+                       SetupValues& values)
     : Frame(parent, layout.name, layout.caption, PanelOrange()),
       values_(values),
-      rows_(rows.begin(), rows.end()),
       pairs_(pairs.begin(), pairs.end()) {
-    for (const SetupRow& row : rows_) {
-        auto* label = new Label(this, QStringLiteral("lbl_") + row.name, row.caption);
-        PlaceTwips(label, layout.captionLeft, row.top, layout.captionWidth, layout.rowHeight);
-        auto* box = new NumBox(this, row.name);
-        PlaceTwips(box, layout.boxLeft, row.top, layout.boxWidth, layout.rowHeight);
-        ApplyFormat(box, row.format);
-        if (!row.unit.caption.isEmpty()) {
-            auto* unit = new Label(this, QStringLiteral("lblUnit_") + row.name, row.unit.caption);
-            PlaceTwips(unit, row.unit.left, row.top, row.unit.width, layout.rowHeight);
-        }
-        double SetupValues::*field = row.field;
-        connect(box, &NumBox::valueChanged, this, [this, box, field] { values_.*field = box->value(); });
-        if (row.leave == SetupLeave::ZeroWhenReadsZero) ZeroWhenReadsZeroOnLeaving(box);
-        boxes_.append(box);
-    }
+    rows_ = BuildForm(this, rows, layout.rows, values_);
+    // The boxes in the order of the record's fields: the order showValues writes them in.
+    for (const SetupField& field : SetupRecord())
+        for (const Field<SetupValues>& row : rows)
+            if (field.number && row.bind.amount == field.number) {
+                const bool fromText = std::any_of(savedFromText.begin(), savedFromText.end(),
+                                                  [&row](const char* name) { return std::string_view(name) == row.name; });
+                boxes_.append(BoundBox{rows_.box(row.name), row.bind.amount, fromText});
+            }
 
     for (const SetupOptionPair& pair : pairs_) {
         QWidget* holder = this;
@@ -80,9 +68,7 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
 }
 
 void SetupPanel::showValues() {
-    for (double SetupValues::*field : kRecordOrder)
-        for (qsizetype i = 0; i < rows_.size(); ++i)
-            if (rows_[i].field == field) boxes_[i]->setValue(values_.*field);
+    for (const BoundBox& b : boxes_) b.box->setValue(values_.*b.member);
     for (qsizetype i = 0; i < pairs_.size(); ++i) {
         const SetupOptionPair& pair = pairs_[i];
         if (pair.field) {
@@ -100,8 +86,8 @@ void SetupPanel::showValues() {
 
 SetupValues SetupPanel::valuesToSave() const {
     SetupValues saved = values_;
-    for (qsizetype i = 0; i < rows_.size(); ++i)
-        if (rows_[i].saved == SetupSaved::FromBoxText) saved.*rows_[i].field = boxes_[i]->shownValue();
+    for (const BoundBox& b : boxes_)
+        if (b.savedFromText) saved.*b.member = b.box->shownValue();
     return saved;
 }
 
@@ -109,11 +95,7 @@ StoreResult SetupPanel::save(const QString& settingsPath, SetupFields fields) co
     return SaveSetup(settingsPath, fields, valuesToSave());
 }
 
-NumBox* SetupPanel::box(const QString& name) const {
-    for (NumBox* b : boxes_)
-        if (b->objectName() == name) return b;
-    return nullptr;
-}
+NumBox* SetupPanel::box(const QString& name) const { return qobject_cast<NumBox*>(rows_.control(name.toStdString())); }
 
 OptionButton* SetupPanel::option(const QString& name) const {
     for (const auto& list : {firsts_, seconds_})

@@ -16,16 +16,7 @@ namespace {
 
 const QString kTable = QStringLiteral("Setup");
 
-// One field of the record: its name, and where it lives in SetupValues (a double member,
-// or the maintenance plan flag).
-struct SetupField {
-    const char* name;
-    double SetupValues::*number;  // null for CompCarMPYesNo
-    bool periodic;                // used by the periodic tax windows too
-};
-
-// In the order of the record.
-const SetupField kFields[] = {
+constexpr SetupField kFields[] = {
     {"PensionCont", &SetupValues::PensionCont, false},
     {"EmployerPenCont", &SetupValues::EmployerPenCont, false},
     {"EmployeeUIF", &SetupValues::EmployeeUIF, true},
@@ -55,6 +46,8 @@ StoreResult Failed(const QString& path, const char* verb, const QString& reason)
 const QString kFirstRow = QStringLiteral("(SELECT min(rowid) FROM %1)").arg(QuoteIdentifier(kTable));
 
 }  // namespace
+
+std::span<const SetupField> SetupRecord() { return kFields; }
 
 StoreResult ReadSetup(const QString& settingsPath, SetupFields which, SetupValues& values) {
     const auto fields = FieldsOf(which);

@@ -75,6 +75,9 @@ private slots:
             QVERIFY(!QApplication::overrideCursor());
             QCOMPARE(about->windowTitle(), QString("About Gravon 2014..."));
             QCOMPARE(about->findChild<QLabel*>("Label1_3")->text(), QString("Version: 1.05.000"));
+            QCOMPARE(about->findChild<QLabel*>("Label1_0")->text(),
+                     QString::fromUtf8("Gravon 2014 — salary package, employees' tax, vehicle and finance "
+                                       "calculators for the 2013/14 tax year"));
             const Qt::WindowFlags flags = about->subWindow()->windowFlags();
             QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(about->subWindow()->pos(), placed(*s, about->subWindow()));

@@ -1,6 +1,7 @@
 // The print-record builder: the same record in English and in Afrikaans written to the
-// print database and read back with SQL, captions from a table, dates as text, a box's
-// figure as it shows, and a many-row table written whole or not at all.
+// print database and read back with SQL, captions from a table and from a dictionary of
+// shared captions, dates as text, a box's figure as it shows, and a many-row table
+// written whole or not at all.
 
 #include <QApplication>
 #include <QtTest>
@@ -21,6 +22,13 @@ const PrintCaption kHead[] = {
     {"TypeAM", "Monthly Check", "Maandelikse Inkomste"},
     {"Age", "Age : ", "Ouderdom : "},
 };
+// Captions that several tables share, each once.
+constexpr PrintCaption kShared[] = {
+    {"PAYE", "PAYE", "LBS"},
+    {"Sal", "Remuneration/salary", "Besoldiging"},
+};
+static_assert(FindPrintCaption(kShared, "Sal") == &kShared[1]);
+static_assert(!FindPrintCaption(kShared, "Bonus"));
 
 // The start of a monthly printout, written the way its record table reads.
 PrintRecordBuilder MonthlyStart(PrintLanguage language, const QString& name, const NumBox* uif) {
@@ -28,7 +36,7 @@ PrintRecordBuilder MonthlyStart(PrintLanguage language, const QString& name, con
     rec.captions(kHead)
         .caption(QStringLiteral("Employee"), QStringLiteral(" For : "), QStringLiteral("Vir : "), name)
         .whole(QStringLiteral("AgeNum"), 42)
-        .caption(QStringLiteral("Sal"), QStringLiteral("Remuneration/salary"), QStringLiteral("Besoldiging"))
+        .caption("Sal", kShared)
         .number(QStringLiteral("SalNum"), 12345.678)
         .date(QStringLiteral("SDateNum"), 41334)
         .shown(QStringLiteral("UIFNum"), uif)

@@ -22,16 +22,18 @@ using gravon::test::TempProgramFolder;
 namespace {
 
 // The employees' tax windows' panel (the annual window's places).
-const SetupRow kTaxRows[] = {
-    {QStringLiteral("Employee UIF portion"), QStringLiteral("numEmpEUIF"), &SetupValues::EmployeeUIF, PercentFormat(),
-     SetupLeave::Nothing, SetupSaved::FromMember, 240, {QStringLiteral("%"), 3120, 255}},
-    {QStringLiteral("Employer UIF portion"), QStringLiteral("numEmpRUIF"), &SetupValues::EmployerUIF, PercentFormat(),
-     SetupLeave::Nothing, SetupSaved::FromMember, 480, {QStringLiteral("%"), 3120, 255}},
-    {QStringLiteral("UIF monthly limit"), QStringLiteral("numUIFLimit"), &SetupValues::UIFLimit, AmountFormat(6, 0, 999999),
-     SetupLeave::Nothing, SetupSaved::FromBoxText, 720, {QStringLiteral("  R"), 1800, 345}},
-    {QStringLiteral("Skills levy"), QStringLiteral("numSkillPercent"), &SetupValues::SkillLevy, PercentFormat(),
-     SetupLeave::Nothing, SetupSaved::FromMember, 960, {QStringLiteral("%"), 3120, 255}},
+constexpr Beside kPercent{"%", nullptr, 3120, 255};
+constexpr Field<SetupValues> kTaxRows[] = {
+    {.name = "numEmpEUIF", .place = {0, 240}, .caption = {"Employee UIF portion"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployeeUIF}},
+    {.name = "numEmpRUIF", .place = {0, 480}, .caption = {"Employer UIF portion"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::EmployerUIF}},
+    {.name = "numUIFLimit", .place = {0, 720}, .caption = {"UIF monthly limit"}, .unit = {"  R", nullptr, 1800, 345},
+     .format = AmountFormat(6, 0, 999999), .bind = {.amount = &SetupValues::UIFLimit}},
+    {.name = "numSkillPercent", .place = {0, 960}, .caption = {"Skills levy"}, .unit = kPercent,
+     .format = PercentFormat(), .bind = {.amount = &SetupValues::SkillLevy}},
 };
+constexpr const char* kTaxSavedFromText[] = {"numUIFLimit"};
 
 const SetupOptionPair kTaxPairs[] = {{
     .captionName = QStringLiteral("lbl_optTAIncRate"),
@@ -46,8 +48,8 @@ const SetupOptionPair kTaxPairs[] = {{
 
 SetupPanelLayout TaxLayout() {
     SetupPanelLayout layout;
-    layout.captionWidth = 2055;
-    layout.boxLeft = 2160;
+    layout.rows.caption.width = 2055;
+    layout.rows.boxLeft = 2160;
     layout.ok = {1200, 1800, 975, 315};
     return layout;
 }
@@ -58,7 +60,7 @@ struct PanelWindow {
     SetupValues values;
     SetupPanel* panel;
     explicit PanelWindow(const SetupValues& start) : values(start) {
-        panel = new SetupPanel(&window, TaxLayout(), kTaxRows, kTaxPairs, values);
+        panel = new SetupPanel(&window, TaxLayout(), kTaxRows, kTaxSavedFromText, kTaxPairs, values);
         PlaceTwips(panel, 600, 0, 3495, 2250);
         window.resize(400, 250);
         window.show();
@@ -71,7 +73,8 @@ struct PanelWindow {
     // What the panel shows: each box, in the rows' order, then the selected option.
     QStringList showing() const {
         QStringList out;
-        for (const SetupRow& row : kTaxRows) out << row.name + QStringLiteral("=") + panel->box(row.name)->text();
+        for (const Field<SetupValues>& row : kTaxRows)
+            out << QString::fromLatin1(row.name) + QStringLiteral("=") + panel->box(QString::fromLatin1(row.name))->text();
         for (const char* o : {"optTAIncRate80", "optTAIncRate20"})
             if (panel->option(QString::fromLatin1(o))->isChecked()) out << QString::fromLatin1(o);
         return out;
@@ -111,13 +114,15 @@ void SetupPanelTest::builtFromTheTable() {
     QCOMPARE(w.panel->objectName(), QStringLiteral("Frame3"));
     QCOMPARE(w.panel->title(), QStringLiteral("Setup"));
     QCOMPARE(w.panel->palette().color(QPalette::Window), QColor(255, 128, 0));
-    for (const SetupRow& row : kTaxRows) {
-        NumBox* box = w.panel->box(row.name);
+    for (const Field<SetupValues>& row : kTaxRows) {
+        const QString name = QString::fromLatin1(row.name);
+        NumBox* box = w.panel->box(name);
         QVERIFY(box);
-        QCOMPARE(box->geometry(), TwipsRect(2160, row.top, 855, 255));
-        QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("lbl_") + row.name)->text(), row.caption);
-        QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("lblUnit_") + row.name)->geometry(),
-                 TwipsRect(row.unit.left, row.top, row.unit.width, 255));
+        QCOMPARE(box->geometry(), TwipsRect(2160, row.place.top, 855, 255));
+        QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("lbl_") + name)->text(), QString::fromLatin1(row.caption.text));
+        QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("lbl_") + name)->geometry(), TwipsRect(120, row.place.top, 2055, 255));
+        QCOMPARE(w.panel->findChild<QLabel*>(QStringLiteral("lblUnit_") + name)->geometry(),
+                 TwipsRect(row.unit.left, row.place.top, row.unit.width, 255));
     }
     QCOMPARE(w.panel->box("numEmpEUIF")->decimals(), 3);
     QCOMPARE(w.panel->box("numEmpEUIF")->maximum(), std::optional<double>(100));
