@@ -69,7 +69,7 @@ void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
 
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s) {
     AnnualResults r;
-    r.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     r.clearedMonths = AnnualMedicalCredit(v);
     CalcTax(m, v, s);
     r.TaxLiability = v.PeriodTax;

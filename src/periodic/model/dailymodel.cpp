@@ -25,7 +25,7 @@ void CalcTax(Module1& m, DailyValues& v, const SetupValues& s) {
 
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s) {
     DailyResults r;
-    r.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     if (IsSeniorAge(v.EmployeeAge)) {
         r.clearMembers = true;
         v.MedAidMembers = 0;

@@ -64,8 +64,8 @@ MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s) {
 
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s) {
     MonthlyOutcome out;
-    out.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
-    v.MedAidDeduction = out.MedAidDeductionShown;
+    out.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    v.MedAidDeduction = out.MedAidDeduction;
     out.check = CheckMonthlyPeriod(v.StartDate, v.EndDate);
     if (out.check != MonthlyPeriodCheck::Passed) return out;
 
@@ -77,7 +77,7 @@ MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues&
     CalcTax(m, v, s);
 
     MonthlyResults& r = out.results;
-    r.TaxableTravelShown = RoundHalfEven(v.TaxableTravel);
+    r.TaxableTravelWhole = RoundHalfEven(v.TaxableTravel);
     r.TaxLiability = v.MonthTax;
     const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,
                                                 v.TravelAllowance, s.TAIncRate8020, v.EmployerMedAid);
