@@ -40,7 +40,8 @@ inline constexpr Field<MonthlyValues> kMonthlyFields[] = {
     {.name = "silgEdit13", .place = {.top = MonthlyRow(6), .width = 810}, .caption = {"Travel Allowance R"},
      .digits = Digits::Whole, .format = kMonthlyWhole, .bind = {.amount = &MonthlyValues::TravelAllowance},
      .initial = 0},
-    {.name = "numMedAidBens", .place = {.top = MonthlyRow(7)}, .caption = {"Medical aid fund beneficiaries", "sivbLB1_14"},
+    {.name = "numMedAidBens", .place = {.top = MonthlyRow(7)},
+     .caption = {"Medical aid fund beneficiaries", "sivbLB1_14"},
      .digits = Digits::Whole, .format = WholeFormat(2, 99), .bind = {.whole = &MonthlyValues::MedAidMembers},
      .initial = 0},
     // The deduction box is the window's, and its working value follows it.

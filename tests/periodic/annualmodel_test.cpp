@@ -27,10 +27,8 @@ double Tax(double income) { return LookupTaxBracket(income).tax; }
 TEST(AnnualModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmAnnual")) {
         const auto wrong = cases::PlayOnModel<AnnualValues>(
-            c, kAnnualFields, kAnnualResultFields, [](AnnualValues& v, const SetupValues& s) {
-                Module1 m;
-                return CalculateAnnual(m, v, s);
-            });
+            c, kAnnualFields, kAnnualResultFields,
+            [](AnnualValues& v, const SetupValues& s) { return CalculateAnnual(v, s); });
         EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }

@@ -20,10 +20,8 @@ double Tax(double income) { return LookupTaxBracket(income).tax; }
 TEST(DailyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmDaily")) {
         const auto wrong = cases::PlayOnModel<DailyValues>(
-            c, kDailyFields, kDailyResultFields, [](DailyValues& v, const SetupValues& s) {
-                Module1 m;
-                return CalculateDaily(m, v, s);
-            });
+            c, kDailyFields, kDailyResultFields,
+            [](DailyValues& v, const SetupValues& s) { return CalculateDaily(v, s); });
         EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }

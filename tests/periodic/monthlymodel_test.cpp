@@ -21,8 +21,7 @@ TEST(MonthlyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmMonthly")) {
         const auto wrong = cases::PlayOnModel<MonthlyValues>(
             c, kMonthlyFields, kMonthlyResultFields, [&c](MonthlyValues& v, const SetupValues& s) {
-                Module1 m;
-                const MonthlyOutcome out = CalculateMonthly(m, v, s);
+                const MonthlyOutcome out = CalculateMonthly(v, s);
                 EXPECT_EQ(out.check, MonthlyPeriodCheck::Passed) << c.name;
                 return out.results;
             });

@@ -52,12 +52,23 @@ bool MonthCounts(int month, int startMonth, int endMonth);
 // is set to 0. Returns the months it cleared (true at index m).
 std::array<bool, 13> AnnualMedicalCredit(AnnualValues& v);
 
-// The period's tax on the annual basis: income annualised by the year's days / days (not scaled for
-// the whole year), the bonus added in full, both annual taxes less the rebate floored
-// to whole rand when a travel allowance or commission is present and at 0, the regular
-// tax brought back to the days and the bonus tax counted in full. Sets PeriodTax,
-// PayeTax, SiteTax; leaves AnnualTaxable at the annualised income without the bonus.
-// Expects StartDate <= EndDate inside the tax year.
+// The period's tax worked out.
+struct AnnualTaxWork {
+    double AnnualIncome = 0;  // the annualised income without the bonus
+    double PeriodTax = 0;     // before the credit, not below 0
+};
+
+// The period's tax on the annual basis: income annualised by the year's days / days (not
+// scaled for the whole year), the travel allowance included at `inclusionRate`, the
+// bonus added in full, both annual taxes less the rebate floored to whole rand when a
+// travel allowance or commission is present and at 0, the regular tax brought back to
+// the days and the bonus tax counted in full. Expects StartDate <= EndDate inside the
+// tax year.
+AnnualTaxWork AnnualTaxOf(const AnnualValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: PeriodTax and PayeTax from AnnualTaxOf,
+// SiteTax 0; leaves AnnualTaxable at the annualised income without the bonus and
+// AnnualTax at its tax.
 void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s);
 
 // The outcome of one calculation.
@@ -68,9 +79,12 @@ struct AnnualResults {
     double TotalTax = 0;         // PeriodTax - credit, not below 0
     double Paye = 0;             // PayeTax - credit, not below 0
     std::array<bool, 13> clearedMonths{};  // months the credit step set to 0
+    double AnnualIncome = 0;     // the annualised income without the bonus
 };
 
-// One calculation: the credit, CalcTax and the results.
+// One calculation: the credit, the tax and the results.
+AnnualResults CalculateAnnual(AnnualValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does.
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

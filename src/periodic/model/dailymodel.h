@@ -33,9 +33,18 @@ struct DailyValues {
 // 65 or without a contribution above 0.
 double DailyCredit(const DailyValues& v);
 
+// The day's tax worked out.
+struct DailyTaxWork {
+    double AnnualIncome = 0;  // the day's income x 260, without the bonus
+    double DayTax = 0;        // (tax without bonus - rebate) / 260 + bonus tax, not below 0
+};
+
 // The day's tax: the day's income x 260 (the bonus added in full) taxed with and without
-// the bonus; DayTax := (tax without bonus - rebate) / 260 + bonus tax, not below 0.
-// Leaves AnnualTaxable at the annual income without the bonus.
+// the bonus, the travel allowance included at `inclusionRate`.
+DailyTaxWork DailyTaxOf(const DailyValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: DayTax from DailyTaxOf, and AnnualTaxable
+// and AnnualTax left at the annual income without the bonus and its tax.
 void CalcTax(Module1& m, DailyValues& v, const SetupValues& s);
 
 // The outcome of one calculation.
@@ -48,9 +57,12 @@ struct DailyResults {
     double TaxLiability = 0;       // DayTax
     double TaxCredit = 0;          // MedicalCredit
     double TotalTax = 0;           // DayTax - credit, not below 0
+    double AnnualIncome = 0;       // the annual income without the bonus the tax was worked on
 };
 
 // One calculation of the day. Sets MedAidMembers (0 from 65), MedicalCredit and DayTax.
+DailyResults CalculateDaily(DailyValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does.
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

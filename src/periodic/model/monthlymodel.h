@@ -35,7 +35,7 @@ struct MonthlyValues {
     bool operator==(const MonthlyValues&) const = default;
 };
 
-// CalcTax's own working values, kept for whoever wants to see how a tax came about.
+// The period's tax worked out, with the working values of how it came about.
 struct MonthlyTaxWork {
     double TravelInclusionRate = 0;
     double DaysInMonth = 0;   // 28, 30 or 31: days of the start date's month
@@ -43,6 +43,9 @@ struct MonthlyTaxWork {
     double Rebate = 0;
     double TaxWithBonus = 0;     // annual tax after the rebate, not below 0
     double TaxWithoutBonus = 0;  // the same without the bonus
+    double AnnualIncome = 0;     // the annualised income without the bonus
+    double TaxableTravel = 0;    // TravelAllowance x TravelInclusionRate
+    double MonthTax = 0;         // after the rebate, before the credit, not below 0
 };
 
 // The two period checks of a calculation, in their order.
@@ -57,10 +60,14 @@ MonthlyPeriodCheck CheckMonthlyPeriod(double startDate, double endDate);
 // 0 from 65 or without a contribution above 0, else the monthly credit for the members.
 double MonthlyCredit(const MonthlyValues& v);
 
-// The period's tax. Expects both dates in one calendar month of the tax year with the
-// start day not after the end day (CheckMonthlyPeriod passed). Sets TaxableTravel and
-// MonthTax (after the rebate, before the credit, not below 0); leaves AnnualTaxable at
-// the annualised income without the bonus and AnnualTax at its tax.
+// The period's tax, the travel allowance included at `inclusionRate`. Expects both dates
+// in one calendar month of the tax year with the start day not after the end day
+// (CheckMonthlyPeriod passed).
+MonthlyTaxWork MonthlyTaxOf(const MonthlyValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: TaxableTravel and MonthTax from
+// MonthlyTaxOf; leaves AnnualTaxable at the annualised income without the bonus and
+// AnnualTax at its tax.
 MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s);
 
 // The results of a calculation that passed the checks.
@@ -72,6 +79,7 @@ struct MonthlyResults {
     double TaxLiability = 0;        // MonthTax
     double TaxCredit = 0;           // MedicalCredit
     double TotalTax = 0;            // MonthTax - MedicalCredit, not below 0
+    double AnnualIncome = 0;        // the annualised income without the bonus
 };
 
 // One calculation on the working values.
@@ -85,6 +93,8 @@ struct MonthlyOutcome {
 // One calculation: the medical aid deduction, the checks, the credit, CalcTax and the
 // results. On a failed check only MedAidDeduction changes; otherwise
 // MedAidDeduction, MedAidMembers (0 from 65), MedicalCredit, TaxableTravel and MonthTax.
+MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does when the checks pass.
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -65,8 +65,10 @@ double TotalTaxDeduction(double tax, double credit);
 // A value below 0 becomes 0 (and -0 a plain 0, so no figure reads "-0.00").
 double NotBelowZero(double value);
 
-// The annual tax before rebates on an annual taxable income, through the program-wide
-// tax table: stores the income in AnnualTaxable, runs TaxTableLookup, returns AnnualTax.
+// The annual tax before rebates on an annual taxable income, from the year's tax table.
+double AnnualTaxOn(double annualTaxable);
+// The same through the program-wide values: stores the income in AnnualTaxable, runs
+// TaxTableLookup, returns AnnualTax.
 double AnnualTaxOn(Module1& m, double annualTaxable);
 
 // Which of the year's two travel allowance inclusion rates a stored rate is: exactly its
