@@ -50,7 +50,7 @@ void CalcTax(Module1& m, DailyValues& v, const SetupValues& s);
 // The outcome of one calculation.
 struct DailyResults {
     double MedAidDeduction = 0;    // 0 under 65, both contributions from 65
-    bool clearMembers = false;     // from 65: the member count was set to 0 (and stays so)
+    bool clearMembers = false;     // from 65: the member count was set to 0
     double EmployeeUIFAmount = 0;
     double EmployerUIFAmount = 0;
     double SkillsLevy = 0;         // never below 0

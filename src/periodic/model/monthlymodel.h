@@ -86,11 +86,11 @@ struct MonthlyResults {
 struct MonthlyOutcome {
     double MedAidDeduction = 0;  // worked out before the checks
     MonthlyPeriodCheck check = MonthlyPeriodCheck::Passed;  // anything else stops the run
-    bool clearMembers = false;   // from 65: the member count was set to 0 (and stays so)
+    bool clearMembers = false;   // from 65: the member count was set to 0
     MonthlyResults results;      // only when check is Passed
 };
 
-// One calculation: the medical aid deduction, the checks, the credit, CalcTax and the
+// One calculation: the medical aid deduction, the checks, the credit, the tax and the
 // results. On a failed check only MedAidDeduction changes; otherwise
 // MedAidDeduction, MedAidMembers (0 from 65), MedicalCredit, TaxableTravel and MonthTax.
 MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s);
