@@ -1,64 +1,32 @@
 #include "periodic/frmannual.h"
 
+#include "periodic/frmannualfields.h"
 #include "periodic/model/periodiccommon.h"
-#include "periodic/periodicrows.h"
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "taxyear/dayserial.h"
 
 namespace gravon {
 
 using periodic::AnnualValues;
+using periodic::AnnualResult;
+using periodic::kAnnualBoxLeft;
+using periodic::kAnnualFields;
+using periodic::kAnnualResultFields;
 
 namespace {
 
-constexpr int kTop = 120;
-constexpr int kRowStep = 240;
-constexpr int Row(int r) { return kTop + r * kRowStep; }
-// The month frame stands in the place of the eighth row; the rows below follow it.
-constexpr int kFrame1Top = Row(7);
-constexpr int kFrame1Height = 1335;
-constexpr int Below(int r) { return kFrame1Top + kFrame1Height + 105 + r * kRowStep; }
-constexpr int Result(int r) { return Below(5) + 120 + r * kRowStep; }
+// Captions from 120, 3480 wide; input boxes from 3720, result boxes from 3600; rows 240
+// twips high.
+constexpr FormLayout kLayout{.rowHeight = 240,
+                             .caption = {nullptr, nullptr, 120, 3480},
+                             .resultLeft = 3600,
+                             .boxLeft = kAnnualBoxLeft};
 
-using Row_ = PeriodicRow<AnnualValues>;
-
-const Row_ kRows[] = {
-    {"Age", "silgEdit1", PeriodicBox::Whole, 3, 0.0, 999.0, nullptr, &AnnualValues::EmployeeAge, Row(0)},
-    {"Salary/remuneration", "silgEdit2", PeriodicBox::Whole, 9, 0.0, 999999999.0, &AnnualValues::Salary, nullptr,
-     Row(1)},
-    {"Employer's med aid contrib.", "numEmpERMedAidCont", PeriodicBox::Whole, 8, std::nullopt, 99999999.0,
-     &AnnualValues::EmployerMedAid, nullptr, Row(2)},
-    {"Employee's med aid contrib.", "numEmpEEMedAidCont", PeriodicBox::Whole, 8, std::nullopt, 99999999.0,
-     &AnnualValues::EmployeeMedAid, nullptr, Row(3)},
-    {"Commissions", "numDirFees", PeriodicBox::Whole, 9, 0.0, 999999999.0, &AnnualValues::Commission, nullptr,
-     Row(4)},
-    {"Bonus", "silgEdit4", PeriodicBox::Whole, 9, 0.0, 999999999.0, &AnnualValues::BonusAmount, nullptr, Row(5)},
-    {"Travel allowance received", "silgEdit8", PeriodicBox::Whole, 9, 0.0, 999999999.0,
-     &AnnualValues::TravelAllowance, nullptr, Row(6)},
-    {"Med Aid contribution deduction", "silgEdit15", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt,
-     nullptr, nullptr, Below(0)},
-    {"Allowable pension contributions", "silgEdit6", PeriodicBox::Whole, 9, 0.0, 999999999.0,
-     &AnnualValues::PensionAllowed, nullptr, Below(1)},
-    {"Allowable R/A contributions", "silgEdit7", PeriodicBox::Whole, 9, 0.0, 999999999.0,
-     &AnnualValues::RAAllowed, nullptr, Below(2)},
-    // Below(3) and Below(4) are the date boxes.
-    {"Tax liability", "numMAns", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr,
-     Result(0)},
-    {"Tax credit", "numTaxCredit", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr,
-     Result(1)},
-    {"Total tax deduction", "numTaxLiability", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Result(2)},
-    {"PAYE", "numAns_1", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Result(3)},
-};
-
-constexpr PeriodicColumns kColumns{120, 3480, 0, 3720, 3600, 1215, 240};
-
-// The month table reads the tax year from March on the left to February on the right.
+// The month boxes by calendar month, as the frame reads them left to right.
 constexpr int kMonthOrder[12] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
-const char* const kMonthLabels[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
-                                      "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
 
 constexpr int kMaxMembers = periodic::kMaxMembersPerMonth;
 const QString kCapMessage = QStringLiteral("Only a maximum of 24 are allowed i.e. Principal member & first beneficiary!");
@@ -135,68 +103,39 @@ const PeriodicRecordField kIRP5Ann[] = {
 
 frmAnnual::frmAnnual(AppContext& app) : ChildWindow(app, QStringLiteral("frmAnnual"), QStringLiteral("Annual"), 5115, 6090) {
     setFont(BoldFont());
-    const QHash<QString, NumBox*> boxes = BuildPeriodicRows<AnnualValues>(this, kRows, kColumns, v_);
-    silgEdit1 = boxes.value("silgEdit1");
-    silgEdit2 = boxes.value("silgEdit2");
-    numEmpERMedAidCont = boxes.value("numEmpERMedAidCont");
-    numEmpEEMedAidCont = boxes.value("numEmpEEMedAidCont");
-    numDirFees = boxes.value("numDirFees");
-    silgEdit4 = boxes.value("silgEdit4");
-    silgEdit8 = boxes.value("silgEdit8");
-    silgEdit15 = boxes.value("silgEdit15");
-    silgEdit6 = boxes.value("silgEdit6");
-    silgEdit7 = boxes.value("silgEdit7");
-    numMAns = boxes.value("numMAns");
-    numTaxCredit = boxes.value("numTaxCredit");
-    numTaxLiability = boxes.value("numTaxLiability");
-    numAns_1 = boxes.value("numAns_1");
-
-    // The members of each month, March to February, and the copying button.
-    Frame1 = new Frame(this, QStringLiteral("Frame1"), QStringLiteral("Number of Medical Aid Beneficiaries "),
-                       palette().color(QPalette::Window));
-    PlaceTwips(Frame1, 120, kFrame1Top, 4815, kFrame1Height);
-    for (int column = 0; column < 12; ++column) {
-        const int month = kMonthOrder[column];
-        const int left = 120 + column * 380;
-        auto* label = new Label(Frame1, QStringLiteral("lblMonth_%1").arg(month), QString::fromLatin1(kMonthLabels[column]));
-        PlaceTwips(label, left, 240, 360, 240);
-        auto* box = new NumBox(Frame1, QStringLiteral("numAnnCalcBens_%1").arg(month), NumBox::Kind::Whole);
-        PlaceTwips(box, left, 480, 360, 285);
-        box->setDecimals(0);
-        box->setDigits(2, 0);
-        box->setBounds(0, 99);
-        box->setValue(0);
-        connect(box, &NumBox::valueChanged, this,
-                [this, box, month] { v_.MembersByMonth[month] = static_cast<Integer>(box->wholeValue()); });
+    const FormControls inputs = BuildForm(this, kAnnualFields, kLayout, v_);
+    shown_ = BuildForm(this, kAnnualResultFields, kLayout, results_);
+    silgEdit1 = inputs.box("silgEdit1");
+    silgEdit2 = inputs.box("silgEdit2");
+    numEmpERMedAidCont = inputs.box("numEmpERMedAidCont");
+    numEmpEEMedAidCont = inputs.box("numEmpEEMedAidCont");
+    numDirFees = inputs.box("numDirFees");
+    silgEdit4 = inputs.box("silgEdit4");
+    silgEdit8 = inputs.box("silgEdit8");
+    silgEdit6 = inputs.box("silgEdit6");
+    silgEdit7 = inputs.box("silgEdit7");
+    silgEdit15 = shown_.box("silgEdit15");
+    for (int month = 1; month <= 12; ++month) {
+        NumBox* box = inputs.box(QStringLiteral("numAnnCalcBens_%1").arg(month).toStdString());
         connect(box, &NumBox::lostFocus, this, [this, box] { CapMembers(box); });
         numAnnCalcBens[month] = box;
     }
-    cmdDuplicate = new Button(Frame1, QStringLiteral("cmdDuplicate"), QStringLiteral("Duplicate March to all 12 months "));
-    PlaceTwips(cmdDuplicate, 840, 855, 3135, 375);
+    cmdDuplicate = inputs.get<Button>("cmdDuplicate");
     connect(cmdDuplicate, &QPushButton::clicked, this, &frmAnnual::cmdDuplicate_Click);
 
     // The dates, whose bounds move so the start can never come after the end.
-    const auto dateRow = [this](const char* caption, const char* name, int top) {
-        auto* label = new Label(this, QStringLiteral("lbl_") + QLatin1String(name), QString::fromLatin1(caption));
-        PlaceTwips(label, kColumns.captionLeft, top, kColumns.captionWidth, kColumns.rowHeight);
-        auto* box = new DateBox(this, QString::fromLatin1(name));
-        PlaceTwips(box, kColumns.boxLeft, top, kColumns.boxWidth, kColumns.rowHeight);
-        return box;
-    };
-    dtStartDate = dateRow("Start date", "dtStartDate", Below(3));
-    dtEndDate = dateRow("End date", "dtEndDate", Below(4));
+    dtStartDate = inputs.get<DateBox>("dtStartDate");
+    dtEndDate = inputs.get<DateBox>("dtEndDate");
     dates_ = new DateRange(this, dtStartDate, dtEndDate);
     for (DateBox* box : {dtStartDate, dtEndDate}) {
         // After the range's message: an emptied box shows its last date again.
         connect(box, &DateBox::rejectedInvalid, this, [box] { RestoreEmptiedDate(box); });
     }
-    connect(dtStartDate, &DateBox::valueChanged, this, [this] { v_.StartDate = dtStartDate->value(); });
-    connect(dtEndDate, &DateBox::valueChanged, this, [this] { v_.EndDate = dtEndDate->value(); });
 
     connect(silgEdit1, &NumBox::lostFocus, this, &frmAnnual::silgEdit1_LostFocus);
 
     const PeriodicControls c = MakePeriodicControls(
-        this, Result(4) + 120, kAnnualSetupPlace, AnnualPrintPlace(), setup_, ReportLanguage, EmployeeName,
+        this, AnnualResult(4) + 120, kAnnualSetupPlace, AnnualPrintPlace(), setup_, ReportLanguage, EmployeeName,
         [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
     buttons_ = c.buttons;
     setup = c.setup;
@@ -240,14 +179,10 @@ void frmAnnual::silgEdit1_LostFocus() {
 }
 
 void frmAnnual::cmdCalculate_Click() {
-    const periodic::AnnualResults r = periodic::CalculateAnnual(app().state, v_, setup_);
-    silgEdit15->setValue(r.MedAidDeductionShown);
+    results_ = periodic::CalculateAnnual(app().state, v_, setup_);
     for (int month = 1; month <= 12; ++month)
-        if (r.clearedMonths[month]) numAnnCalcBens[month]->setValue(0);
-    numMAns->setValue(r.TaxLiability);
-    numTaxCredit->setValue(r.TaxCredit);
-    numTaxLiability->setValue(r.TotalTax);
-    numAns_1->setValue(r.Paye);
+        if (results_.clearedMonths[month]) numAnnCalcBens[month]->setValue(0);
+    ShowBound(shown_, kAnnualResultFields, results_);
 }
 
 StoreResult frmAnnual::WritePrintRecord() {

@@ -3,6 +3,7 @@
 // works out the tax on the annual basis and the medical scheme fees tax credit month by
 // month from the members entered for each month, and prints them in English or
 // Afrikaans. The calculation is the model's (periodic/model/annualmodel.h).
+// Its boxes are the field tables of periodic/frmannualfields.h.
 
 #include <QString>
 #include <array>
@@ -11,6 +12,7 @@
 #include "periodic/periodicpanels.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "store/storeresult.h"
 #include "taxyear/setupvalues.h"
 
@@ -40,6 +42,7 @@ private:
     void CapMembers(NumBox* box);
 
     periodic::AnnualValues v_;
+    periodic::AnnualResults results_;  // what the result boxes show
     SetupValues setup_;
     QString EmployeeName;
     Integer ReportLanguage = 0;
@@ -54,16 +57,12 @@ private:
     NumBox* silgEdit15 = nullptr;
     NumBox* silgEdit6 = nullptr;
     NumBox* silgEdit7 = nullptr;
-    NumBox* numMAns = nullptr;
-    NumBox* numTaxCredit = nullptr;
-    NumBox* numTaxLiability = nullptr;
-    NumBox* numAns_1 = nullptr;
-    Frame* Frame1 = nullptr;
     std::array<NumBox*, 13> numAnnCalcBens{};  // by calendar month, 1 = January
     Button* cmdDuplicate = nullptr;
     DateBox* dtStartDate = nullptr;
     DateBox* dtEndDate = nullptr;
     DateRange* dates_ = nullptr;
+    FormControls shown_;  // the result boxes
     PeriodicButtons buttons_;
     PeriodicSetup* setup = nullptr;
     PeriodicPrintPanel* fraPrint = nullptr;

@@ -1,60 +1,21 @@
 #include "periodic/frmdaily.h"
 
+#include "periodic/frmdailyfields.h"
 #include "periodic/model/periodiccommon.h"
-#include "periodic/periodicrows.h"
 #include "platform/appcontext.h"
+#include "platform/form.h"
 
 namespace gravon {
 
 using periodic::DailyValues;
+using periodic::kDailyFields;
+using periodic::kDailyResultFields;
+using periodic::DailyRow;
 
 namespace {
 
-constexpr int kTop = 120;
-constexpr int kRowStep = 240;
-constexpr int kGap = 120;
-// Rows 0 to 10 are the inputs; a gap before the UIF rows (11 to 13) and another before
-// the tax rows (14 to 16).
-constexpr int Row(int r) { return kTop + r * kRowStep + (r >= 11 ? kGap : 0) + (r >= 14 ? kGap : 0); }
-constexpr double kAmount7 = 9999999.99;
-
-using Row_ = PeriodicRow<DailyValues>;
-
-const Row_ kRows[] = {
-    {"Age", "silgEdit23", PeriodicBox::Whole, 3, 0.0, 999.0, nullptr, &DailyValues::EmployeeAge, Row(0)},
-    {"Salary/remuneration", "sidbEdit1", PeriodicBox::Amount, 7, 0.0, kAmount7, &DailyValues::Salary, nullptr, Row(1),
-     nullptr, false, PeriodicLeave::ZeroWhenReadsZero},
-    {"Employer's med aid contrib.", "numEmpERMedAidCont", PeriodicBox::Amount, 7, 0.0, kAmount7,
-     &DailyValues::EmployerMedAid, nullptr, Row(2)},
-    {"Employee's med aid contrib.", "numEmpEEMedAidCont", PeriodicBox::Amount, 7, 0.0, kAmount7,
-     &DailyValues::EmployeeMedAid, nullptr, Row(3)},
-    {"Commissions", "numComm", PeriodicBox::Amount, 7, 0.0, kAmount7, &DailyValues::Commission, nullptr, Row(4),
-     nullptr, false, PeriodicLeave::ZeroWhenReadsZero},
-    {"Bonus", "sidbEdit4", PeriodicBox::Amount, 7, 0.0, kAmount7, &DailyValues::BonusAmount, nullptr, Row(5), nullptr,
-     false, PeriodicLeave::ZeroWhenReadsZero},
-    {"Travel allowance received", "sidbEdit6", PeriodicBox::Amount, 7, 0.0, kAmount7, &DailyValues::TravelAllowance,
-     nullptr, Row(6), nullptr, false, PeriodicLeave::ZeroWhenReadsZero},
-    {"Medical aid fund beneficiaries", "numMedAidBens", PeriodicBox::Whole, 2, 0.0, 99.0, nullptr,
-     &DailyValues::MedAidMembers, Row(7), "sivbLB1_14"},
-    {"Med Aid contribution deduction", "silgEdit15", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(8)},
-    {"Allowable pension contributions", "silgEdit25", PeriodicBox::Whole, 8, 0.0, 99999999.0,
-     &DailyValues::PensionAllowed, nullptr, Row(9)},
-    {"Allowable R/A contributions", "silgEdit26", PeriodicBox::Whole, 8, 0.0, 99999999.0, &DailyValues::RAAllowed,
-     nullptr, Row(10)},
-    {"UIF contribution Employee", "numMAns1", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(11)},
-    {"UIF contribution Employer", "numMAns2", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(12)},
-    {"S.D.L.", "numMAns3", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Row(13)},
-    {"Tax liability", "numMAns", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Row(14)},
-    {"Tax credit", "numTaxCredit", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr,
-     Row(15)},
-    {"Total tax deduction", "numTaxLiability", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(16)},
-};
-
-constexpr PeriodicColumns kColumns{120, 3135, 0, 3345, 0, 1215, 240};
+// Captions from 120, 3135 wide; boxes from 3345; rows 240 twips high.
+constexpr FormLayout kLayout{.rowHeight = 240, .caption = {nullptr, nullptr, 120, 3135}, .boxLeft = 3345};
 
 // The IRP5Day record, in the order its fields are written.
 const PeriodicRecordField kIRP5Day[] = {
@@ -103,28 +64,26 @@ const PeriodicRecordField kIRP5Day[] = {
 
 frmDaily::frmDaily(AppContext& app) : ChildWindow(app, QStringLiteral("frmDaily"), QStringLiteral("Daily"), 4875, 5595) {
     setFont(BoldFont());
-    const QHash<QString, NumBox*> boxes = BuildPeriodicRows<DailyValues>(this, kRows, kColumns, v_);
-    silgEdit23 = boxes.value("silgEdit23");
-    sidbEdit1 = boxes.value("sidbEdit1");
-    numComm = boxes.value("numComm");
-    sidbEdit4 = boxes.value("sidbEdit4");
-    sidbEdit6 = boxes.value("sidbEdit6");
-    numMedAidBens = boxes.value("numMedAidBens");
-    silgEdit15 = boxes.value("silgEdit15");
-    silgEdit25 = boxes.value("silgEdit25");
-    silgEdit26 = boxes.value("silgEdit26");
-    numMAns1 = boxes.value("numMAns1");
-    numMAns2 = boxes.value("numMAns2");
-    numMAns3 = boxes.value("numMAns3");
-    numMAns = boxes.value("numMAns");
-    numTaxCredit = boxes.value("numTaxCredit");
-    numTaxLiability = boxes.value("numTaxLiability");
-    sivbLB1_14 = findChild<QWidget*>(QStringLiteral("sivbLB1_14"));
+    const FormControls inputs = BuildForm(this, kDailyFields, kLayout, v_);
+    shown_ = BuildForm(this, kDailyResultFields, kLayout, results_);
+    silgEdit23 = inputs.box("silgEdit23");
+    sidbEdit1 = inputs.box("sidbEdit1");
+    numComm = inputs.box("numComm");
+    sidbEdit4 = inputs.box("sidbEdit4");
+    sidbEdit6 = inputs.box("sidbEdit6");
+    numMedAidBens = inputs.box("numMedAidBens");
+    silgEdit25 = inputs.box("silgEdit25");
+    silgEdit26 = inputs.box("silgEdit26");
+    sivbLB1_14 = inputs.control("sivbLB1_14");
+    silgEdit15 = shown_.box("silgEdit15");
+    numMAns1 = shown_.box("numMAns1");
+    numMAns2 = shown_.box("numMAns2");
+    numMAns3 = shown_.box("numMAns3");
 
     connect(silgEdit23, &NumBox::lostFocus, this, &frmDaily::silgEdit23_LostFocus);
 
     const PeriodicControls c = MakePeriodicControls(
-        this, Row(17) + 120, kDailySetupPlace, DailyPrintPlace(), setup_, ReportLanguage, EmployeeName,
+        this, DailyRow(17) + 120, kDailySetupPlace, DailyPrintPlace(), setup_, ReportLanguage, EmployeeName,
         [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
     buttons_ = c.buttons;
     setup = c.setup;
@@ -148,18 +107,12 @@ void frmDaily::silgEdit23_LostFocus() {
 }
 
 void frmDaily::cmdCalculate_Click() {
-    const periodic::DailyResults r = periodic::CalculateDaily(app().state, v_, setup_);
-    silgEdit15->setValue(r.MedAidDeductionShown);
-    if (r.clearMembers) {
+    results_ = periodic::CalculateDaily(app().state, v_, setup_);
+    if (results_.clearMembers) {
         numMedAidBens->setValue(0);
         numMedAidBens->setEnabled(false);
     }
-    numMAns1->setValue(r.EmployeeUIFAmount);
-    numMAns2->setValue(r.EmployerUIFAmount);
-    numMAns3->setValue(r.SkillsLevy);
-    numMAns->setValue(r.TaxLiability);
-    numTaxCredit->setValue(r.TaxCredit);
-    numTaxLiability->setValue(r.TotalTax);
+    ShowBound(shown_, kDailyResultFields, results_);
 }
 
 StoreResult frmDaily::WritePrintRecord() {

@@ -3,6 +3,7 @@
 // days, it works out PAYE, the day's share of the medical scheme fees tax credit, UIF and
 // the skills levy, and prints them in English or Afrikaans. The calculation is the
 // model's (periodic/model/dailymodel.h).
+// Its boxes are the field tables of periodic/frmdailyfields.h.
 
 #include <QString>
 
@@ -10,6 +11,7 @@
 #include "periodic/periodicpanels.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "store/storeresult.h"
 #include "taxyear/setupvalues.h"
 
@@ -33,6 +35,7 @@ private:
     void silgEdit23_LostFocus();
 
     periodic::DailyValues v_;
+    periodic::DailyResults results_;  // what the result boxes show
     SetupValues setup_;
     QString EmployeeName;
     Integer ReportLanguage = 0;
@@ -49,10 +52,8 @@ private:
     NumBox* numMAns1 = nullptr;
     NumBox* numMAns2 = nullptr;
     NumBox* numMAns3 = nullptr;
-    NumBox* numMAns = nullptr;
-    NumBox* numTaxCredit = nullptr;
-    NumBox* numTaxLiability = nullptr;
     QWidget* sivbLB1_14 = nullptr;  // "Medical aid fund beneficiaries"
+    FormControls shown_;            // the result boxes
     PeriodicButtons buttons_;
     PeriodicSetup* setup = nullptr;
     PeriodicPrintPanel* fraPrint = nullptr;

@@ -1,68 +1,29 @@
 #include "periodic/frmmonthly.h"
 
+#include "periodic/frmmonthlyfields.h"
 #include "periodic/model/periodiccommon.h"
-#include "periodic/periodicrows.h"
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
+#include "platform/form.h"
 #include "platform/msgbox.h"
 #include "taxyear/dayserial.h"
 
 namespace gravon {
 
 using periodic::MonthlyValues;
+using periodic::kMonthlyBoxLeft;
+using periodic::kMonthlyFields;
+using periodic::kMonthlyResultFields;
+using periodic::MonthlyRow;
 
 namespace {
 
-constexpr int kTop = 120;
-constexpr int kRowStep = 240;
-constexpr int Row(int r) { return kTop + r * kRowStep; }
-constexpr double kWhole8 = 99999999;
-
-using Row_ = PeriodicRow<MonthlyValues>;
-
-// The main area, top to bottom. Every whole-rand input takes up to 8 digits, at most
-// 99 999 999, with no lower limit.
-const Row_ kRows[] = {
-    {"Age", "silgEdit9", PeriodicBox::Whole, 3, 0.0, 999.0, nullptr, &MonthlyValues::EmployeeAge, Row(0)},
-    {"Salary/remuneration", "silgEdit10", PeriodicBox::Whole, 8, std::nullopt, kWhole8, &MonthlyValues::Salary,
-     nullptr, Row(1), nullptr, true},
-    {"Employer's med aid contrib.", "numEmpERMedAidCont", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::EmployerMedAid, nullptr, Row(2), nullptr, true},
-    {"Employee's med aid contrib.", "numEmpEEMedAidCont", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::EmployeeMedAid, nullptr, Row(3), nullptr, true},
-    {"Commissions", "numComm", PeriodicBox::Whole, 8, std::nullopt, kWhole8, &MonthlyValues::Commission, nullptr,
-     Row(4), nullptr, true},
-    {"Bonus", "silgEdit12", PeriodicBox::Whole, 8, std::nullopt, kWhole8, &MonthlyValues::BonusAmount, nullptr,
-     Row(5), nullptr, true},
-    {"Travel Allowance R", "silgEdit13", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::TravelAllowance, nullptr, Row(6), nullptr, false, PeriodicLeave::Nothing, 0, 810},
-    {nullptr, "numMTAAns", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Row(6),
-     nullptr, false, PeriodicLeave::Nothing, 3795, 810},
-    {"Medical aid fund beneficiaries", "numMedAidBens", PeriodicBox::Whole, 2, 0.0, 99.0, nullptr,
-     &MonthlyValues::MedAidMembers, Row(7), "sivbLB1_14"},
-    {"Med Aid contribution deduction", "silgEdit15", PeriodicBox::WholeResult, 0, std::nullopt, std::nullopt,
-     &MonthlyValues::MedAidDeduction, nullptr, Row(8), nullptr, true},
-    {"Allowable pension contributions", "silgEdit16", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::PensionAllowed, nullptr, Row(9), nullptr, true},
-    {"Allowable R/A contributions", "silgEdit17", PeriodicBox::Whole, 8, std::nullopt, kWhole8,
-     &MonthlyValues::RAAllowed, nullptr, Row(10), nullptr, true},
-    // Rows 11 and 12 are the date boxes.
-    {"UIF contribution Employee", "numMAns1", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(13), nullptr, true},
-    {"UIF contribution Employer", "numMAns2", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(14), nullptr, true},
-    {"S.D.L.", "numMAns3", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr, Row(15),
-     nullptr, true},
-    {"Tax liability", "numMAns", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr,
-     Row(16), nullptr, true},
-    {"Tax credit", "numTaxCredit", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr, nullptr,
-     Row(17), nullptr, true},
-    {"Total tax deduction", "numTaxLiability", PeriodicBox::AmountResult, 0, std::nullopt, std::nullopt, nullptr,
-     nullptr, Row(18), nullptr, true},
-};
-
-// The captions take the width of the longest, "Allowable pension contributions".
-constexpr PeriodicColumns kColumns{120, 2580, 2700, 2940, 0, 1215, 240};
+// The captions take the width of the longest, "Allowable pension contributions"; the
+// "R" labels stand between them and the boxes.
+constexpr FormLayout kLayout{.rowHeight = 240,
+                             .caption = {nullptr, nullptr, 120, 2580},
+                             .lead = {nullptr, nullptr, 2700, 0},
+                             .boxLeft = kMonthlyBoxLeft};
 
 // The IRP5Mon record, in the order its fields are written.
 const PeriodicRecordField kIRP5Mon[] = {
@@ -123,45 +84,35 @@ QString MessageText(const DateMessage& m, const DateBox* start, const DateBox* e
 
 frmMonthly::frmMonthly(AppContext& app) : ChildWindow(app, QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), 4755, 5700) {
     setFont(BoldFont());
-    boxes_ = BuildPeriodicRows<MonthlyValues>(this, kRows, kColumns, v_);
-    silgEdit9 = boxes_.value("silgEdit9");
-    silgEdit10 = boxes_.value("silgEdit10");
-    numComm = boxes_.value("numComm");
-    silgEdit12 = boxes_.value("silgEdit12");
-    silgEdit13 = boxes_.value("silgEdit13");
-    numMTAAns = boxes_.value("numMTAAns");
-    numMedAidBens = boxes_.value("numMedAidBens");
-    silgEdit15 = boxes_.value("silgEdit15");
-    silgEdit16 = boxes_.value("silgEdit16");
-    silgEdit17 = boxes_.value("silgEdit17");
-    numMAns1 = boxes_.value("numMAns1");
-    numMAns2 = boxes_.value("numMAns2");
-    numMAns3 = boxes_.value("numMAns3");
-    numMAns = boxes_.value("numMAns");
-    numTaxCredit = boxes_.value("numTaxCredit");
-    numTaxLiability = boxes_.value("numTaxLiability");
-    sivbLB1_14 = findChild<QWidget*>(QStringLiteral("sivbLB1_14"));
+    const FormControls inputs = BuildForm(this, kMonthlyFields, kLayout, v_);
+    shown_ = BuildForm(this, kMonthlyResultFields, kLayout, results_);
+    silgEdit9 = inputs.box("silgEdit9");
+    silgEdit10 = inputs.box("silgEdit10");
+    numComm = inputs.box("numComm");
+    silgEdit12 = inputs.box("silgEdit12");
+    silgEdit13 = inputs.box("silgEdit13");
+    numMedAidBens = inputs.box("numMedAidBens");
+    silgEdit15 = inputs.box("silgEdit15");
+    silgEdit16 = inputs.box("silgEdit16");
+    silgEdit17 = inputs.box("silgEdit17");
+    sivbLB1_14 = inputs.control("sivbLB1_14");
+    dtMStartDate = inputs.get<DateBox>("dtMStartDate");
+    dtMEndDate = inputs.get<DateBox>("dtMEndDate");
+    numMAns1 = shown_.box("numMAns1");
+    numMAns2 = shown_.box("numMAns2");
+    numMAns3 = shown_.box("numMAns3");
 
-    // The two date boxes: the tax year's bounds, which never move.
-    const auto dateRow = [this](const char* caption, const char* name, int top) {
-        auto* label = new Label(this, QStringLiteral("lbl_") + QLatin1String(name), QString::fromLatin1(caption));
-        PlaceTwips(label, kColumns.captionLeft, top, kColumns.captionWidth, kColumns.rowHeight);
-        auto* box = new DateBox(this, QString::fromLatin1(name));
-        PlaceTwips(box, kColumns.boxLeft, top, kColumns.boxWidth, kColumns.rowHeight);
+    // The date boxes take the tax year's bounds, which never move.
+    for (DateBox* box : {dtMStartDate, dtMEndDate}) {
         box->setBounds(kTaxYearStart, kTaxYearEnd);
         connect(box, &DateBox::rejectedInvalid, this, [this, box] { dateRejected(box); });
         connect(box, &DateBox::rejectedOutOfRange, this, [this, box] { dateRejected(box); });
-        return box;
-    };
-    dtMStartDate = dateRow("Start date", "dtMStartDate", Row(11));
-    dtMEndDate = dateRow("End date", "dtMEndDate", Row(12));
-    connect(dtMStartDate, &DateBox::valueChanged, this, [this] { v_.StartDate = dtMStartDate->value(); });
-    connect(dtMEndDate, &DateBox::valueChanged, this, [this] { v_.EndDate = dtMEndDate->value(); });
+    }
 
     connect(silgEdit9, &NumBox::lostFocus, this, &frmMonthly::silgEdit9_LostFocus);
 
     const PeriodicControls c = MakePeriodicControls(
-        this, Row(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace(), setup_, ReportLanguage, EmployeeName,
+        this, MonthlyRow(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace(), setup_, ReportLanguage, EmployeeName,
         [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
     buttons_ = c.buttons;
     setup = c.setup;
@@ -204,7 +155,7 @@ void frmMonthly::dateRejected(DateBox* box) {
 
 void frmMonthly::cmdCalculate_Click() {
     const periodic::MonthlyOutcome out = periodic::CalculateMonthly(app().state, v_, setup_);
-    silgEdit15->setValue(out.MedAidDeductionShown);  // before the checks, as the binding keeps it
+    silgEdit15->setValue(out.MedAidDeduction);  // before the checks, as the binding keeps it
     switch (out.check) {
     case periodic::MonthlyPeriodCheck::DifferentMonths:
         MsgBox(this, QStringLiteral("The Start and End dates entered must be for the same Month"), MsgIcon::Critical,
@@ -223,14 +174,8 @@ void frmMonthly::cmdCalculate_Click() {
         numMedAidBens->setValue(0);
         numMedAidBens->setEnabled(false);
     }
-    const periodic::MonthlyResults& r = out.results;
-    numMTAAns->setValue(r.TaxableTravelShown);
-    numMAns->setValue(r.TaxLiability);
-    numMAns1->setValue(r.EmployeeUIFAmount);
-    numMAns2->setValue(r.EmployerUIFAmount);
-    numMAns3->setValue(r.SkillsLevy);
-    numTaxCredit->setValue(r.TaxCredit);
-    numTaxLiability->setValue(r.TotalTax);
+    results_ = out.results;
+    ShowBound(shown_, kMonthlyResultFields, results_);
 }
 
 StoreResult frmMonthly::WritePrintRecord() {

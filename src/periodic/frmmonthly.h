@@ -4,14 +4,15 @@
 // the skills levy, and prints them in English or Afrikaans. The calculation is the
 // model's (periodic/model/monthlymodel.h); the window binds each box to one working
 // value and shows the results.
+// Its boxes are the field tables of periodic/frmmonthlyfields.h.
 
-#include <QHash>
 #include <QString>
 
 #include "periodic/model/monthlymodel.h"
 #include "periodic/periodicpanels.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "store/storeresult.h"
 #include "taxyear/setupvalues.h"
 
@@ -39,17 +40,16 @@ private:
     void dateRejected(DateBox* box);
 
     periodic::MonthlyValues v_;
+    periodic::MonthlyResults results_;  // what the result boxes show
     SetupValues setup_;
     QString EmployeeName;
     Integer ReportLanguage = 0;
 
-    QHash<QString, NumBox*> boxes_;
     NumBox* silgEdit9 = nullptr;
     NumBox* silgEdit10 = nullptr;
     NumBox* numComm = nullptr;
     NumBox* silgEdit12 = nullptr;
     NumBox* silgEdit13 = nullptr;
-    NumBox* numMTAAns = nullptr;
     NumBox* numMedAidBens = nullptr;
     NumBox* silgEdit15 = nullptr;
     NumBox* silgEdit16 = nullptr;
@@ -57,12 +57,10 @@ private:
     NumBox* numMAns1 = nullptr;
     NumBox* numMAns2 = nullptr;
     NumBox* numMAns3 = nullptr;
-    NumBox* numMAns = nullptr;
-    NumBox* numTaxCredit = nullptr;
-    NumBox* numTaxLiability = nullptr;
     QWidget* sivbLB1_14 = nullptr;  // "Medical aid fund beneficiaries"
     DateBox* dtMStartDate = nullptr;
     DateBox* dtMEndDate = nullptr;
+    FormControls shown_;  // the result boxes
     PeriodicButtons buttons_;
     PeriodicSetup* setup = nullptr;
     PeriodicPrintPanel* fraPrint = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
+#include "platform/form.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/reportrun.h"
@@ -19,16 +20,18 @@ namespace gravon {
 // ---- The buttons along the foot of the window -------------------------------------------
 
 PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top) {
-    PeriodicButtons b;
-    const auto make = [&](const char* name, const char* caption, int index) {
-        auto* button = new Button(window, QString::fromLatin1(name), QString::fromLatin1(caption));
-        PlaceTwips(button, 120 + index * 1095, top, 1035, 375);
-        return button;
+    const Field<Unbound> fields[] = {
+        {.kind = FieldKind::Button, .name = "cmdOk", .place = {120, top, 1035, 375}, .text = "&OK"},
+        {.kind = FieldKind::Button, .name = "cmdCalculate", .place = {1215, top, 1035, 375}, .text = "&Calculate"},
+        {.kind = FieldKind::Button, .name = "cmdSettings", .place = {2310, top, 1035, 375}, .text = "&Settings"},
+        {.kind = FieldKind::Button, .name = "cmdPrint", .place = {3405, top, 1035, 375}, .text = "&Print"},
     };
-    b.cmdOk = make("cmdOk", "&OK", 0);
-    b.cmdCalculate = make("cmdCalculate", "&Calculate", 1);
-    b.cmdSettings = make("cmdSettings", "&Settings", 2);
-    b.cmdPrint = make("cmdPrint", "&Print", 3);
+    const FormControls form = BuildForm(window, fields);
+    PeriodicButtons b;
+    b.cmdOk = form.get<Button>("cmdOk");
+    b.cmdCalculate = form.get<Button>("cmdCalculate");
+    b.cmdSettings = form.get<Button>("cmdSettings");
+    b.cmdPrint = form.get<Button>("cmdPrint");
     window->setDefaultButton(b.cmdCalculate);
     QObject::connect(b.cmdOk, &QPushButton::clicked, window, [window] { window->Unload(); });
     return b;
@@ -185,10 +188,13 @@ PeriodicPrintPanel::PeriodicPrintPanel(ChildWindow* window, const PeriodicPrintP
       reportLanguage_(reportLanguage),
       writePrintRecord_(std::move(writePrintRecord)) {
     PlaceTwips(this, place.left, place.top, 2775, 2775);
-    Option1 = new OptionButton(this, QStringLiteral("Option1"), QStringLiteral("&English print"));
-    PlaceTwips(Option1, 120, 240, 1575, 255);
-    Option2 = new OptionButton(this, QStringLiteral("Option2"), QStringLiteral("&Afrikaans print"));
-    PlaceTwips(Option2, 120, 480, 1575, 255);
+    static constexpr Field<Unbound> kLanguages[] = {
+        {.kind = FieldKind::Option, .name = "Option1", .place = {120, 240, 1575, 255}, .text = "&English print"},
+        {.kind = FieldKind::Option, .name = "Option2", .place = {120, 480, 1575, 255}, .text = "&Afrikaans print"},
+    };
+    const FormControls languages = BuildForm(this, kLanguages);
+    Option1 = languages.get<OptionButton>("Option1");
+    Option2 = languages.get<OptionButton>("Option2");
     Option1->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, nameBox(), cancelButton()})
         w->setFont(BoldFont());

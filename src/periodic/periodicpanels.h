@@ -4,23 +4,31 @@
 // they use, the print panel fraPrint with its language options and employee name, and
 // the bilingual print record written from a table of fields.
 //
-//   setup_ = new PeriodicSetup(this, kMonthlySetupPlace, setupValues_);
-//   setup_->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
-//   setup_->setCalculation([this] { cmdCalculate_Click(); });
-//   // Form_Load: setup_->ReadSetup(); ...defaults...; setup_->ShowSetupValues(); calculate
-//   connect(cmdSettings, &QPushButton::clicked, setup_, &PeriodicSetup::cmdSettings_Click);
+//   const PeriodicControls c = MakePeriodicControls(
+//       this, MonthlyRow(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace(), setup_, ReportLanguage,
+//       EmployeeName, [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
+//   buttons_ = c.buttons;   // "&OK", "&Calculate", "&Settings", "&Print", already wired
+//   setup = c.setup;        // Frame3 over setup_
+//   fraPrint = c.fraPrint;
 //
-//   fraPrint = new PeriodicPrintPanel(this, MonthlyPrintPlace(), ReportLanguage, EmployeeName,
-//                                     [this] { return WritePrintRecord(); });
-//   connect(cmdPrint, &QPushButton::clicked, fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
-//
-//   StoreResult frmMonthly::WritePrintRecord() {
-//       PeriodicRecordValues values{{"AgeNum", int(v.EmployeeAge)}, {"SalNum", v.Salary}, ...};
-//       return WritePeriodicRecord(app(), kIRP5Mon, LanguageOf(ReportLanguage), EmployeeName, values,
-//                                  "IRP5Mon", "Monthly.rpt", "Monthly");
+//   void frmMonthly::Form_Load() {
+//       setup->ReadSetup();
+//       ...the defaults into the boxes...
+//       fraPrint->nameBox()->setText(EmployeeName);
+//       setup->ShowSetupValues();
+//       cmdCalculate_Click();
 //   }
 //
-// Places are twips.
+//   StoreResult frmMonthly::WritePrintRecord() {
+//       const PeriodicRecordValues values = {{"AgeNum", int(v_.EmployeeAge)}, {"SalNum", v_.Salary}, ...};
+//       return WritePeriodicRecord(app(), kIRP5Mon, LanguageOf(ReportLanguage), EmployeeName, values,
+//                                  QStringLiteral("IRP5Mon"), QStringLiteral("Monthly.rpt"),
+//                                  QStringLiteral("Monthly"));
+//   }
+//
+// A window that lays out its own buttons makes the panels itself: a PeriodicSetup given
+// its buttons (setButtons) and its calculation (setCalculation), and a PeriodicPrintPanel
+// whose cmdPrint_Click its "&Print" runs. Places are twips.
 
 #include <QHash>
 #include <QObject>

@@ -93,7 +93,8 @@ struct FieldPlace {
 };
 
 // What a control keeps in the bound record: an amount, a whole figure, a flag (checks and
-// options), a text, or a pair of routines over the record. At most one is set.
+// options), a text, or a pair of routines over the record. At most one is set. A date box
+// keeps its day serial as an amount.
 template <class Bound>
 struct Binding {
     double Bound::*amount = nullptr;

@@ -143,16 +143,21 @@ void OnChange(QWidget* control, QObject* context, std::function<void(QWidget*)> 
         QObject::connect(check, &QAbstractButton::toggled, context, [check, store] { store(check); });
     else if (auto* text = qobject_cast<TextBox*>(control))
         QObject::connect(text, &TextBox::changed, context, [text, store] { store(text); });
+    else if (auto* date = qobject_cast<DateBox*>(control))
+        QObject::connect(date, &DateBox::valueChanged, context, [date, store] { store(date); });
 }
 
 double NumberOf(const QWidget* control) {
     if (auto* number = qobject_cast<const NumBox*>(control))
         return number->value();
+    if (auto* date = qobject_cast<const DateBox*>(control))
+        return date->value();
     return 0;
 }
 
 void ShowNumber(QWidget* control, double value) {
     if (auto* number = qobject_cast<NumBox*>(control)) number->setValue(value);
+    else if (auto* date = qobject_cast<DateBox*>(control)) date->setValue(static_cast<int>(value));
 }
 
 bool FlagOf(const QWidget* control) {

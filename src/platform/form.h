@@ -11,7 +11,8 @@
 //
 // Binding: a number box's valueChanged stores its value into the bound member at once
 // (also when the window's code writes the box), a check or option stores its checked
-// state, a text box its text; so what a control shows is what the next calculation uses.
+// state, a text box its text, a date box (bound as an amount) its day serial once it takes a
+// date; so what a control shows is what the next calculation uses.
 // A field standing `in` a frame is made on that frame, which must come earlier in the
 // table; its place is relative to the frame.
 

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <tuple>
 
+#include "periodic/frmannualfields.h"
 #include "periodic/periodiccases.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
@@ -27,40 +26,10 @@ double Tax(double income) { return LookupTaxBracket(income).tax; }
 
 TEST(AnnualModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmAnnual")) {
-        SCOPED_TRACE(c.name);
-        AnnualValues v;
-        std::map<std::string, std::function<void(const std::string&)>> boxes = {
-            {"silgEdit1", [&](const std::string& t) { v.EmployeeAge = static_cast<Integer>(ReadNumber(t)); }},
-            {"silgEdit2", [&](const std::string& t) { v.Salary = ReadNumber(t); }},
-            {"numEmpERMedAidCont", [&](const std::string& t) { v.EmployerMedAid = ReadNumber(t); }},
-            {"numEmpEEMedAidCont", [&](const std::string& t) { v.EmployeeMedAid = ReadNumber(t); }},
-            {"numDirFees", [&](const std::string& t) { v.Commission = ReadNumber(t); }},
-            {"silgEdit4", [&](const std::string& t) { v.BonusAmount = ReadNumber(t); }},
-            {"silgEdit8", [&](const std::string& t) { v.TravelAllowance = ReadNumber(t); }},
-            {"silgEdit6", [&](const std::string& t) { v.PensionAllowed = ReadNumber(t); }},
-            {"silgEdit7", [&](const std::string& t) { v.RAAllowed = ReadNumber(t); }},
-            {"dtStartDate", [&](const std::string& t) { v.StartDate = *ParseDate(t); }},
-            {"dtEndDate", [&](const std::string& t) { v.EndDate = *ParseDate(t); }},
-        };
-        for (int month = 1; month <= 12; ++month)
-            boxes["numAnnCalcBens_" + std::to_string(month)] = [&v, month](const std::string& t) {
-                v.MembersByMonth[month] = static_cast<Integer>(ReadNumber(t));
-            };
-        for (const auto& [box, text] : c.typed) boxes.at(box)(text);
-        Module1 m;
-        const AnnualResults r = CalculateAnnual(m, v, cases::SetupOf(c.settings));
-        std::map<std::string, std::string> shown = {
-            {"numMAns", FormatDisplay(r.TaxLiability, 2)},
-            {"numTaxCredit", FormatDisplay(r.TaxCredit, 2)},
-            {"numTaxLiability", FormatDisplay(r.TotalTax, 2)},
-            {"numAns_1", FormatDisplay(r.Paye, 2)},
-            {"silgEdit15", FormatDisplay(r.MedAidDeductionShown, 0)},
-            {"dtStartDate", FormatDate(static_cast<int>(v.StartDate))},
-            {"dtEndDate", FormatDate(static_cast<int>(v.EndDate))},
-        };
-        for (int month = 1; month <= 12; ++month)
-            shown["numAnnCalcBens_" + std::to_string(month)] = FormatDisplay(v.MembersByMonth[month], 0);
-        for (const auto& [box, text] : c.shown) EXPECT_EQ(shown.at(box), text) << box;
+        const auto wrong = cases::PlayOnModel<AnnualValues>(
+            c, kAnnualFields, kAnnualResultFields,
+            [](AnnualValues& v, const SetupValues& s) { return CalculateAnnual(v, s); });
+        EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }
 
@@ -205,7 +174,7 @@ TEST(AnnualModel, RebateByAgeAndTheSeniorDeduction) {
         const bool senior = c.age >= 65;
         const double income = senior ? 400000 - 6000 : 400000 + 12000;
         EXPECT_DOUBLE_EQ(v.PeriodTax, Tax(income) - c.rebate) << c.age;
-        EXPECT_EQ(r.MedAidDeductionShown, senior ? 18000 : 0);
+        EXPECT_EQ(r.MedAidDeduction, senior ? 18000 : 0);
         EXPECT_EQ(r.TaxCredit, senior ? 0 : 12 * 484);
     }
 }

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
+#include "periodic/frmdailyfields.h"
 #include "periodic/periodiccases.h"
 #include "taxyear/numbers.h"
 #include "taxyear/taxtable.h"
@@ -20,34 +19,10 @@ double Tax(double income) { return LookupTaxBracket(income).tax; }
 
 TEST(DailyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmDaily")) {
-        SCOPED_TRACE(c.name);
-        DailyValues v;
-        const std::map<std::string, std::function<void(double)>> boxes = {
-            {"silgEdit23", [&](double x) { v.EmployeeAge = static_cast<Integer>(x); }},
-            {"sidbEdit1", [&](double x) { v.Salary = x; }},
-            {"numEmpERMedAidCont", [&](double x) { v.EmployerMedAid = x; }},
-            {"numEmpEEMedAidCont", [&](double x) { v.EmployeeMedAid = x; }},
-            {"numComm", [&](double x) { v.Commission = x; }},
-            {"sidbEdit4", [&](double x) { v.BonusAmount = x; }},
-            {"sidbEdit6", [&](double x) { v.TravelAllowance = x; }},
-            {"numMedAidBens", [&](double x) { v.MedAidMembers = static_cast<Integer>(x); }},
-            {"silgEdit25", [&](double x) { v.PensionAllowed = x; }},
-            {"silgEdit26", [&](double x) { v.RAAllowed = x; }},
-        };
-        for (const auto& [box, text] : c.typed) boxes.at(box)(ReadNumber(text));
-        Module1 m;
-        const DailyResults r = CalculateDaily(m, v, cases::SetupOf(c.settings));
-        const std::map<std::string, std::string> shown = {
-            {"numMAns1", FormatDisplay(r.EmployeeUIFAmount, 2)},
-            {"numMAns2", FormatDisplay(r.EmployerUIFAmount, 2)},
-            {"numMAns3", FormatDisplay(r.SkillsLevy, 2)},
-            {"numMAns", FormatDisplay(r.TaxLiability, 2)},
-            {"numTaxCredit", FormatDisplay(r.TaxCredit, 2)},
-            {"numTaxLiability", FormatDisplay(r.TotalTax, 2)},
-            {"silgEdit15", FormatDisplay(r.MedAidDeductionShown, 0)},
-            {"numMedAidBens", FormatDisplay(v.MedAidMembers, 0)},
-        };
-        for (const auto& [box, text] : c.shown) EXPECT_EQ(shown.at(box), text) << box;
+        const auto wrong = cases::PlayOnModel<DailyValues>(
+            c, kDailyFields, kDailyResultFields,
+            [](DailyValues& v, const SetupValues& s) { return CalculateDaily(v, s); });
+        EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }
 
@@ -107,7 +82,7 @@ TEST(DailyModel, SeniorMovesContributionsAndLeavesTheUifBase) {
     EXPECT_TRUE(r.clearMembers);
     EXPECT_EQ(v.MedAidMembers, 0);
     EXPECT_EQ(r.TaxCredit, 0);
-    EXPECT_EQ(r.MedAidDeductionShown, 80);
+    EXPECT_EQ(r.MedAidDeduction, 80);
     EXPECT_DOUBLE_EQ(m.AnnualTaxable, 470 * 260);
     EXPECT_DOUBLE_EQ(r.EmployeeUIFAmount, 5);
 }

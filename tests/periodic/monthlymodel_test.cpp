@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
+#include "periodic/frmmonthlyfields.h"
 #include "periodic/periodiccases.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
@@ -20,40 +19,13 @@ double Serial(int d, int m, int y) { return DaySerial(y, m, d); }
 
 TEST(MonthlyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmMonthly")) {
-        SCOPED_TRACE(c.name);
-        MonthlyValues v;
-        const std::map<std::string, std::function<void(double)>> boxes = {
-            {"silgEdit9", [&](double x) { v.EmployeeAge = static_cast<Integer>(x); }},
-            {"silgEdit10", [&](double x) { v.Salary = x; }},
-            {"numEmpERMedAidCont", [&](double x) { v.EmployerMedAid = x; }},
-            {"numEmpEEMedAidCont", [&](double x) { v.EmployeeMedAid = x; }},
-            {"numComm", [&](double x) { v.Commission = x; }},
-            {"silgEdit12", [&](double x) { v.BonusAmount = x; }},
-            {"silgEdit13", [&](double x) { v.TravelAllowance = x; }},
-            {"numMedAidBens", [&](double x) { v.MedAidMembers = static_cast<Integer>(x); }},
-            {"silgEdit16", [&](double x) { v.PensionAllowed = x; }},
-            {"silgEdit17", [&](double x) { v.RAAllowed = x; }},
-        };
-        for (const auto& [box, text] : c.typed) boxes.at(box)(ReadNumber(text));
-        const SetupValues s = cases::SetupOf(c.settings);
-        Module1 m;
-        const MonthlyOutcome out = CalculateMonthly(m, v, s);
-        ASSERT_EQ(out.check, MonthlyPeriodCheck::Passed);
-        const MonthlyResults& r = out.results;
-        const std::map<std::string, std::string> shown = {
-            {"numMAns1", FormatDisplay(r.EmployeeUIFAmount, 2)},
-            {"numMAns2", FormatDisplay(r.EmployerUIFAmount, 2)},
-            {"numMAns3", FormatDisplay(r.SkillsLevy, 2)},
-            {"numMAns", FormatDisplay(r.TaxLiability, 2)},
-            {"numTaxCredit", FormatDisplay(r.TaxCredit, 2)},
-            {"numTaxLiability", FormatDisplay(r.TotalTax, 2)},
-            {"numMTAAns", FormatDisplay(r.TaxableTravelShown, 0)},
-            {"silgEdit15", FormatDisplay(out.MedAidDeductionShown, 0)},
-            {"numMedAidBens", FormatDisplay(v.MedAidMembers, 0)},
-            {"dtMStartDate", FormatDate(static_cast<int>(v.StartDate))},
-            {"dtMEndDate", FormatDate(static_cast<int>(v.EndDate))},
-        };
-        for (const auto& [box, text] : c.shown) EXPECT_EQ(shown.at(box), text) << box;
+        const auto wrong = cases::PlayOnModel<MonthlyValues>(
+            c, kMonthlyFields, kMonthlyResultFields, [&c](MonthlyValues& v, const SetupValues& s) {
+                const MonthlyOutcome out = CalculateMonthly(v, s);
+                EXPECT_EQ(out.check, MonthlyPeriodCheck::Passed) << c.name;
+                return out.results;
+            });
+        EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }
 
@@ -81,7 +53,7 @@ TEST(MonthlyModel, FailedCheckChangesOnlyTheDeduction) {
     Module1 m;
     const MonthlyOutcome out = CalculateMonthly(m, v, MakeSetup());
     EXPECT_EQ(out.check, MonthlyPeriodCheck::DifferentMonths);
-    EXPECT_EQ(out.MedAidDeductionShown, 1500);
+    EXPECT_EQ(out.MedAidDeduction, 1500);
     EXPECT_EQ(v.MedAidDeduction, 1500);
     EXPECT_EQ(v.MedAidMembers, 3);
     EXPECT_EQ(v.MonthTax, 123);
@@ -115,7 +87,7 @@ TEST(MonthlyModel, SeniorMovesContributionsToTheDeduction) {
     v.MedAidMembers = 2;
     Module1 m;
     const MonthlyOutcome out = CalculateMonthly(m, v, MakeSetup());
-    EXPECT_EQ(out.MedAidDeductionShown, 1500);
+    EXPECT_EQ(out.MedAidDeduction, 1500);
     EXPECT_EQ(v.MedAidMembers, 0);
     EXPECT_EQ(v.MedicalCredit, 0);
     // Only the employee's contribution lowers the income; the employer's is not in the UIF base.
@@ -203,7 +175,7 @@ TEST(MonthlyModel, UifUsesTheWholeMonthLimitForAPartMonth) {
     EXPECT_DOUBLE_EQ(CalculateMonthly(m, v, MakeSetup(1, 1, 10000)).results.EmployeeUIFAmount, 100);
 }
 
-TEST(MonthlyModel, TaxableTravelShownWholeWithoutAnyLimit) {
+TEST(MonthlyModel, TaxableTravelWholeWholeWithoutAnyLimit) {
     const struct { double allowance, rate, shown; } cases[] = {
         {1000, 0.8, 800}, {1000, 0.2, 200}, {50000, 0.8, 40000},
         {99999999, 0.8, 79999999}, {2.5, 1, 2}, {3.5, 1, 4},  // halves to even
@@ -213,7 +185,7 @@ TEST(MonthlyModel, TaxableTravelShownWholeWithoutAnyLimit) {
         v.TravelAllowance = c.allowance;
         Module1 m;
         const MonthlyResults r = CalculateMonthly(m, v, MakeSetup(1, 1, 14872, c.rate)).results;
-        EXPECT_EQ(r.TaxableTravelShown, c.shown) << c.allowance;
+        EXPECT_EQ(r.TaxableTravelWhole, c.shown) << c.allowance;
     }
 }
 

@@ -2,12 +2,19 @@
 // The worked cases of the monthly, annual and daily windows: each starts from a fresh
 // window with the settings given, types the inputs in order (each box left after its
 // entry), clicks "&Calculate" once and lists what each box then shows. One table for
-// the model tests and the window tests.
+// the model tests and the window tests; the model tests replay it through the windows'
+// own field tables, so both go by the same names.
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/field.h"
+#include "taxyear/dayserial.h"
+#include "taxyear/numbers.h"
 #include "taxyear/setupvalues.h"
 
 namespace gravon::periodic::cases {
@@ -85,6 +92,63 @@ inline std::vector<WorkedCase> WorkedCasesOf(const std::string& window) {
     for (const WorkedCase& c : WorkedCases())
         if (c.window == window) out.push_back(c);
     return out;
+}
+
+// A typed entry into the record through the bound field of that name, as its box takes
+// it: a number read as the box reads it, a date as dd/mm/yyyy. False when no field of
+// that name is bound, or the date is none.
+template <class Bound, class Fields>
+bool Enter(const Fields& fields, Bound& record, const std::string& name, const std::string& text) {
+    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
+    if (!f) return false;
+    double value = ReadNumber(text);
+    if (f->kind == FieldKind::Date) {
+        const std::optional<int> date = ParseDate(text);
+        if (!date) return false;
+        value = *date;
+    }
+    const Binding<Bound>& b = f->bind;
+    if (b.amount) record.*b.amount = value;
+    else if (b.whole) record.*b.whole = static_cast<std::int16_t>(value);
+    else if (b.set) b.set(record, value);
+    else return false;
+    return true;
+}
+
+// What the box of that name shows of the record, in its format; nothing when no field of
+// that name shows a bound value.
+template <class Bound, class Fields>
+std::optional<std::string> Shown(const Fields& fields, const Bound& record, const std::string& name) {
+    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
+    if (!f) return std::nullopt;
+    const Binding<Bound>& b = f->bind;
+    double value = 0;
+    if (b.amount) value = record.*b.amount;
+    else if (b.whole) value = record.*b.whole;
+    else if (b.get) value = b.get(record);
+    else return std::nullopt;
+    if (f->kind == FieldKind::Date) return FormatDate(static_cast<int>(value));
+    return FormatDisplay(value, f->format.decimals);
+}
+
+// Plays a worked case on a model: each entry typed through the window's input fields,
+// `calculate` (the working values and settings to the results), then every listed box
+// read from the result fields or the input fields. Returns what differs.
+template <class Values, class InputFields, class ResultFields, class Calculate>
+std::vector<std::string> PlayOnModel(const WorkedCase& c, const InputFields& inputs, const ResultFields& results,
+                                     Calculate calculate) {
+    std::vector<std::string> wrong;
+    Values v;
+    for (const auto& [box, text] : c.typed)
+        if (!Enter(inputs, v, box, text)) wrong.push_back(box + " takes no entry");
+    const auto r = calculate(v, SetupOf(c.settings));
+    for (const auto& [box, text] : c.shown) {
+        std::optional<std::string> shown = Shown(results, r, box);
+        if (!shown) shown = Shown(inputs, v, box);
+        if (!shown) wrong.push_back(box + " shows nothing");
+        else if (*shown != text) wrong.push_back(box + " shows " + *shown + ", expected " + text);
+    }
+    return wrong;
 }
 
 }  // namespace gravon::periodic::cases

@@ -164,6 +164,23 @@ private slots:
         QVERIFY(form_.get<Spinner>("spRate"));
     }
 
+    // A date box bound as an amount keeps its day serial, and shows the record's again.
+    void aDateBoxKeepsItsDaySerial() {
+        struct Dated {
+            double start = 0;
+        } dated;
+        const Field<Dated> fields[] = {
+            {.kind = FieldKind::Date, .name = "dtStart", .place = {2640, 240}, .bind = {.amount = &Dated::start}}};
+        QWidget window;
+        const FormControls form = BuildForm(&window, fields, kLayout, dated);
+        auto* box = form.get<DateBox>("dtStart");
+        box->setValue(41400);
+        QCOMPARE(dated.start, 41400.0);
+        ShowBound(form, fields, Dated{41364});
+        QCOMPARE(box->text(), QStringLiteral("31/03/2013"));
+        QCOMPARE(dated.start, 41364.0);
+    }
+
 private:
     std::unique_ptr<QWidget> window_;
     Record record_;

@@ -40,19 +40,19 @@ std::array<bool, 13> AnnualMedicalCredit(AnnualValues& v) {
     return cleared;
 }
 
-void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
+AnnualTaxWork AnnualTaxOf(const AnnualValues& v, double inclusionRate) {
     const double rebate = AgeRebate(v.EmployeeAge);
     const double days = v.EndDate - v.StartDate + 1;
     const double yearDays = kYear.days();
     const double adjustment = MedicalAdjustment(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
 
     // The period's income without the bonus, annualised unless it is the whole year.
-    double income = v.TravelAllowance * s.TAIncRate8020 + v.Salary + v.Commission -
+    double income = v.TravelAllowance * inclusionRate + v.Salary + v.Commission -
                     v.PensionAllowed - v.RAAllowed + adjustment;
     if (days < yearDays) income = income * yearDays / days;
 
-    double withBonus = AnnualTaxOn(m, income + v.BonusAmount) - rebate;
-    double withoutBonus = AnnualTaxOn(m, income) - rebate;
+    double withBonus = AnnualTaxOn(income + v.BonusAmount) - rebate;
+    double withoutBonus = AnnualTaxOn(income) - rebate;
     if (v.TravelAllowance + v.Commission > 0) {
         withBonus = std::floor(withBonus);
         withoutBonus = std::floor(withoutBonus);
@@ -61,17 +61,41 @@ void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
     withoutBonus = NotBelowZero(withoutBonus);
 
     const double bonusTax = withBonus - withoutBonus;
-    v.PeriodTax = days >= yearDays ? withBonus : withoutBonus * days / yearDays + bonusTax;
-    v.PeriodTax = NotBelowZero(v.PeriodTax);
+    AnnualTaxWork w;
+    w.AnnualIncome = income;
+    w.PeriodTax = NotBelowZero(days >= yearDays ? withBonus : withoutBonus * days / yearDays + bonusTax);
+    return w;
+}
+
+namespace {
+
+void TakeTax(AnnualValues& v, const AnnualTaxWork& w) {
+    v.PeriodTax = w.PeriodTax;
     v.PayeTax = v.PeriodTax;
     v.SiteTax = 0;
 }
 
+}  // namespace
+
+void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
+    const AnnualTaxWork w = AnnualTaxOf(v, s.TAIncRate8020);
+    TakeTax(v, w);
+    AnnualTaxOn(m, w.AnnualIncome);
+}
+
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s) {
+    const AnnualResults r = CalculateAnnual(v, s);
+    AnnualTaxOn(m, r.AnnualIncome);
+    return r;
+}
+
+AnnualResults CalculateAnnual(AnnualValues& v, const SetupValues& s) {
     AnnualResults r;
-    r.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     r.clearedMonths = AnnualMedicalCredit(v);
-    CalcTax(m, v, s);
+    const AnnualTaxWork w = AnnualTaxOf(v, s.TAIncRate8020);
+    TakeTax(v, w);
+    r.AnnualIncome = w.AnnualIncome;
     r.TaxLiability = v.PeriodTax;
     r.TaxCredit = v.MedicalCredit;
     r.TotalTax = TotalTaxDeduction(v.PeriodTax, v.MedicalCredit);

@@ -1,7 +1,7 @@
 #pragma once
-// The annual employees' tax (frmAnnual), free of any window: its working values, the
-// medical credit counted for each calendar month the period touches, the tax procedure
-// CalcTax on the basis of the tax year's days (365) and what the result boxes show.
+// The annual employees' tax: its working values, the medical credit counted for each
+// calendar month the period touches, the tax procedure CalcTax on the basis of the tax
+// year's days (365) and the results of a calculation.
 //
 // Units: amounts are rand for the whole period from StartDate to EndDate, Doubles,
 // never rounded here unless stated; dates are day serials; the inclusion rate is a
@@ -15,7 +15,7 @@
 
 namespace gravon::periodic {
 
-// The most members a month box takes before it is capped.
+// The most members a month may count; more are capped to it.
 inline constexpr int kMaxMembersPerMonth = 24;
 
 struct AnnualValues {
@@ -46,30 +46,45 @@ struct AnnualValues {
 // end month is January or February and the period does not start in February.
 bool MonthCounts(int month, int startMonth, int endMonth);
 
-// The credit step of "&Calculate": MedicalCredit := 0; from 65, or under 65 without a
+// The credit step of a calculation: MedicalCredit := 0; from 65, or under 65 without a
 // contribution above 0, it stays 0 and the months are left alone; otherwise each
 // counted month gives the monthly credit for its members and every other month's count
-// is set to 0. Returns the months it cleared (true at index m), for the window's boxes.
+// is set to 0. Returns the months it cleared (true at index m).
 std::array<bool, 13> AnnualMedicalCredit(AnnualValues& v);
 
-// The period's tax on the annual basis: income annualised by the year's days / days (not scaled for
-// the whole year), the bonus added in full, both annual taxes less the rebate floored
-// to whole rand when a travel allowance or commission is present and at 0, the regular
-// tax brought back to the days and the bonus tax counted in full. Sets PeriodTax,
-// PayeTax, SiteTax; leaves AnnualTaxable at the annualised income without the bonus.
-// Expects StartDate <= EndDate inside the tax year.
-void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s);
-
-struct AnnualResults {
-    double MedAidDeductionShown = 0;  // silgEdit15: 0 under 65, both contributions from 65
-    double TaxLiability = 0;          // numMAns: PeriodTax
-    double TaxCredit = 0;             // numTaxCredit: MedicalCredit
-    double TotalTax = 0;              // numTaxLiability: PeriodTax - credit, not below 0
-    double Paye = 0;                  // numAns(1): PayeTax - credit, not below 0
-    std::array<bool, 13> clearedMonths{};  // month boxes the credit step set to 0
+// The period's tax worked out.
+struct AnnualTaxWork {
+    double AnnualIncome = 0;  // the annualised income without the bonus
+    double PeriodTax = 0;     // before the credit, not below 0
 };
 
-// The click of "&Calculate": the credit, CalcTax and the result boxes.
+// The period's tax on the annual basis: income annualised by the year's days / days (not
+// scaled for the whole year), the travel allowance included at `inclusionRate`, the
+// bonus added in full, both annual taxes less the rebate floored to whole rand when a
+// travel allowance or commission is present and at 0, the regular tax brought back to
+// the days and the bonus tax counted in full. Expects StartDate <= EndDate inside the
+// tax year.
+AnnualTaxWork AnnualTaxOf(const AnnualValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: PeriodTax and PayeTax from AnnualTaxOf,
+// SiteTax 0; leaves AnnualTaxable at the annualised income without the bonus and
+// AnnualTax at its tax.
+void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s);
+
+// The outcome of one calculation.
+struct AnnualResults {
+    double MedAidDeduction = 0;  // 0 under 65, both contributions from 65
+    double TaxLiability = 0;     // PeriodTax
+    double TaxCredit = 0;        // MedicalCredit
+    double TotalTax = 0;         // PeriodTax - credit, not below 0
+    double Paye = 0;             // PayeTax - credit, not below 0
+    std::array<bool, 13> clearedMonths{};  // months the credit step set to 0
+    double AnnualIncome = 0;     // the annualised income without the bonus
+};
+
+// One calculation: the credit, the tax and the results.
+AnnualResults CalculateAnnual(AnnualValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does.
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -11,27 +11,45 @@ double DailyCredit(const DailyValues& v) {
     return MonthlyMedicalCredit(v.MedAidMembers) * 12 / kWorkingDaysPerYear;
 }
 
-void CalcTax(Module1& m, DailyValues& v, const SetupValues& s) {
+DailyTaxWork DailyTaxOf(const DailyValues& v, double inclusionRate) {
+    DailyTaxWork w;
     const double rebate = AgeRebate(v.EmployeeAge);
-    const double day = v.Salary + v.Commission + v.TravelAllowance * s.TAIncRate8020 -
+    const double day = v.Salary + v.Commission + v.TravelAllowance * inclusionRate -
                        v.PensionAllowed - v.RAAllowed +
                        MedicalAdjustment(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
-    const double withBonus = AnnualTaxOn(m, day * kWorkingDaysPerYear + v.BonusAmount);
-    const double withoutBonus = AnnualTaxOn(m, m.AnnualTaxable - v.BonusAmount);
+    const double withBonusIncome = day * kWorkingDaysPerYear + v.BonusAmount;
+    w.AnnualIncome = withBonusIncome - v.BonusAmount;
+    const double withBonus = AnnualTaxOn(withBonusIncome);
+    const double withoutBonus = AnnualTaxOn(w.AnnualIncome);
     // Neither part is floored on its own: an unused rebate lowers the bonus tax by its
     // daily share only.
-    v.DayTax = NotBelowZero((withoutBonus - rebate) / kWorkingDaysPerYear + (withBonus - withoutBonus));
+    w.DayTax = NotBelowZero((withoutBonus - rebate) / kWorkingDaysPerYear + (withBonus - withoutBonus));
+    return w;
+}
+
+void CalcTax(Module1& m, DailyValues& v, const SetupValues& s) {
+    const DailyTaxWork w = DailyTaxOf(v, s.TAIncRate8020);
+    v.DayTax = w.DayTax;
+    AnnualTaxOn(m, w.AnnualIncome);
 }
 
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s) {
+    const DailyResults r = CalculateDaily(v, s);
+    AnnualTaxOn(m, r.AnnualIncome);
+    return r;
+}
+
+DailyResults CalculateDaily(DailyValues& v, const SetupValues& s) {
     DailyResults r;
-    r.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     if (IsSeniorAge(v.EmployeeAge)) {
         r.clearMembers = true;
         v.MedAidMembers = 0;
     }
     v.MedicalCredit = DailyCredit(v);
-    CalcTax(m, v, s);
+    const DailyTaxWork w = DailyTaxOf(v, s.TAIncRate8020);
+    v.DayTax = w.DayTax;
+    r.AnnualIncome = w.AnnualIncome;
 
     const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,
                                                 v.TravelAllowance, s.TAIncRate8020, v.EmployerMedAid);

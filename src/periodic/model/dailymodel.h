@@ -1,7 +1,6 @@
 #pragma once
-// The daily employees' tax (frmDaily), free of any window: a year of 260 working days,
-// the day's share of the medical credit, the tax procedure CalcTax and the UIF and
-// skills levy amounts the result boxes show.
+// The daily employees' tax: a year of 260 working days, the day's share of the medical
+// credit, the tax procedure CalcTax and the day's UIF contributions and skills levy.
 //
 // Units: amounts are rand for one day, Doubles, never rounded here; rates are percent
 // numbers, the inclusion rate a fraction (0.8, 0.2).
@@ -30,27 +29,40 @@ struct DailyValues {
     bool operator==(const DailyValues&) const = default;
 };
 
-// The day's credit: the monthly credit x 12 / 260, for every member count the box takes;
-// 0 from 65 or without a contribution above 0.
+// The day's credit: the monthly credit x 12 / 260, for any member count up to 99; 0 from
+// 65 or without a contribution above 0.
 double DailyCredit(const DailyValues& v);
 
-// The day's tax: the day's income x 260 (the bonus added in full) taxed with and without
-// the bonus; DayTax := (tax without bonus - rebate) / 260 + bonus tax, not below 0.
-// Leaves AnnualTaxable at the annual income without the bonus.
-void CalcTax(Module1& m, DailyValues& v, const SetupValues& s);
-
-struct DailyResults {
-    double MedAidDeductionShown = 0;  // silgEdit15
-    bool clearMembers = false;        // from 65: the members box is set to 0 and disabled
-    double EmployeeUIFAmount = 0;     // numMAns1
-    double EmployerUIFAmount = 0;     // numMAns2
-    double SkillsLevy = 0;            // numMAns3, never below 0
-    double TaxLiability = 0;          // numMAns: DayTax
-    double TaxCredit = 0;             // numTaxCredit
-    double TotalTax = 0;              // numTaxLiability: DayTax - credit, not below 0
+// The day's tax worked out.
+struct DailyTaxWork {
+    double AnnualIncome = 0;  // the day's income x 260, without the bonus
+    double DayTax = 0;        // (tax without bonus - rebate) / 260 + bonus tax, not below 0
 };
 
-// The click of "&Calculate". Sets MedAidMembers (0 from 65), MedicalCredit and DayTax.
+// The day's tax: the day's income x 260 (the bonus added in full) taxed with and without
+// the bonus, the travel allowance included at `inclusionRate`.
+DailyTaxWork DailyTaxOf(const DailyValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: DayTax from DailyTaxOf, and AnnualTaxable
+// and AnnualTax left at the annual income without the bonus and its tax.
+void CalcTax(Module1& m, DailyValues& v, const SetupValues& s);
+
+// The outcome of one calculation.
+struct DailyResults {
+    double MedAidDeduction = 0;    // 0 under 65, both contributions from 65
+    bool clearMembers = false;     // from 65: the member count was set to 0
+    double EmployeeUIFAmount = 0;
+    double EmployerUIFAmount = 0;
+    double SkillsLevy = 0;         // never below 0
+    double TaxLiability = 0;       // DayTax
+    double TaxCredit = 0;          // MedicalCredit
+    double TotalTax = 0;           // DayTax - credit, not below 0
+    double AnnualIncome = 0;       // the annual income without the bonus the tax was worked on
+};
+
+// One calculation of the day. Sets MedAidMembers (0 from 65), MedicalCredit and DayTax.
+DailyResults CalculateDaily(DailyValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does.
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -35,37 +35,52 @@ double MonthlyCredit(const MonthlyValues& v) {
     return MonthlyMedicalCredit(v.MedAidMembers);
 }
 
-MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s) {
+MonthlyTaxWork MonthlyTaxOf(const MonthlyValues& v, double inclusionRate) {
     MonthlyTaxWork w;
-    v.MonthTax = 0;
     w.DaysInMonth = DaysOfMonth(MonthOf(v.StartDate));
-    w.TravelInclusionRate = s.TAIncRate8020;
+    w.TravelInclusionRate = inclusionRate;
     w.DaysInPeriod = v.EndDate - v.StartDate + 1;
-    v.TaxableTravel = w.TravelInclusionRate * v.TravelAllowance;
+    w.TaxableTravel = w.TravelInclusionRate * v.TravelAllowance;
 
     // The period's taxable income; from 65 the employer's contribution is added and
     // both contributions are deducted again.
-    double p = v.Salary + v.Commission + v.TaxableTravel - v.PensionAllowed - v.RAAllowed +
+    double p = v.Salary + v.Commission + w.TaxableTravel - v.PensionAllowed - v.RAAllowed +
                v.EmployerMedAid;
     if (IsSeniorAge(v.EmployeeAge)) p -= (v.EmployerMedAid + v.EmployeeMedAid);
 
     // Scale a part month up to the whole month, then annualise by 12.
     const double annual = 12 * (w.DaysInMonth / w.DaysInPeriod) * p;
     w.Rebate = AgeRebate(v.EmployeeAge);
-    w.TaxWithBonus = NotBelowZero(AnnualTaxOn(m, annual + v.BonusAmount) - w.Rebate);
-    w.TaxWithoutBonus = NotBelowZero(AnnualTaxOn(m, m.AnnualTaxable - v.BonusAmount) - w.Rebate);
+    const double withBonusIncome = annual + v.BonusAmount;
+    w.AnnualIncome = withBonusIncome - v.BonusAmount;
+    w.TaxWithBonus = NotBelowZero(AnnualTaxOn(withBonusIncome) - w.Rebate);
+    w.TaxWithoutBonus = NotBelowZero(AnnualTaxOn(w.AnnualIncome) - w.Rebate);
 
     // The bonus bears the difference in full; the regular tax comes back to the month
     // and down to the period's days.
-    v.MonthTax = NotBelowZero((w.TaxWithBonus - w.TaxWithoutBonus) +
+    w.MonthTax = NotBelowZero((w.TaxWithBonus - w.TaxWithoutBonus) +
                               w.TaxWithoutBonus / 12 * w.DaysInPeriod / w.DaysInMonth);
     return w;
 }
 
+MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s) {
+    const MonthlyTaxWork w = MonthlyTaxOf(v, s.TAIncRate8020);
+    v.TaxableTravel = w.TaxableTravel;
+    v.MonthTax = w.MonthTax;
+    AnnualTaxOn(m, w.AnnualIncome);
+    return w;
+}
+
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s) {
+    const MonthlyOutcome out = CalculateMonthly(v, s);
+    if (out.check == MonthlyPeriodCheck::Passed) AnnualTaxOn(m, out.results.AnnualIncome);
+    return out;
+}
+
+MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s) {
     MonthlyOutcome out;
-    out.MedAidDeductionShown = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
-    v.MedAidDeduction = out.MedAidDeductionShown;
+    out.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
+    v.MedAidDeduction = out.MedAidDeduction;
     out.check = CheckMonthlyPeriod(v.StartDate, v.EndDate);
     if (out.check != MonthlyPeriodCheck::Passed) return out;
 
@@ -74,10 +89,13 @@ MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues&
         v.MedAidMembers = 0;
     }
     v.MedicalCredit = MonthlyCredit(v);
-    CalcTax(m, v, s);
+    const MonthlyTaxWork w = MonthlyTaxOf(v, s.TAIncRate8020);
+    v.TaxableTravel = w.TaxableTravel;
+    v.MonthTax = w.MonthTax;
 
     MonthlyResults& r = out.results;
-    r.TaxableTravelShown = RoundHalfEven(v.TaxableTravel);
+    r.AnnualIncome = w.AnnualIncome;
+    r.TaxableTravelWhole = RoundHalfEven(v.TaxableTravel);
     r.TaxLiability = v.MonthTax;
     const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,
                                                 v.TravelAllowance, s.TAIncRate8020, v.EmployerMedAid);

@@ -1,7 +1,7 @@
 #pragma once
-// The monthly employees' tax (frmMonthly), free of any window: its working values, the
-// period checks of "&Calculate", the month's medical credit, the tax procedure CalcTax
-// and the UIF and skills levy amounts the result boxes show.
+// The monthly employees' tax: its working values, the two period checks, the month's
+// medical credit, the tax procedure CalcTax and the month's UIF contributions and skills
+// levy.
 //
 // Units: amounts are rand of the month (or of the part month), Doubles, never rounded
 // here; dates are day serials (41334 is 2013-03-01); rates are percent numbers, the
@@ -13,7 +13,7 @@
 
 namespace gravon::periodic {
 
-// The window's working values (the boxes keep the inputs in step).
+// The working values of a month (or part month).
 struct MonthlyValues {
     Integer EmployeeAge = 0;
     double Salary = 0;
@@ -27,7 +27,7 @@ struct MonthlyValues {
     double RAAllowed = 0;
     double StartDate = TaxYear2014().firstDay;  // the tax year's first month, March
     double EndDate = TaxYear2014().firstDay + 30;
-    double MedAidDeduction = 0;  // follows the "Med Aid contribution deduction" box
+    double MedAidDeduction = 0;  // 0 under 65, both contributions from 65; set first
     double TaxableTravel = 0;    // set by CalcTax
     double MonthTax = 0;         // set by CalcTax: the period's tax before the credit
     double MedicalCredit = 0;    // set by the calculation
@@ -35,7 +35,7 @@ struct MonthlyValues {
     bool operator==(const MonthlyValues&) const = default;
 };
 
-// CalcTax's own working values, kept for whoever wants to see how a tax came about.
+// The period's tax worked out, with the working values of how it came about.
 struct MonthlyTaxWork {
     double TravelInclusionRate = 0;
     double DaysInMonth = 0;   // 28, 30 or 31: days of the start date's month
@@ -43,13 +43,16 @@ struct MonthlyTaxWork {
     double Rebate = 0;
     double TaxWithBonus = 0;     // annual tax after the rebate, not below 0
     double TaxWithoutBonus = 0;  // the same without the bonus
+    double AnnualIncome = 0;     // the annualised income without the bonus
+    double TaxableTravel = 0;    // TravelAllowance x TravelInclusionRate
+    double MonthTax = 0;         // after the rebate, before the credit, not below 0
 };
 
-// The two period checks of "&Calculate", in their order.
+// The two period checks of a calculation, in their order.
 enum class MonthlyPeriodCheck {
     Passed,
-    DifferentMonths,  // "The Start and End dates entered must be for the same Month"
-    StartAfterEnd,    // "The Start date entered must be before the End date"
+    DifferentMonths,  // start and end lie in different calendar months
+    StartAfterEnd,    // the start's day of the month comes after the end's
 };
 MonthlyPeriodCheck CheckMonthlyPeriod(double startDate, double endDate);
 
@@ -57,34 +60,41 @@ MonthlyPeriodCheck CheckMonthlyPeriod(double startDate, double endDate);
 // 0 from 65 or without a contribution above 0, else the monthly credit for the members.
 double MonthlyCredit(const MonthlyValues& v);
 
-// The period's tax. Expects both dates in one calendar month of the tax year with the
-// start day not after the end day (CheckMonthlyPeriod passed). Sets TaxableTravel and
-// MonthTax (after the rebate, before the credit, not below 0); leaves AnnualTaxable at
-// the annualised income without the bonus and AnnualTax at its tax.
+// The period's tax, the travel allowance included at `inclusionRate`. Expects both dates
+// in one calendar month of the tax year with the start day not after the end day
+// (CheckMonthlyPeriod passed).
+MonthlyTaxWork MonthlyTaxOf(const MonthlyValues& v, double inclusionRate);
+
+// The tax procedure on the program-wide values: TaxableTravel and MonthTax from
+// MonthlyTaxOf; leaves AnnualTaxable at the annualised income without the bonus and
+// AnnualTax at its tax.
 MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s);
 
-// What the result boxes show after a calculation that passed the checks.
+// The results of a calculation that passed the checks.
 struct MonthlyResults {
-    double TaxableTravelShown = 0;  // numMTAAns: TaxableTravel, whole, half to even
-    double EmployeeUIFAmount = 0;   // numMAns1
-    double EmployerUIFAmount = 0;   // numMAns2
-    double SkillsLevy = 0;          // numMAns3, never below 0
-    double TaxLiability = 0;        // numMAns: MonthTax
-    double TaxCredit = 0;           // numTaxCredit: MedicalCredit
-    double TotalTax = 0;            // numTaxLiability: MonthTax - MedicalCredit, not below 0
+    double TaxableTravelWhole = 0;  // TaxableTravel in whole rand, half to even
+    double EmployeeUIFAmount = 0;
+    double EmployerUIFAmount = 0;
+    double SkillsLevy = 0;          // never below 0
+    double TaxLiability = 0;        // MonthTax
+    double TaxCredit = 0;           // MedicalCredit
+    double TotalTax = 0;            // MonthTax - MedicalCredit, not below 0
+    double AnnualIncome = 0;        // the annualised income without the bonus
 };
 
-// One run of "&Calculate" on the working values.
+// One calculation on the working values.
 struct MonthlyOutcome {
-    double MedAidDeductionShown = 0;  // written into "Med Aid contribution deduction" first
+    double MedAidDeduction = 0;  // worked out before the checks
     MonthlyPeriodCheck check = MonthlyPeriodCheck::Passed;  // anything else stops the run
-    bool clearMembers = false;  // from 65: the members box is set to 0 and disabled
-    MonthlyResults results;     // only when check is Passed
+    bool clearMembers = false;   // from 65: the member count was set to 0
+    MonthlyResults results;      // only when check is Passed
 };
 
-// The click of "&Calculate": the deduction box value, the checks, the credit, CalcTax
-// and the results. On a failed check only MedAidDeduction changes; otherwise
+// One calculation: the medical aid deduction, the checks, the credit, the tax and the
+// results. On a failed check only MedAidDeduction changes; otherwise
 // MedAidDeduction, MedAidMembers (0 from 65), MedicalCredit, TaxableTravel and MonthTax.
+MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s);
+// The same, leaving the program-wide values as CalcTax does when the checks pass.
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -1,5 +1,7 @@
 #include "periodic/model/periodiccommon.h"
 
+#include "taxyear/taxtable.h"
+
 namespace gravon::periodic {
 
 double AgeRebate(int age) { return kYear.rebateFor(age); }
@@ -49,6 +51,8 @@ double TotalTaxDeduction(double tax, double credit) {
 }
 
 double NotBelowZero(double value) { return value <= 0 ? 0.0 : value; }
+
+double AnnualTaxOn(double annualTaxable) { return LookupTaxBracket(annualTaxable, kYear).tax; }
 
 double AnnualTaxOn(Module1& m, double annualTaxable) {
     m.AnnualTaxable = annualTaxable;

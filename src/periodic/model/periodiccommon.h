@@ -1,11 +1,11 @@
 #pragma once
-// What the five employees' tax windows (annual, monthly, fortnightly, weekly, daily)
+// What the five employees' tax calculations (annual, monthly, fortnightly, weekly, daily)
 // truly share: the rebate by age, the monthly medical scheme fees tax credit, the
 // medical aid rules that hang on the age, the UIF remuneration and its ceiling, the
 // skills levy base and the one tax-table call. The calculations themselves differ on
-// purpose (annualisation, flooring, pro-rating) and live in each window's own model.
+// purpose (annualisation, flooring, pro-rating) and live in each period's own model.
 //
-// Units: amounts are rand of the window's period, Doubles, never rounded here; rates
+// Units: amounts are rand of the calculation's period, Doubles, never rounded here; rates
 // are percent numbers (1 means 1 %); the inclusion rate is a fraction (0.8, 0.2).
 
 #include "taxyear/module1.h"
@@ -13,7 +13,7 @@
 
 namespace gravon::periodic {
 
-// The year whose figures the employees' tax windows work with. "65" below stands for
+// The year whose figures the employees' tax calculations work with. "65" below stands for
 // the age of its secondary rebate.
 inline constexpr const TaxYear& kYear = TaxYear2014();
 
@@ -26,15 +26,15 @@ bool IsSeniorAge(int age);
 
 // The monthly medical scheme fees tax credit for a member count (principal member and
 // dependants): the year's credit for each of the first two, its lower credit for each
-// further one. Worked in double arithmetic, so every count a box takes (up to 99) gives
-// the formula's value. A count of 0 or below gives 0.
+// further one. Worked in double arithmetic, so every count up to 99 gives the formula's
+// value. A count of 0 or below gives 0.
 double MonthlyMedicalCredit(int members);
 
 // True when a credit is due at all: under 65 and a medical aid contribution (the
 // employer's or the employee's) above 0.
 bool MedicalCreditApplies(int age, double employerMedAid, double employeeMedAid);
 
-// The "Med Aid contribution deduction" box: 0 under 65, both contributions from 65.
+// The medical aid contribution deduction: 0 under 65, both contributions from 65.
 double MedAidDeductionFor(int age, double employerMedAid, double employeeMedAid);
 
 // The medical adjustment of the taxable income: + the employer's contribution under 65
@@ -59,19 +59,21 @@ double UifBase(double remuneration, double ceiling);
 double SkillsLevyBase(double remuneration, double pensionAllowed, double raAllowed,
                       double commission);
 
-// "Total tax deduction": tax less credit when above 0, else 0.
+// The total tax deduction: tax less credit when above 0, else 0.
 double TotalTaxDeduction(double tax, double credit);
 
-// A value below 0 becomes 0 (and -0 a plain 0, so no box shows "-0.00").
+// A value below 0 becomes 0 (and -0 a plain 0, so no figure reads "-0.00").
 double NotBelowZero(double value);
 
-// The annual tax before rebates on an annual taxable income, through the program-wide
-// tax table: stores the income in AnnualTaxable, runs TaxTableLookup, returns AnnualTax.
+// The annual tax before rebates on an annual taxable income, from the year's tax table.
+double AnnualTaxOn(double annualTaxable);
+// The same through the program-wide values: stores the income in AnnualTaxable, runs
+// TaxTableLookup, returns AnnualTax.
 double AnnualTaxOn(Module1& m, double annualTaxable);
 
-// Which travel allowance inclusion option a stored rate selects: exactly the year's
-// usual share (0.8) gives "80%", exactly its reduced share (0.2) "20%", anything else neither (the created "80%" stays
-// selected while the stored rate is used).
+// Which of the year's two travel allowance inclusion rates a stored rate is: exactly its
+// usual share (0.8) or exactly its reduced share (0.2); any other rate is neither, and is
+// still the rate used.
 enum class InclusionOption { None, Rate80, Rate20 };
 InclusionOption InclusionOptionFor(double rate);
 
