@@ -168,23 +168,16 @@ AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial) {
     return shown;
 }
 
-const AllowanceInputBox* FindAllowanceInputBox(std::string_view name) {
-    for (const auto& box : kAllowanceInputBoxes)
-        if (box.name == name) return &box;
-    return nullptr;
-}
-
-InputStore StoreAllowanceInput(Module1& m, const AllowanceInputBox& box, double value) {
-    AllowanceInputRecord& in = m.AllowanceInput;
+InputStore StoreAllowanceInput(AllowanceInputRecord& in, double AllowanceInputRecord::*field, double value) {
     double AllowanceInputRecord::*other = nullptr;
-    if (box.field == &AllowanceInputRecord::WearAndTear) other = &AllowanceInputRecord::LeasePayments;
-    if (box.field == &AllowanceInputRecord::LeasePayments) other = &AllowanceInputRecord::WearAndTear;
+    if (field == &AllowanceInputRecord::WearAndTear) other = &AllowanceInputRecord::LeasePayments;
+    if (field == &AllowanceInputRecord::LeasePayments) other = &AllowanceInputRecord::WearAndTear;
     if (other) {
         if (value > 0 && in.*other > 0) return InputStore::SinglePayment;
         if (value < 0) return InputStore::NotStored;
     }
     if (!std::isfinite(value)) return InputStore::NotStored;
-    in.*box.field = value;
+    in.*field = value;
     return InputStore::Stored;
 }
 
