@@ -177,54 +177,6 @@ void MakeBlankForTaxYear(VehicleEntry& e) {
 
 }  // namespace
 
-std::string_view BoxName(CompCarBox box) {
-    static constexpr std::array<std::string_view, kCompCarBoxes> names{
-        "numFB3802ThisCar",    "numTotalDistance",        "numBusDistance",         "numPrivateDistance",
-        "numCCMonths",         "numTrueInclusion",        "numTrueInclusion_1",     "numFuelComponent",
-        "numFuelClaim",        "numTotAddExpense",        "numFuelExp",             "numAdjustTaxableInc",
-        "numAdjustTaxableIncSARS", "numTotAdjustTaxableInc", "numTotAdjustTaxableIncSARS", "numIRP53802",
-        "numMonFB80",          "numMonFB20",              "numFortFB80",            "numFortFB20",
-        "numWeekFB80",         "numWeekFB20",
-    };
-    return names[static_cast<std::size_t>(box)];
-}
-
-const std::array<VehicleNumberInput, 11>& VehicleNumberInputs() {
-    static const std::array<VehicleNumberInput, 11> inputs{{
-        {"numCCPrice", &VehicleEntry::CCPrice},
-        {"numEndMileage", &VehicleEntry::EndMileage},
-        {"numStartMileage", &VehicleEntry::StartMileage},
-        {"numTotalDistance", &VehicleEntry::TotalDistance},
-        {"numBusDistance", &VehicleEntry::BusDistance},
-        {"numFB3802ThisCar", &VehicleEntry::FB3802ThisCar},
-        {"numActualExpEmployee", &VehicleEntry::ActualExpEmployee},
-        {"numFuelReimbEmployer", &VehicleEntry::FuelReimbEmployer},
-        {"numEmpPaidInsurance", &VehicleEntry::EmpPaidInsurance},
-        {"numEmpPaidLicence", &VehicleEntry::EmpPaidLicence},
-        {"numEmpPaidMaintenance", &VehicleEntry::EmpPaidMaintenance},
-    }};
-    return inputs;
-}
-
-const std::array<VehicleTextInput, 4>& VehicleTextInputs() {
-    static const std::array<VehicleTextInput, 4> inputs{{
-        {"txtCCRegNumber", &VehicleEntry::CCRegNumber, 10},
-        {"txtCCMake", &VehicleEntry::CCMake, 25},
-        {"txtCCModel", &VehicleEntry::CCModel, 25},
-        {"txtYearOfManfact", &VehicleEntry::YearOfManfact, 25},
-    }};
-    return inputs;
-}
-
-const std::array<VehicleFlagInput, 3>& VehicleFlagInputs() {
-    static const std::array<VehicleFlagInput, 3> inputs{{
-        {"chkMaintIncluded", &VehicleEntry::MaintIncluded},
-        {"chkSARSTable", &VehicleEntry::SARSTable},
-        {"chkBussMilage", &VehicleEntry::BussMilage},
-    }};
-    return inputs;
-}
-
 double WholeBoxValue(double value) { return std::isfinite(value) ? RoundHalfEven(value) : 0; }
 
 VehicleEntry* EntryAt(Module1& m, int k) {
@@ -247,7 +199,7 @@ CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
     const int n = Count(m);
     w.VehicleResults.assign(static_cast<std::size_t>(n) + 1, VehicleResult{});
     CompCarDisplay shown;
-    const auto show = [&shown](CompCarBox box, double value) { shown.push_back({box, value}); };
+    const auto show = [&shown](CompCarFigure figure, double value) { shown.push_back({figure, value}); };
 
     const int c = m.CurrentVehicle;
     VehicleEntry* current = EntryAt(m, c);
@@ -258,7 +210,7 @@ CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
     if (current) {
         const double share = m.AutoSplit3802 == 1 ? current->FB3802ThisCar : m.Actual3802;
         current->FB3802ThisCar = WholeBoxValue(share);
-        show(CompCarBox::numFB3802ThisCar, share);
+        show(CompCarFigure::Share3802, share);
     }
 
     for (int i = 1; i <= n; ++i) {
@@ -272,17 +224,17 @@ CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
             current->TotalDistance = 0;
             current->BusDistance = 0;
             current->FB3802ThisCar = 0;
-            for (CompCarBox box :
-                 {CompCarBox::numTotalDistance, CompCarBox::numBusDistance, CompCarBox::numPrivateDistance,
-                  CompCarBox::numTrueInclusion, CompCarBox::numTrueInclusion_1, CompCarBox::numFuelComponent,
-                  CompCarBox::numFuelClaim, CompCarBox::numTotAddExpense, CompCarBox::numFuelExp,
-                  CompCarBox::numAdjustTaxableInc, CompCarBox::numFB3802ThisCar, CompCarBox::numIRP53802,
-                  CompCarBox::numMonFB80, CompCarBox::numMonFB20, CompCarBox::numFortFB80, CompCarBox::numFortFB20,
-                  CompCarBox::numWeekFB80, CompCarBox::numWeekFB20})
-                show(box, 0);
+            for (CompCarFigure figure :
+                 {CompCarFigure::TotalDistance, CompCarFigure::BusinessDistance, CompCarFigure::PrivateDistance,
+                  CompCarFigure::TrueInclusion, CompCarFigure::InclusionBeforeClaims, CompCarFigure::FuelComponent,
+                  CompCarFigure::FuelClaim, CompCarFigure::AdditionalExpenses, CompCarFigure::FuelAndExpenses,
+                  CompCarFigure::Adjustment, CompCarFigure::Share3802, CompCarFigure::Code3802Amount,
+                  CompCarFigure::Monthly80, CompCarFigure::Monthly20, CompCarFigure::Fortnightly80, CompCarFigure::Fortnightly20,
+                  CompCarFigure::Weekly80, CompCarFigure::Weekly20})
+                show(figure, 0);
             Totals(m, w);
-            show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
-            show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
+            show(CompCarFigure::TotalAdjustment, w.TotAdjustTaxableInc);
+            show(CompCarFigure::TotalSarsClaim, w.TotAdjustTaxableIncSARS);
             return shown;
         }
         EntrySteps(m, w, i, Run::Calc, allDays);
@@ -293,31 +245,31 @@ CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
     // The current entry and the totals. The business distance box keeps what was typed,
     // the share box what it showed before the run.
     if (current) {
-        show(CompCarBox::numAdjustTaxableInc, current->AdjustTaxableInc);
-        if (const VehicleResult* r = ResultAt(w, c)) show(CompCarBox::numAdjustTaxableIncSARS, r->SARSDeductionClaim);
+        show(CompCarFigure::Adjustment, current->AdjustTaxableInc);
+        if (const VehicleResult* r = ResultAt(w, c)) show(CompCarFigure::SarsClaim, r->SARSDeductionClaim);
     }
-    show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
-    show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
+    show(CompCarFigure::TotalAdjustment, w.TotAdjustTaxableInc);
+    show(CompCarFigure::TotalSarsClaim, w.TotAdjustTaxableIncSARS);
     if (current) {
         current->TotalDistance = WholeBoxValue(current->TotalDistance);
-        show(CompCarBox::numTotalDistance, current->TotalDistance);
-        show(CompCarBox::numPrivateDistance, current->TotalDistance - current->BusDistance);
+        show(CompCarFigure::TotalDistance, current->TotalDistance);
+        show(CompCarFigure::PrivateDistance, current->TotalDistance - current->BusDistance);
     }
     if (const VehicleResult* r = ResultAt(w, c)) {
-        show(CompCarBox::numCCMonths, r->CCMonths);
-        show(CompCarBox::numTrueInclusion, r->TrueInclusion);
-        show(CompCarBox::numTrueInclusion_1, r->TrueInclusion);
-        if (current) show(CompCarBox::numFuelComponent, current->FuelComponent);
-        show(CompCarBox::numFuelClaim, r->Arr_FuelClaim);
-        show(CompCarBox::numTotAddExpense, r->TotAddExpense);
-        show(CompCarBox::numFuelExp, r->FuelExp);
-        show(CompCarBox::numIRP53802, r->IRP53802);
-        show(CompCarBox::numMonFB80, r->MonFB80);
-        show(CompCarBox::numMonFB20, r->MonFB20);
-        show(CompCarBox::numFortFB80, r->FortFB80);
-        show(CompCarBox::numFortFB20, r->FortFB20);
-        show(CompCarBox::numWeekFB80, r->WeekFB80);
-        show(CompCarBox::numWeekFB20, r->WeekFB20);
+        show(CompCarFigure::DaysOfUse, r->CCMonths);
+        show(CompCarFigure::TrueInclusion, r->TrueInclusion);
+        show(CompCarFigure::InclusionBeforeClaims, r->TrueInclusion);
+        if (current) show(CompCarFigure::FuelComponent, current->FuelComponent);
+        show(CompCarFigure::FuelClaim, r->Arr_FuelClaim);
+        show(CompCarFigure::AdditionalExpenses, r->TotAddExpense);
+        show(CompCarFigure::FuelAndExpenses, r->FuelExp);
+        show(CompCarFigure::Code3802Amount, r->IRP53802);
+        show(CompCarFigure::Monthly80, r->MonFB80);
+        show(CompCarFigure::Monthly20, r->MonFB20);
+        show(CompCarFigure::Fortnightly80, r->FortFB80);
+        show(CompCarFigure::Fortnightly20, r->FortFB20);
+        show(CompCarFigure::Weekly80, r->WeekFB80);
+        show(CompCarFigure::Weekly20, r->WeekFB20);
     }
     return shown;
 }
@@ -396,9 +348,9 @@ int AppendVehicle(Module1& m) {
     VehicleEntry& from = m.VehicleRecord[0];
     from.SARSTable = 0;
     VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(n)];
-    for (const auto& input : VehicleTextInputs())
-        if (input.field != &VehicleEntry::YearOfManfact) e.*input.field = from.*input.field;
-    for (const auto& input : VehicleNumberInputs()) e.*input.field = WholeBoxValue(from.*input.field);
+    for (const auto text : kVehicleTextInputs)
+        if (text != &VehicleEntry::YearOfManfact) e.*text = from.*text;
+    for (const auto number : kVehicleNumberInputs) e.*number = WholeBoxValue(from.*number);
     e.MaintIncluded = from.MaintIncluded;
     MakeBlankForTaxYear(e);
     m.ShownVehicle = static_cast<Integer>(n);

@@ -8,12 +8,12 @@
 // count, an entry outside the list, a value out of range) is skipped: what it would have
 // written keeps its value, and the run goes on.
 //
-// The window binds its boxes to the list: a box's change stores into entry
-// CurrentVehicle. The routines here change the list as the window's writes into its
-// input boxes would, and hand back what the window shows (CompCarDisplay).
+// The window binds its inputs to the list: a change stores into entry CurrentVehicle.
+// The routines here change the list as the window's writes into its inputs would, and
+// hand back the figures the window shows (CompCarDisplay).
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "taxyear/module1.h"
@@ -55,62 +55,54 @@ struct CompCarWork {
     std::vector<VehicleResult> VehicleResults;  // elements 0 to VehicleCount
 };
 
-// The number boxes the calculation writes: the result boxes and three input boxes.
-enum class CompCarBox {
-    numFB3802ThisCar,
-    numTotalDistance,
-    numBusDistance,
-    numPrivateDistance,
-    numCCMonths,
-    numTrueInclusion,
-    numTrueInclusion_1,
-    numFuelComponent,
-    numFuelClaim,
-    numTotAddExpense,
-    numFuelExp,
-    numAdjustTaxableInc,
-    numAdjustTaxableIncSARS,
-    numTotAdjustTaxableInc,
-    numTotAdjustTaxableIncSARS,
-    numIRP53802,
-    numMonFB80,
-    numMonFB20,
-    numFortFB80,
-    numFortFB20,
-    numWeekFB80,
-    numWeekFB20,
+// The figures the calculation shows: the results of the current entry, the totals and
+// three of its inputs (its code 3802 share and its two distances).
+enum class CompCarFigure {
+    Share3802,
+    TotalDistance,
+    BusinessDistance,
+    PrivateDistance,
+    DaysOfUse,
+    TrueInclusion,
+    InclusionBeforeClaims,  // the true inclusion again, above the claims taken off it
+    FuelComponent,
+    FuelClaim,
+    AdditionalExpenses,
+    FuelAndExpenses,
+    Adjustment,
+    SarsClaim,
+    TotalAdjustment,
+    TotalSarsClaim,
+    Code3802Amount,
+    Monthly80,
+    Monthly20,
+    Fortnightly80,
+    Fortnightly20,
+    Weekly80,
+    Weekly20,
 };
-inline constexpr int kCompCarBoxes = 22;
+inline constexpr int kCompCarFigures = 22;
 
-// The box's objectName ("numFB3802ThisCar").
-std::string_view BoxName(CompCarBox box);
-
-// One write into a box, and the writes of a run in order. The list already holds what
-// the writes into input boxes store, so the window shows them without storing again.
-struct BoxWrite {
-    CompCarBox box;
+// One figure shown, and the figures of a run in the order shown (a figure shown twice
+// shows the later value). The list already holds what the inputs among them store, so
+// the window shows them without storing again.
+struct FigureShown {
+    CompCarFigure figure;
     double value;
 };
-using CompCarDisplay = std::vector<BoxWrite>;
+using CompCarDisplay = std::vector<FigureShown>;
 
-// The input boxes of an entry and the field each edits: number boxes (whole numbers),
-// text boxes and check boxes (0 or 1). Dates are CCStartDate and CCEndDate.
-struct VehicleNumberInput {
-    std::string_view box;
-    double VehicleEntry::*field;
+// The inputs of an entry that a new entry takes from element 0: its number inputs
+// (whole numbers) and its texts; and the stored length of each text.
+inline constexpr std::array<double VehicleEntry::*, 11> kVehicleNumberInputs{
+    &VehicleEntry::CCPrice,          &VehicleEntry::EndMileage,       &VehicleEntry::StartMileage,
+    &VehicleEntry::TotalDistance,    &VehicleEntry::BusDistance,      &VehicleEntry::FB3802ThisCar,
+    &VehicleEntry::ActualExpEmployee, &VehicleEntry::FuelReimbEmployer, &VehicleEntry::EmpPaidInsurance,
+    &VehicleEntry::EmpPaidLicence,   &VehicleEntry::EmpPaidMaintenance,
 };
-struct VehicleTextInput {
-    std::string_view box;
-    std::string VehicleEntry::*field;
-    int maxLength;
-};
-struct VehicleFlagInput {
-    std::string_view box;
-    Integer VehicleEntry::*field;
-};
-const std::array<VehicleNumberInput, 11>& VehicleNumberInputs();
-const std::array<VehicleTextInput, 4>& VehicleTextInputs();
-const std::array<VehicleFlagInput, 3>& VehicleFlagInputs();
+inline constexpr std::array<std::string VehicleEntry::*, 4> kVehicleTextInputs{
+    &VehicleEntry::CCRegNumber, &VehicleEntry::CCMake, &VehicleEntry::CCModel, &VehicleEntry::YearOfManfact};
+constexpr int TextLength(std::string VehicleEntry::*text) { return text == &VehicleEntry::CCRegNumber ? 10 : 25; }
 
 // The whole number a number box holds for a value written into it (half to even).
 double WholeBoxValue(double value);
