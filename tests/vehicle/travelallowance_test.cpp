@@ -162,6 +162,24 @@ TEST(TravelAllowance, DeemedCostRatesWithFuelAndMaintenanceSwitched) {
     }
 }
 
+// The calculation over typed records leaves the state alone; on Module1 it gives the same,
+// and a method keeps the result fields it does not write.
+TEST(TravelAllowance, RunOverRecordsMatchesTheStateAndKeepsTheOtherMethodsFields) {
+    Module1 m = DeemedExample();
+    m.IncludeFuel = 0;
+    m.AllowanceResult.TotalCost = 123;  // the actual-cost method's
+    const Module1 before = m;
+    const AllowanceRun run = RunAllowance(m.AllowanceInput, m.AllowanceResult, {.fuel = false}, kStart, kEnd);
+    EXPECT_EQ(m.AllowanceInput, before.AllowanceInput);
+    EXPECT_EQ(m.AllowanceResult, before.AllowanceResult);
+    EXPECT_EQ(run.input.PeriodDays, 365);
+    EXPECT_EQ(run.result.TotalCost, 123);
+    EXPECT_EQ(run.result.FuelRate, 0);
+    CalcAllowance(m, kStart, kEnd);
+    EXPECT_EQ(m.AllowanceResult, run.result);
+    EXPECT_EQ(m.AllowanceInput, run.input);
+}
+
 TEST(TravelAllowance, DeemedCostPartYearProratesTheFixedCostOnly) {
     Module1 m = DeemedExample();
     CalcAllowance(m, kStart, kStart + 99);  // 100 days

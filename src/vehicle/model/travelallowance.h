@@ -1,9 +1,10 @@
 #pragma once
 // The travel allowance calculation: what an employee who receives a travel allowance may
 // claim against it for the tax year (taxyear/taxyear2014.h), on the vehicle's actual costs (accurate
-// records kept) or on the deemed cost of the vehicle cost scale. Inputs are
-// Module1::AllowanceInput, IncludeFuel and IncludeMaintenance; results go into
-// Module1::AllowanceResult, each method writing only its own fields.
+// records kept) or on the deemed cost of the vehicle cost scale. RunAllowance works over
+// typed records; CalcAllowance runs it on the program-wide state (Module1's
+// AllowanceInput, IncludeFuel and IncludeMaintenance in, AllowanceResult out), each
+// method writing only its own result fields.
 
 #include <array>
 #include <optional>
@@ -31,14 +32,22 @@ struct DistanceSplit {
 // distance above its high total), each scaled by periodDays / kTaxYearDays.
 DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBusinessKm);
 
+// The running costs counted (IncludeFuel, IncludeMaintenance): the deemed cost's fuel and
+// maintenance rates, and what the actual-cost method takes off a private use valued on
+// the vehicle.
+struct CostsIncluded {
+    bool fuel = true;
+    bool maintenance = true;
+};
+
 // The actual-cost method. Writes BusinessKm, PrivateKm, TotalKm, TotalCost,
 // PrivateUseCost and DeductionClaim (rand and km).
-void CalcActualCostAllowance(Module1& m);
+void CalcActualCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out);
 
 // The deemed-cost method. Writes BusinessKm, PrivateKm, TotalKm, FixedCostPerYear,
 // FuelRate, MaintenanceRate, FixedCostRate, TotalCostRate (cents per km, the total
 // rounded to one decimal) and DeductionClaim (rand).
-void CalcDeemedCostAllowance(Module1& m);
+void CalcDeemedCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out);
 
 // What the deemed-cost result panel shows, figure by figure.
 struct DeemedCostPanel {
@@ -74,10 +83,21 @@ struct AllowanceShown {
 };
 
 // The window's calculation for the period startSerial .. endSerial (day serials):
-// PeriodDays = end - start + 1, then the chosen method. The deemed-cost method needs a
-// vehicle value, a period and a log-book distance: when one is 0 its panel shows 0 and its
-// results are cleared (whichever method is chosen), so a printout shows what the window
-// shows. The actual-cost method runs whenever it is chosen.
+// PeriodDays = end - start + 1 into the inputs, then the chosen method on the results of
+// the last calculation. The deemed-cost method needs a vehicle value, a period and a
+// log-book distance: when one is 0 its panel shows 0 and its results are cleared
+// (whichever method is chosen), so a printout shows what the window shows. The
+// actual-cost method runs whenever it is chosen.
+struct AllowanceRun {
+    AllowanceInputRecord input;
+    AllowanceResultRecord result;
+    AllowanceShown shown;
+};
+AllowanceRun RunAllowance(AllowanceInputRecord input, AllowanceResultRecord result, CostsIncluded included,
+                          double startSerial, double endSerial);
+
+// RunAllowance on Module1: its AllowanceInput (PeriodDays written back), IncludeFuel and
+// IncludeMaintenance, and its AllowanceResult.
 AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial);
 
 // The six costs, which only the actual-cost method uses.
