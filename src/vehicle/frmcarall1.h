@@ -21,8 +21,6 @@
 #include "platform/form.h"
 #include "taxyear/module1.h"
 
-class QFrame;
-
 namespace gravon {
 
 class DateRange;

@@ -139,7 +139,7 @@ struct CompCarTotals {
 };
 CompCarTotals SumTotals(const Module1& m, const CompCarWork& w);
 
-// "&Calculate"'s first step: with exactly one entry, the current entry's share becomes
+// Calculating on request, first step: with exactly one entry, the current entry's share becomes
 // the whole code 3802 total. The window then runs CompCarCalc twice.
 void GiveOnlyEntryTheTotal(Module1& m);
 
@@ -154,20 +154,20 @@ int OpenVehicleList(Module1& m);
 // fuel expenses cleared, as its boxes pass it on.
 void ShowVehicle(Module1& m, int k);
 
-// "&Add" may add an entry: the current entry has a registration (or the list is empty)
-// and the list is not full.
+// Adding an entry is allowed when the current entry has a registration (or the list is
+// empty) and the list is not full.
 bool MayAddVehicle(const Module1& m);
 // Append entry n = VehicleCount + 1 made from element 0's values with no log book, no
 // SARS table and the whole tax year; it becomes the current and shown entry. From two
 // entries on the code 3802 total is split by days. Returns n.
 int AppendVehicle(Module1& m);
 
-// "&Delete": remove entry CurrentVehicle (nothing when the list is empty), then show
+// Deleting: remove entry CurrentVehicle (nothing when the list is empty), then show
 // entry 1, or element 0 (made blank for the whole tax year) when no entry remains, with
 // the code 3802 total then 0. Returns the entry to show.
 int DeleteVehicle(Module1& m, CompCarWork& w);
 
-// "&Back" and "&Forward": from ShownVehicle to the previous or next entry, wrapping
+// Stepping back and forward: from ShownVehicle to the previous or next entry, wrapping
 // around. Returns the entry to show, or -1 when there is none (an empty list).
 int StepBack(Module1& m);
 int StepForward(Module1& m);
