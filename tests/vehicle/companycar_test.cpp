@@ -396,6 +396,23 @@ TEST(CompCarCalc, StepsThatCannotBeWorkedOutAreSkipped) {
     EXPECT_EQ(shown[0].figure, CompCarFigure::TotalAdjustment);
 }
 
+// A run over a list of its own leaves the state alone and gives what the run on the
+// state gives.
+TEST(CompCarCalc, RunOverAListOfItsOwnMatchesTheRunOnTheState) {
+    Session s = WithEntries(2);
+    s.type("numCCPrice", "300000");
+    s.type("numActual3802", "100000");
+    const std::vector<VehicleEntry> before = s.m.VehicleRecord;
+    const CompCarRun run =
+        RunCompCarCalc({s.m.VehicleRecord, s.m.VehicleCount, s.m.CurrentVehicle, s.m.Actual3802, true}, s.w);
+    EXPECT_EQ(s.m.VehicleRecord, before);
+    const CompCarDisplay shown = CompCarCalc(s.m, s.w);
+    EXPECT_EQ(s.m.VehicleRecord, run.entries);
+    EXPECT_EQ(s.w.VehicleResults, run.work.VehicleResults);
+    EXPECT_EQ(shown, run.shown);
+    EXPECT_NE(run.entries, before);  // the run worked out the entries
+}
+
 // A blank current entry zeroes its distances and share and ends the run: the other
 // entries are not recalculated and the total sums the stored adjustments.
 TEST(CompCarCalc, BlankCurrentEntryEndsTheRun) {

@@ -89,6 +89,8 @@ inline constexpr int kCompCarFigures = 22;
 struct FigureShown {
     CompCarFigure figure;
     double value;
+
+    bool operator==(const FigureShown&) const = default;
 };
 using CompCarDisplay = std::vector<FigureShown>;
 
@@ -118,6 +120,26 @@ bool IsBlank(const VehicleEntry& e);
 // (into CalcFuelRate) or PrintIndex (into PrintFuelRate). Write nothing else.
 void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
 void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
+
+// The list a run works over: its elements (element 0 the values a new entry starts
+// from), the entries in use (VehicleCount), the entry edited (CurrentVehicle), the code
+// 3802 total (Actual3802) and whether it is split by days (AutoSplit3802).
+struct CompCarList {
+    std::vector<VehicleEntry> entries;
+    int count = 0;
+    int current = 0;
+    double actual3802 = 0;
+    bool autoSplit = false;
+};
+// What a run leaves: the list's elements, the working fields, and the figures shown.
+struct CompCarRun {
+    std::vector<VehicleEntry> entries;
+    CompCarWork work;
+    CompCarDisplay shown;
+};
+// CompCarCalc and PrintCalc over a list of their own (PrintCalc shows nothing).
+CompCarRun RunCompCarCalc(CompCarList list, CompCarWork work);
+CompCarRun RunPrintCalc(CompCarList list, CompCarWork work);
 
 // Recalculate every entry and return what the window shows of entry CurrentVehicle and
 // of the totals. Also stores the current entry's code 3802 share as its box passes it on
