@@ -102,6 +102,15 @@ FieldShape ShapeOf(const Field<Bound>& f, Bound& record) {
     return shape;
 }
 
+// The same without a record: a field that would note its message before it shows has
+// none to note it in.
+template <class Bound>
+FieldShape ShapeOf(const Field<Bound>& f) {
+    Q_ASSERT_X(!f.noted, "ShapeOf", "a field that notes its message needs a bound record");
+    return FieldShape{f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
+                      f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade, {}};
+}
+
 // Make the field's control and its labels on `root` (or its frame), add them to `built`;
 // returns the control.
 QWidget* MakeField(QWidget* root, FormControls& built, const FieldShape& shape, const FormLayout& layout);
@@ -147,6 +156,20 @@ template <class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout = {}) {
     Unbound none;
     return BuildForm(root, fields, layout, none);
+}
+
+// Build `fields` on `root` in order without binding them: the window stores what the
+// controls hold itself, reading each field's `bind` (a record that moves, as the entry of
+// a list the window steps through, or a store that goes through a rule of its model).
+// ShowBound still writes a record into them.
+template <class Fields>
+FormControls BuildFormUnbound(QWidget* root, const Fields& fields, const FormLayout& layout = {}) {
+    FormControls built;
+    for (const auto& f : fields) {
+        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f), layout);
+        if (f.initial) detail::ShowNumber(control, *f.initial);
+    }
+    return built;
 }
 
 // Write the bound values of `record` into the controls of `built`, in table order

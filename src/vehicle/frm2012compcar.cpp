@@ -7,166 +7,22 @@
 
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
+#include "platform/form.h"
 #include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
 #include "platform/reportrun.h"
 #include "taxyear/dayserial.h"
+#include "vehicle/frm2012compcarfields.h"
 
 namespace gravon {
 
 namespace {
 
-// ---- The layout, twips ---------------------------------------------------------------
-
-constexpr int kWidth = 12720;
-constexpr int kHeight = 6885;
-constexpr int kRowHeight = 255;
-constexpr int Row(int r) { return 120 + r * 270; }
-
-constexpr int kLabelLeft = 120;  // the longest caption, "Total code 3802 f/benefits on IRP5's", fits
-constexpr int kBoxLeft = 3000;
-constexpr int kBoxWidth = 1335;
-constexpr int kLeftLabelWidth = kBoxLeft - kLabelLeft - 60;
-constexpr int kExtraLeft = 4440;  // check boxes, notes and "kms" right of the left boxes
-constexpr int kRightLabelLeft = 7080;
-// The SARS table check box stands out left of the right column's labels, so that its
-// caption, "Fuel component" and the box fit on one row with room between them.
-constexpr int kSarsCheckLeft = kRightLabelLeft - 300;
-constexpr int kRightBoxLeft = 11280;
-constexpr int kRightBoxWidth = 1320;
-constexpr int kRightLabelWidth = kRightBoxLeft - kRightLabelLeft - 60;
-constexpr int k80Left = 10260;  // the 80 % boxes narrower, so the pay rows' captions fit
-constexpr int k80Width = kRightBoxLeft - k80Left - 60;
-constexpr int kPayLabelWidth = k80Left - kRightLabelLeft - 60;
-constexpr int kFrame2Top = 5520;
-constexpr int kButtonTop = 6240;
-
-enum class Kind { Label, Heading, Note, Text, Number, Result, Date, Check, Button };
-enum class Parent { Window, Frame2 };
-
-// One control: kind, objectName, caption, place (height kRowHeight; buttons 375).
-struct ControlRow {
-    Kind kind;
-    const char* name;
-    const char* caption;
-    int left, top, width;
-    Parent parent = Parent::Window;
-    int height = kRowHeight;
-};
-
-// Labels and their boxes, row by row: the left column first, then the right one, the
-// totals in Frame2, the button row.
-const ControlRow kControls[] = {
-    {Kind::Label, "Label1_6", "Vehicle registration number", kLabelLeft, Row(0), kLeftLabelWidth},
-    {Kind::Text, "txtCCRegNumber", "", kBoxLeft, Row(0), kBoxWidth},
-    {Kind::Check, "chkBussMilage", "Did you keep a log book detailing business mileage?", kLabelLeft, Row(1), 5400},
-    {Kind::Label, "Label1_16", "Car Make", kLabelLeft, Row(2), kLeftLabelWidth},
-    {Kind::Text, "txtCCMake", "", kBoxLeft, Row(2), 2700},
-    {Kind::Label, "Label1_3", "Car Model", kLabelLeft, Row(3), kLeftLabelWidth},
-    {Kind::Text, "txtCCModel", "", kBoxLeft, Row(3), 2700},
-    {Kind::Label, "Label1_34", "Year of manufacture", kLabelLeft, Row(4), kLeftLabelWidth},
-    {Kind::Text, "txtYearOfManfact", "", kBoxLeft, Row(4), 735},
-    {Kind::Label, "Label1_0", "Price of vehicle (incl VAT)", kLabelLeft, Row(5), kLeftLabelWidth},
-    {Kind::Number, "numCCPrice", "", kBoxLeft, Row(5), kBoxWidth},
-    {Kind::Check, "chkMaintIncluded", "Maint. plan included?   ", kExtraLeft, Row(5), 2400},
-    {Kind::Label, "Label1_7", "Start date ", kLabelLeft, Row(6), 765},
-    {Kind::Date, "dtCCStartDate", "", 1005, Row(6), 1215},
-    {Kind::Label, "Label1_35", "End date", 2280, Row(6), 700},
-    {Kind::Date, "dtCCEndDate", "", kBoxLeft, Row(6), 1215},
-    {Kind::Label, "Label1_8", "No of days ", 4320, Row(6), 960},
-    {Kind::Result, "numCCMonths", "", 5340, Row(6), 600},
-    {Kind::Label, "Label1_26", "End mileage", kLabelLeft, Row(7), kLeftLabelWidth},
-    {Kind::Number, "numEndMileage", "", kBoxLeft, Row(7), kBoxWidth},
-    {Kind::Note, "Label1_9", "kms", kExtraLeft, Row(7), 480},
-    {Kind::Label, "Label1_25", "Start mileage", kLabelLeft, Row(8), kLeftLabelWidth},
-    {Kind::Number, "numStartMileage", "", kBoxLeft, Row(8), kBoxWidth},
-    {Kind::Note, "Label1_10", "kms", kExtraLeft, Row(8), 480},
-    {Kind::Label, "Label1_30", "Total distance", kLabelLeft, Row(9), kLeftLabelWidth},
-    {Kind::Number, "numTotalDistance", "", kBoxLeft, Row(9), kBoxWidth},
-    {Kind::Note, "Label1_11", "kms", kExtraLeft, Row(9), 480},
-    {Kind::Label, "Label1_24", "Business distance", kLabelLeft, Row(10), kLeftLabelWidth},
-    {Kind::Number, "numBusDistance", "", kBoxLeft, Row(10), kBoxWidth},
-    {Kind::Note, "Label1_12", "kms", kExtraLeft, Row(10), 480},
-    {Kind::Label, "Label1_13", "Private distance", kLabelLeft, Row(11), kLeftLabelWidth},
-    {Kind::Result, "numPrivateDistance", "", kBoxLeft, Row(11), kBoxWidth},
-    {Kind::Note, "Label1_14", "kms", kExtraLeft, Row(11), 480},
-    {Kind::Label, "Label1_15", "True inclusion amount", kLabelLeft, Row(12), kLeftLabelWidth},
-    {Kind::Result, "numTrueInclusion", "", kBoxLeft, Row(12), kBoxWidth},
-    {Kind::Note, "Label1_17", "(adjusted for private mileage)", kExtraLeft, Row(12), 2520},
-    {Kind::Label, "Label1_32", "Total code 3802 f/benefits on IRP5's", kLabelLeft, Row(13), kLeftLabelWidth},
-    {Kind::Number, "numActual3802", "", kBoxLeft, Row(13), kBoxWidth},
-    {Kind::Label, "Label1_36", "Code 3802 f/benefit for this car\t", kLabelLeft, Row(14), kLeftLabelWidth},
-    {Kind::Number, "numFB3802ThisCar", "", kBoxLeft, Row(14), kBoxWidth},
-    // A little left of the notes, so its caption keeps clear of the weekly amount's caption.
-    {Kind::Check, "chkAutoCalc3802", "Auto-calculate f/benefit splits", kExtraLeft - 60, Row(14), 2610},
-    {Kind::Label, "Label1_33", "True inclusion amount", kLabelLeft, Row(15), kLeftLabelWidth},
-    {Kind::Result, "numTrueInclusion_1", "", kBoxLeft, Row(15), kBoxWidth},
-    {Kind::Label, "Label1_31", "Less fuel & expenses", kLabelLeft, Row(16), kLeftLabelWidth},
-    {Kind::Result, "numFuelExp", "", kBoxLeft, Row(16), kBoxWidth},
-    {Kind::Label, "Label1_19", "Adjustment to taxable income", kLabelLeft, Row(17), kLeftLabelWidth},
-    {Kind::Result, "numAdjustTaxableInc", "", kBoxLeft, Row(17), kBoxWidth},
-    {Kind::Note, "Label1_38", "(SARS's claim awarded against taxable income)", kExtraLeft, Row(17), 1440, Parent::Window, 765},
-    {Kind::Result, "numAdjustTaxableIncSARS", "", 5940, Row(17), 1020},
-
-    {Kind::Heading, "Label1_1", "Fuel expenses paid by employee", kRightLabelLeft, Row(0), kRightLabelWidth},
-    {Kind::Label, "Label1_20", "Actual fuel expenses paid by the employee", kRightLabelLeft, Row(1), kRightLabelWidth},
-    {Kind::Number, "numActualExpEmployee", "", kRightBoxLeft, Row(1), kRightBoxWidth},
-    {Kind::Check, "chkSARSTable", "Or use SARS's cents/km fuel table? ", kSarsCheckLeft, Row(2), 3150},
-    {Kind::Label, "Label1_18", "Fuel component", kSarsCheckLeft + 3150, Row(2), 1275},
-    {Kind::Result, "numFuelComponent", "", kRightBoxLeft, Row(2), kRightBoxWidth},
-    {Kind::Label, "lable1_5", "Fuel expenses reimbursement\t by employer", kRightLabelLeft, Row(3), kRightLabelWidth},
-    {Kind::Number, "numFuelReimbEmployer", "", kRightBoxLeft, Row(3), kRightBoxWidth},
-    {Kind::Label, "Label1_4", "Fuel claim (adjusted for mileage)", kRightLabelLeft, Row(4), kRightLabelWidth},
-    {Kind::Result, "numFuelClaim", "", kRightBoxLeft, Row(4), kRightBoxWidth},
-    {Kind::Heading, "Label1_2", "Additional expenses paid by taxpayer", kRightLabelLeft, Row(5), kRightLabelWidth},
-    {Kind::Label, "Label1_28", "Employee paid ALL insurance costs", kRightLabelLeft, Row(6), kRightLabelWidth},
-    {Kind::Number, "numEmpPaidInsurance", "", kRightBoxLeft, Row(6), kRightBoxWidth},
-    {Kind::Label, "Label1_27", "Employee paid ALL licensing fees", kRightLabelLeft, Row(7), kRightLabelWidth},
-    {Kind::Number, "numEmpPaidLicence", "", kRightBoxLeft, Row(7), kRightBoxWidth},
-    {Kind::Label, "Label1_22", "Employee paid ALL maintenance costs", kRightLabelLeft, Row(8), kRightLabelWidth},
-    {Kind::Number, "numEmpPaidMaintenance", "", kRightBoxLeft, Row(8), kRightBoxWidth},
-    {Kind::Label, "Label1_21", "Total additional expenses (adjusted for mileage)", kRightLabelLeft, Row(9), kRightLabelWidth},
-    {Kind::Result, "numTotAddExpense", "", kRightBoxLeft, Row(9), kRightBoxWidth},
-    {Kind::Label, "Label1_42", "IRP5 code 3802 amount for this car", kRightLabelLeft, Row(10), kRightLabelWidth},
-    {Kind::Result, "numIRP53802", "", kRightBoxLeft, Row(10), kRightBoxWidth},
-    {Kind::Label, "Label1_40", "80%", k80Left, Row(11), k80Width},
-    {Kind::Label, "Label1_41", "20%", kRightBoxLeft, Row(11), kRightBoxWidth},
-    {Kind::Label, "Label1_23", "Monthly f/benefit amount for this car", kRightLabelLeft, Row(12), kPayLabelWidth},
-    {Kind::Result, "numMonFB80", "", k80Left, Row(12), k80Width},
-    {Kind::Result, "numMonFB20", "", kRightBoxLeft, Row(12), kRightBoxWidth},
-    {Kind::Label, "Label1_37", "Fortnightly f/benefit amount for this car ", kRightLabelLeft, Row(13), kPayLabelWidth},
-    {Kind::Result, "numFortFB80", "", k80Left, Row(13), k80Width},
-    {Kind::Result, "numFortFB20", "", kRightBoxLeft, Row(13), kRightBoxWidth},
-    {Kind::Label, "Label1_39", "Weekly f/benefit amount for this car", kRightLabelLeft, Row(14), kPayLabelWidth},
-    {Kind::Result, "numWeekFB80", "", k80Left, Row(14), k80Width},
-    {Kind::Result, "numWeekFB20", "", kRightBoxLeft, Row(14), kRightBoxWidth},
-
-    {Kind::Label, "Label1_5", "Total Adjustment to taxable income", 120, 240, 2790, Parent::Frame2},
-    {Kind::Result, "numTotAdjustTaxableInc", "", 2940, 240, kBoxWidth, Parent::Frame2},
-    {Kind::Label, "Label1_29", "(SARS's claim awarded against taxable income)", 4350, 240, 3780, Parent::Frame2},
-    {Kind::Result, "numTotAdjustTaxableIncSARS", "", 8160, 240, kBoxWidth, Parent::Frame2},
-
-    {Kind::Button, "cmdOk", "&Ok", 240, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdBack", "&Back", 1575, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdAdd", "&Add", 2910, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdDelete", "&Delete", 4245, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdForward", "&Forward", 5580, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdCalculate", "&Calculate", 6915, kButtonTop, 1215, Parent::Window, 375},
-    {Kind::Button, "cmdPrint", "&Print", 8250, kButtonTop, 1215, Parent::Window, 375},
-};
-
-// Whole numbers of at most nine digits, 0 to 999 999 999, shown as " 0".
-const BoxFormat kWholeFormat = AmountFormat(9, 0, 999999999);
-
-int MaxLengthOf(const QString& name) {
-    for (const auto& input : VehicleTextInputs())
-        if (QLatin1String(input.box.data(), static_cast<qsizetype>(input.box.size())) == name) return input.maxLength;
-    return 32767;
-}
-
-QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+using compcar::kHeight;
+using compcar::kRowHeight;
+using compcar::kWidth;
 
 const QString kCompCarTemplate = QStringLiteral("compcar.rpt");
 const QString kCompCarTitle = QStringLiteral("Full use of Company Car");
@@ -222,85 +78,50 @@ frm2012CompCar::frm2012CompCar(AppContext& app)
 }
 
 void frm2012CompCar::buildControls() {
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QString(), palette().color(QPalette::Window));
-    PlaceTwips(Frame2, 120, kFrame2Top, kWidth - 240, 600);
-    controls_.insert(Frame2->objectName(), Frame2);
-
-    for (const ControlRow& row : kControls) {
-        QWidget* parent = row.parent == Parent::Frame2 ? static_cast<QWidget*>(Frame2) : this;
-        const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromLatin1(row.caption);
-        QWidget* w = nullptr;
-        switch (row.kind) {
-        case Kind::Label:
-        case Kind::Note:
-        case Kind::Heading: {
-            auto* label = new Label(parent, name, caption);
-            if (row.kind == Kind::Heading) {
-                QFont underlined = label->font();
-                underlined.setUnderline(true);
-                label->setFont(underlined);
-            }
-            if (row.height > kRowHeight) {  // a note over several lines
-                label->setWordWrap(true);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            }
-            w = label;
-            break;
+    form_ = BuildFormUnbound(this, kCompCarFields);
+    for (QWidget* w : form_.all()) controls_.insert(w->objectName(), w);
+    Frame2 = form_.get<Frame>("Frame2");
+    for (const Field<VehicleEntry>& f : kCompCarFields) {
+        QWidget* w = form_.control(f.name);
+        if (f.kind == FieldKind::Label && f.place.height > kRowHeight) {  // a note over several lines
+            auto* label = static_cast<Label*>(w);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
-        case Kind::Text: w = new TextBox(parent, name, MaxLengthOf(name)); break;
-        case Kind::Number:
-        case Kind::Result: {
-            auto* box = new NumBox(parent, name, NumBox::Kind::Whole);
-            box->setFont(BoldFont());
-            if (row.kind == Kind::Result)
-                MakeResult(box, Unbounded(kWholeFormat));
-            else
-                ApplyFormat(box, kWholeFormat);
-            w = box;
-            break;
-        }
-        case Kind::Date: {
-            auto* box = new DateBox(parent, name);
-            box->setFont(BoldFont());
-            w = box;
-            break;
-        }
-        case Kind::Check: w = new CheckBox(parent, name, caption); break;
-        case Kind::Button: w = new Button(parent, name, caption); break;
-        }
-        PlaceTwips(w, row.left, row.top, row.width, row.height);
-        // The right column is reached by Tab after the whole left one.
-        if (row.parent == Parent::Window && row.kind != Kind::Button && row.left >= kSarsCheckLeft)
-            SetTabColumn(w, 1);
-        controls_.insert(name, w);
+        if (f.kind == FieldKind::Number || f.kind == FieldKind::Result || f.kind == FieldKind::Date)
+            w->setFont(BoldFont());
+        if (f.kind == FieldKind::Text) static_cast<TextBox*>(w)->setMaxLength(TextLength(f.bind.text));
+    }
+    for (const char* name : kCompCarHeadings) {
+        auto* heading = form_.get<Label>(name);
+        QFont underlined = heading->font();
+        underlined.setUnderline(true);
+        heading->setFont(underlined);
     }
 
-    const auto get = [this](const char* name) { return controls_.value(QString::fromLatin1(name)); };
-    txtCCRegNumber = static_cast<TextBox*>(get("txtCCRegNumber"));
-    Label1_6 = static_cast<Label*>(get("Label1_6"));
-    numActual3802 = static_cast<NumBox*>(get("numActual3802"));
-    numFB3802ThisCar = static_cast<NumBox*>(get("numFB3802ThisCar"));
-    numActualExpEmployee = static_cast<NumBox*>(get("numActualExpEmployee"));
-    numFuelComponent = static_cast<NumBox*>(get("numFuelComponent"));
-    numAdjustTaxableInc = static_cast<NumBox*>(get("numAdjustTaxableInc"));
-    chkSARSTable = static_cast<CheckBox*>(get("chkSARSTable"));
-    chkAutoCalc3802 = static_cast<CheckBox*>(get("chkAutoCalc3802"));
-    dtCCStartDate = static_cast<DateBox*>(get("dtCCStartDate"));
-    dtCCEndDate = static_cast<DateBox*>(get("dtCCEndDate"));
-    cmdOk = static_cast<Button*>(get("cmdOk"));
-    cmdBack = static_cast<Button*>(get("cmdBack"));
-    cmdAdd = static_cast<Button*>(get("cmdAdd"));
-    cmdDelete = static_cast<Button*>(get("cmdDelete"));
-    cmdForward = static_cast<Button*>(get("cmdForward"));
-    cmdCalculate = static_cast<Button*>(get("cmdCalculate"));
-    cmdPrint = static_cast<Button*>(get("cmdPrint"));
-    for (int b = 0; b < kCompCarBoxes; ++b)
-        shownBoxes_[static_cast<std::size_t>(b)] = static_cast<NumBox*>(controls_.value(Name(BoxName(static_cast<CompCarBox>(b)))));
+    txtCCRegNumber = form_.get<TextBox>("txtCCRegNumber");
+    Label1_6 = form_.get<Label>("Label1_6");
+    numActual3802 = form_.box("numActual3802");
+    numFB3802ThisCar = form_.box("numFB3802ThisCar");
+    numActualExpEmployee = form_.box("numActualExpEmployee");
+    numFuelComponent = form_.box("numFuelComponent");
+    numAdjustTaxableInc = form_.box("numAdjustTaxableInc");
+    chkSARSTable = form_.get<CheckBox>("chkSARSTable");
+    chkAutoCalc3802 = form_.get<CheckBox>("chkAutoCalc3802");
+    dtCCStartDate = form_.get<DateBox>("dtCCStartDate");
+    dtCCEndDate = form_.get<DateBox>("dtCCEndDate");
+    cmdOk = form_.get<Button>("cmdOk");
+    cmdBack = form_.get<Button>("cmdBack");
+    cmdAdd = form_.get<Button>("cmdAdd");
+    cmdDelete = form_.get<Button>("cmdDelete");
+    cmdForward = form_.get<Button>("cmdForward");
+    cmdCalculate = form_.get<Button>("cmdCalculate");
+    cmdPrint = form_.get<Button>("cmdPrint");
+    for (std::size_t f = 0; f < kCompCarFigureBoxes.size(); ++f) shownBoxes_[f] = form_.box(kCompCarFigureBoxes[f]);
 
     // The day count box shows the days of use the calculation writes (1 to 365); the user
     // cannot type into it, so its month bounds never meet them.
-    static_cast<NumBox*>(get("numCCMonths"))->setDigits(2, 0);
+    form_.box("numCCMonths")->setDigits(2, 0);
 
     // The code 3802 split is offered from two entries on; a new window shows it ticked.
     chkAutoCalc3802->setChecked(true);
@@ -332,46 +153,47 @@ void frm2012CompCar::buildControls() {
 void frm2012CompCar::bindInputs() {
     // Typed changes store into the current entry; the program's own writes are stored
     // already.
-    for (const auto& input : VehicleNumberInputs()) {
-        auto* box = static_cast<NumBox*>(controls_.value(Name(input.box)));
-        connect(box, &NumBox::valueChanged, this, [this, box, field = input.field] {
-            if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->value();
-        });
+    for (const Field<VehicleEntry>& f : kCompCarFields) {
+        const Binding<VehicleEntry> bind = f.bind;
+        if (!bind.any()) continue;
+        if (f.kind == FieldKind::Number) {
+            NumBox* box = form_.box(f.name);
+            connect(box, &NumBox::valueChanged, this, [this, box, field = bind.amount] {
+                if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->value();
+            });
+        } else if (f.kind == FieldKind::Text) {
+            auto* box = form_.get<TextBox>(f.name);
+            connect(box, &TextBox::changed, this, [this, box, field = bind.text] {
+                if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->text().toStdString();
+                if (box == txtCCRegNumber) registrationRule();
+            });
+        } else if (f.kind == FieldKind::Check) {
+            auto* box = form_.get<CheckBox>(f.name);
+            connect(box, &QCheckBox::toggled, this, [this, box, field = bind.whole](bool ticked) {
+                if (quiet_) return;
+                if (VehicleEntry* e = current()) {
+                    e->*field = ticked ? 1 : 0;
+                    // On the SARS table the fuel cost is the cost scale's, not what was paid.
+                    if (box == chkSARSTable && ticked) e->ActualExpEmployee = 0;
+                }
+                ++quiet_;
+                if (box == chkSARSTable) (ticked ? numActualExpEmployee : numFuelComponent)->setValue(0);
+                --quiet_;
+            });
+        } else if (f.kind == FieldKind::Date) {
+            auto* box = form_.get<DateBox>(f.name);
+            connect(box, &DateBox::valueChanged, this, [this, box, field = bind.amount] {
+                if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->value();
+            });
+        }
     }
     connect(numActual3802, &NumBox::valueChanged, this, [this] {
         if (!quiet_) app().state.Actual3802 = numActual3802->value();
     });
-    for (const auto& input : VehicleTextInputs()) {
-        auto* box = static_cast<TextBox*>(controls_.value(Name(input.box)));
-        connect(box, &TextBox::changed, this, [this, box, field = input.field] {
-            if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->text().toStdString();
-            if (box == txtCCRegNumber) registrationRule();
-        });
-    }
-    for (const auto& input : VehicleFlagInputs()) {
-        auto* box = static_cast<CheckBox*>(controls_.value(Name(input.box)));
-        connect(box, &QCheckBox::toggled, this, [this, box, field = input.field](bool ticked) {
-            if (quiet_) return;
-            if (VehicleEntry* e = current()) {
-                e->*field = ticked ? 1 : 0;
-                // On the SARS table the fuel cost is the cost scale's, not what was paid.
-                if (box == chkSARSTable && ticked) e->ActualExpEmployee = 0;
-            }
-            ++quiet_;
-            if (box == chkSARSTable) (ticked ? numActualExpEmployee : numFuelComponent)->setValue(0);
-            --quiet_;
-        });
-    }
     connect(chkAutoCalc3802, &QCheckBox::toggled, this, [this](bool ticked) {
         app().state.AutoSplit3802 = ticked ? 1 : 0;
         numFB3802ThisCar->setEnabled(!ticked);
     });
-    for (DateBox* box : {dtCCStartDate, dtCCEndDate}) {
-        connect(box, &DateBox::valueChanged, this, [this, box] {
-            if (VehicleEntry* e = quiet_ ? nullptr : current())
-                (box == dtCCStartDate ? e->CCStartDate : e->CCEndDate) = box->value();
-        });
-    }
 }
 
 void frm2012CompCar::buildPrintPanel() {
@@ -400,12 +222,14 @@ void frm2012CompCar::showEntry(int k) {
     if (!e) return;
     const VehicleEntry shown = *e;  // the writes below must not read a moving element
     ++quiet_;
-    for (const auto& input : VehicleTextInputs())
-        static_cast<TextBox*>(controls_.value(Name(input.box)))->setText(QString::fromStdString(shown.*input.field));
-    for (const auto& input : VehicleNumberInputs())
-        static_cast<NumBox*>(controls_.value(Name(input.box)))->setValue(shown.*input.field);
-    for (const auto& input : VehicleFlagInputs())
-        static_cast<CheckBox*>(controls_.value(Name(input.box)))->setChecked(shown.*input.field == 1);
+    for (const Field<VehicleEntry>& f : kCompCarFields) {
+        if (f.kind == FieldKind::Text && f.bind.text)
+            form_.get<TextBox>(f.name)->setText(QString::fromStdString(shown.*f.bind.text));
+        else if (f.kind == FieldKind::Number && f.bind.amount)
+            form_.box(f.name)->setValue(shown.*f.bind.amount);
+        else if (f.kind == FieldKind::Check && f.bind.whole)
+            form_.get<CheckBox>(f.name)->setChecked(shown.*f.bind.whole == 1);
+    }
     (shown.SARSTable == 1 ? numActualExpEmployee : numFuelComponent)->setValue(0);
     numActual3802->setValue(app().state.Actual3802);
     numAdjustTaxableInc->setValue(shown.AdjustTaxableInc);
@@ -423,7 +247,7 @@ void frm2012CompCar::showEntry(int k) {
 
 void frm2012CompCar::applyDisplay(const CompCarDisplay& display) {
     ++quiet_;
-    for (const BoxWrite& write : display) shownBoxes_[static_cast<std::size_t>(write.box)]->setValue(write.value);
+    for (const FigureShown& shown : display) shownBoxes_[static_cast<std::size_t>(shown.figure)]->setValue(shown.value);
     --quiet_;
 }
 

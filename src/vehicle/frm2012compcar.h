@@ -15,6 +15,7 @@
 
 #include "platform/childwindow.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "vehicle/model/companycar.h"
 
 namespace gravon {
@@ -78,7 +79,8 @@ private:
     CompCarWork work_;
     int quiet_ = 0;  // > 0 while the program writes into the boxes
     QHash<QString, QWidget*> controls_;  // every control by objectName
-    std::array<NumBox*, kCompCarBoxes> shownBoxes_{};
+    FormControls form_;  // frm2012compcarfields.h
+    std::array<NumBox*, kCompCarFigures> shownBoxes_{};  // the box of each figure
 
     TextBox* txtCCRegNumber = nullptr;
     Label* Label1_6 = nullptr;

@@ -5,193 +5,77 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
+#include "platform/form.h"
 #include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
 #include "platform/reportrun.h"
 #include "platform/twips.h"
+#include "vehicle/frmcarall1fields.h"
 #include "vehicle/model/travelallowance.h"
 
 namespace gravon {
 
 namespace {
 
-constexpr int kWidth = 8820;
-constexpr int kHeight = 4785;
+using carall1::kHeight;
+using carall1::kWidth;
 
-// The left half: one line per input, top to bottom. The box's field is the model's
-// input box of the same name; `code` is its Esc code (FocusField).
-struct InputRow {
-    const char* label;
-    const char* caption;
-    const char* rLabel;  // the "R" before an amount, or null
-    const char* box;
-    bool cost;           // one of the six costs, used only by the actual-cost method
-    double maximum;
-    int digits;
-    int code;
-};
-constexpr int kRowTop = 700;
-constexpr int kRowStep = 270;
-constexpr int kCaptionLeft = 120, kCaptionWidth = 2400;
-constexpr int kRLeft = 2460, kBoxLeft = 2640, kBoxWidth = 1320, kBoxHeight = 255;
-
-const InputRow kInputRows[] = {
-    {"Label1_2", "Original value of vehicle ", "Label4_0", "silgEdit1", false, 9999999, 7, 2},
-    {"Label1_3", "Allowance received        ", "Label4_1", "silgEdit2", false, 9999999, 7, 3},
-    {"Label1_4", "Close km reading", nullptr, "silgEdit3", false, 9999999, 7, 4},
-    {"Label1_5", "Open km reading", nullptr, "silgEdit4", false, 9999999, 7, 5},
-    {"Label1_6", "Business km", nullptr, "silgEdit5", false, 9999999, 7, 6},
-    {"Label1_7", "Fuel/Oil                        ", "Label4_2", "silgEdit6", true, 9999999, 7, 7},
-    {"Label1_8", "Repairs/Miantenance     ", "Label4_3", "silgEdit7", true, 9999999, 7, 8},
-    {"Label1_9", "Insurance/Licence         ", "Label4_4", "silgEdit8", true, 9999999, 7, 9},
-    {"Label1_10", "Other expenses             ", "Label4_5", "silgEdit9", true, 9999999, 7, 10},
-    {"Label1_11", "Wear and tear               ", "Label4_6", "silgEdit10", true, 9999999, 7, 11},
-    {"Label1_12", "Lease payments             ", "Label4_7", "silgEdit11", true, 9999999, 7, 12},
-};
-constexpr int kStartRow = 11, kEndRow = 12, kPeriodRow = 13;  // rows below the amounts
 constexpr int kPeriodCode = 13, kStartCode = 14, kEndCode = 15, kCarCode = 1;
-
-int RowTop(int row) { return kRowTop + row * kRowStep; }
-
-// The right half. Which panel a control belongs to.
-enum class Panel { Deemed, Actual };
-
-struct LabelPlace {
-    const char* name;
-    const char* caption;
-    int left, top, width;
-    Panel panel;
-};
-constexpr int kPanelLeft = 4200, kPanelCaptionWidth = 1845;
-constexpr int kResultLeft = 6060, kResultWidth = 1200, kUnitLeft = 7320, kUnitWidth = 900;
-constexpr int kTimesLeft = 6810;  // the "X" between the fractions, clear of "Kms." before it
-const LabelPlace kPanelLabels[] = {
-    {"Label2_0", "Business distance", kPanelLeft, 480, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_1", "Private distance", kPanelLeft, 750, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_2", "Total distance", kPanelLeft, 1020, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_3", "Fixed cost", kPanelLeft, 1440, 1000, Panel::Deemed},
-    {"Label2_4", "Fixed cost", kPanelLeft, 2000, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_5", "Fuel costs", kPanelLeft, 2270, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_6", "Maintenance costs", kPanelLeft, 2540, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_7", "Total costs", kPanelLeft, 2810, kPanelCaptionWidth, Panel::Deemed},
-    // Its "R" ends the blanks just short of the box.
-    {"Label2_8", "Deduction claim          R", kPanelLeft - 30, 3160, kPanelCaptionWidth, Panel::Deemed},
-    {"Label2_9", "Kms.", kUnitLeft, 480, kUnitWidth, Panel::Deemed},
-    {"Label2_10", "Kms.", kUnitLeft, 750, kUnitWidth, Panel::Deemed},
-    {"Label2_11", "Kms.", kUnitLeft, 1020, kUnitWidth, Panel::Deemed},
-    {"Label2_12", "X", kTimesLeft, 1410, 270, Panel::Deemed},
-    {"Label2_13", "Kms.", 6330, 1620, 450, Panel::Deemed},
-    {"Label2_14", "days", 7710, 1320, 450, Panel::Deemed},
-    {"Label2_15", "days", 7710, 1620, 450, Panel::Deemed},
-    {"Label2_16", "cents/km", kUnitLeft, 2000, kUnitWidth, Panel::Deemed},
-    {"Label2_17", "cents/km", kUnitLeft, 2270, kUnitWidth, Panel::Deemed},
-    {"Label2_18", "cents/km", kUnitLeft, 2540, kUnitWidth, Panel::Deemed},
-    {"Label2_19", "cents/km", kUnitLeft, 2810, kUnitWidth, Panel::Deemed},
-    {"Label2_20", "R", 5220, 1320, 150, Panel::Deemed},
-    // Beside "Business km" on the left: the log book matters to the deemed cost only.
-    {"Label2_21", " (if kept)", 1260, RowTop(4), 1000, Panel::Deemed},
-    {"Label3_0", "Business Km's", kPanelLeft, 480, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_1", "Private Km's", kPanelLeft, 810, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_2", "Total Km's", kPanelLeft, 1140, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_3", "Total costs", kPanelLeft, 1470, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_4", "Less private use", kPanelLeft, 1800, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_5", "Travel expenses", kPanelLeft, 2130, kPanelCaptionWidth, Panel::Actual},
-    {"Label3_6", "Deduction claim", kPanelLeft, 2460, kPanelCaptionWidth, Panel::Actual},
-};
-
-// Result boxes, in the order of the model's box tables.
-struct BoxPlace {
-    int left, top, width;
-};
-const BoxPlace kDeemedPlaces[] = {
-    {kResultLeft, 480, kResultWidth},  {kResultLeft, 750, kResultWidth},  {kResultLeft, 1020, kResultWidth},
-    {5400, 1320, 900},                 {5400, 1620, 900},                 {7080, 1320, 600},
-    {7080, 1620, 600},                 {kResultLeft, 2000, kResultWidth}, {kResultLeft, 2270, kResultWidth},
-    {kResultLeft, 2540, kResultWidth}, {kResultLeft, 2810, kResultWidth}, {kResultLeft, 3160, kResultWidth},
-};
-static_assert(std::size(kDeemedPlaces) == kDeemedCostBoxes.size());
-constexpr int kActualTop = 480, kActualStep = 330;
-
-// Sum and fraction lines: place and thickness in twips.
-struct LinePlace {
-    const char* name;
-    int left, top, width, thickness;
-    Panel panel;
-};
-const LinePlace kPanelLines[] = {
-    {"Line2_0", kResultLeft, 1035, kResultWidth, 15, Panel::Deemed},
-    {"Line2_1", 5400, 1590, 900, 15, Panel::Deemed},
-    {"Line2_2", 7080, 1590, 600, 15, Panel::Deemed},
-    {"Line3_0", kResultLeft, 810 + 285, kResultWidth, 15, Panel::Actual},
-    {"Line3_1", kResultLeft, 1140 + 285, kResultWidth, 30, Panel::Actual},
-    {"Line3_2", kResultLeft, 1800 + 285, kResultWidth, 15, Panel::Actual},
-    {"Line3_3", kResultLeft, 2130 + 285, kResultWidth, 45, Panel::Actual},
-};
-
-QFrame* MakeLine(QWidget* parent, const QString& name, QFrame::Shape shape) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
-
-Label* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
-    auto* label = new Label(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
-    label->setFont(BoldFont());
-    PlaceTwips(label, left, top, width, kBoxHeight);
-    return label;
-}
-
-NumBox* MakeWholeInput(QWidget* parent, const QString& name, double maximum, int digits) {
-    auto* box = new NumBox(parent, name, NumBox::Kind::Whole);
-    ApplyFormat(box, BoxFormat{0, digits, 0, 0.0, maximum});
-    return box;
-}
-
-NumBox* MakeResultBox(QWidget* parent, const QString& name, int decimals) {
-    auto* box = new NumBox(parent, name, decimals == 0 && name.startsWith(QLatin1String("silg"))
-                                             ? NumBox::Kind::Whole
-                                             : NumBox::Kind::Double);
-    MakeResult(box, Unbounded(BoxFormat{decimals, 9, decimals}));
-    box->setValue(0);
-    return box;
-}
 
 const QString kSinglePaymentText =
     QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted");
 const QString kSinglePaymentTitle = QStringLiteral("Single Payment");
 
+// The labels of a field's line: its caption and its "R".
+template <class Bound>
+QList<QWidget*> LabelsOf(const FormControls& form, const Field<Bound>& f) {
+    QList<QWidget*> labels;
+    for (const Beside* b : {&f.caption, &f.lead})
+        if (b->text) labels << form.control(b->name);
+    return labels;
+}
+
+void MakeLabelsBold(const FormControls& form) {
+    for (QWidget* w : form.all())
+        if (auto* label = qobject_cast<Label*>(w)) label->setFont(BoldFont());
+}
+
+bool IsActualCost(double AllowanceInputRecord::*field) {
+    return std::find(kActualCosts.begin(), kActualCosts.end(), field) != kActualCosts.end();
+}
+
 }  // namespace
 
 frmCarAll1::frmCarAll1(AppContext& app)
     : ChildWindow(app, QStringLiteral("frmCarAll1"), QStringLiteral("Travel Allowance"), kWidth, kHeight) {
-    buildInputs();
-    buildResultPanels();
-    buildButtons();
+    buildForm();
     buildPrintPanel();
     watchKeysAndFocus();
 }
 
 // ---- Building ------------------------------------------------------------------------
 
-void frmCarAll1::buildInputs() {
-    MakeLabel(this, "Label1_0", "Car :", kCaptionLeft, 100, 600);
-    Text1 = new TextBox(this, QStringLiteral("Text1"), 25);
-    PlaceTwips(Text1, 780, 100, 3180, 285);
+void frmCarAll1::buildForm() {
+    form_ = BuildFormUnbound(this, kCarAll1Fields);
+    deemedForm_ = BuildFormUnbound(this, kDeemedCostFields);
+    actualForm_ = BuildFormUnbound(this, kActualCostFields);
+    for (const FormControls* form : {&form_, &deemedForm_, &actualForm_}) MakeLabelsBold(*form);
+    // The windows' sans has the widths of the stated Arial.
+    deemedForm_.get<Label>("Label2_12")->setFont(BoldFont(14.25));
+
+    Text1 = form_.get<TextBox>("Text1");
+    Text1->setMaxLength(25);
     connect(Text1, &TextBox::changed, this, [this] { app().state.CarDescription = Text1->text().toStdString(); });
     focusCodes.insert(Text1, kCarCode);
 
-    MakeLabel(this, "Label1_1", "Accurate record kept", kCaptionLeft, 400, kCaptionWidth);
-    Option3 = new OptionButton(this, QStringLiteral("Option3"), QStringLiteral("&No"));
-    PlaceTwips(Option3, kBoxLeft, 400, 700, 255);
-    Option4 = new OptionButton(this, QStringLiteral("Option4"), QStringLiteral("&Yes"));
-    PlaceTwips(Option4, kBoxLeft + 720, 400, 700, 255);
+    Option3 = form_.get<OptionButton>("Option3");
+    Option4 = form_.get<OptionButton>("Option4");
     for (auto [option, kept] : {std::pair{Option3, 0}, std::pair{Option4, 1}}) {
         connect(option, &OptionButton::selected, this, [this, kept = kept] {
             app().state.AllowanceInput.RecordsKept = static_cast<Integer>(kept);
@@ -201,27 +85,22 @@ void frmCarAll1::buildInputs() {
         focusCodes.insert(option, 0);
     }
 
-    int row = 0;
-    for (const InputRow& r : kInputRows) {
-        const int top = RowTop(row);
-        QList<QWidget*> controls{MakeLabel(this, r.label, r.caption, kCaptionLeft, top, kCaptionWidth)};
-        if (r.rLabel) controls << MakeLabel(this, r.rLabel, "R", kRLeft, top, 180);
-        NumBox* box = MakeWholeInput(this, QString::fromLatin1(r.box), r.maximum, r.digits);
-        PlaceTwips(box, kBoxLeft, top, kBoxWidth, kBoxHeight);
-        controls << box;
-        if (r.cost) costControls << controls;
+    // The inputs in table order are silgEdit1 to silgEdit12; each stores its value through
+    // the model's rule, and its Esc code follows the car's.
+    std::size_t row = 0;
+    for (const Field<AllowanceInputRecord>& f : kCarAll1Fields) {
+        if (f.kind != FieldKind::Number || !f.bind.amount) continue;
+        NumBox* box = form_.box(f.name);
         silgEdit[row] = box;
-        focusCodes.insert(box, r.code);
-        connect(box, &NumBox::valueChanged, this, [this, box, row] { onInputChanged(box, row); });
+        focusCodes.insert(box, static_cast<int>(row) + 2);
+        connect(box, &NumBox::valueChanged, this, [this, box, field = f.bind.amount] { onInputChanged(box, field); });
+        if (IsActualCost(f.bind.amount)) costControls << LabelsOf(form_, f) << box;
         ++row;
     }
+    Q_ASSERT(row == silgEdit.size());
 
-    auto* startLabel = MakeLabel(this, "Label1_15", "Start Date", kCaptionLeft, RowTop(kStartRow), kCaptionWidth);
-    dtCarAlStartDate = new DateBox(this, QStringLiteral("dtCarAlStartDate"));
-    PlaceTwips(dtCarAlStartDate, kBoxLeft, RowTop(kStartRow), kBoxWidth, kBoxHeight);
-    auto* endLabel = MakeLabel(this, "Label1_14", "End Date", kCaptionLeft, RowTop(kEndRow), kCaptionWidth);
-    dtCarAlEndDate = new DateBox(this, QStringLiteral("dtCarAlEndDate"));
-    PlaceTwips(dtCarAlEndDate, kBoxLeft, RowTop(kEndRow), kBoxWidth, kBoxHeight);
+    dtCarAlStartDate = form_.get<DateBox>("dtCarAlStartDate");
+    dtCarAlEndDate = form_.get<DateBox>("dtCarAlEndDate");
     // A date message, like every message of this window, is kept in MsgText and MsgTitle
     // just before it shows (these run before the range's own handlers).
     for (DateBox* box : {dtCarAlStartDate, dtCarAlEndDate}) {
@@ -243,41 +122,26 @@ void frmCarAll1::buildInputs() {
     connect(dtCarAlEndDate, &DateBox::valueChanged, this, [this] { TAEndDate = dtCarAlEndDate->value(); });
     focusCodes.insert(dtCarAlStartDate, kStartCode);
     focusCodes.insert(dtCarAlEndDate, kEndCode);
+    dateControls = {dtCarAlStartDate, dtCarAlEndDate};
+    for (const char* name : {"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12"})
+        dateControls << LabelsOf(form_, *FindField<AllowanceInputRecord>(kCarAll1Fields, name));
 
-    auto* periodLabel =
-        MakeLabel(this, "Label1_13", "Period (number of days)", kCaptionLeft, RowTop(kPeriodRow), kCaptionWidth);
-    NumBox* period = MakeWholeInput(this, QStringLiteral("silgEdit12"), TaxYear2014().days(), 3);
-    PlaceTwips(period, kBoxLeft, RowTop(kPeriodRow), kBoxWidth, kBoxHeight);
-    silgEdit[11] = period;
-    focusCodes.insert(period, kPeriodCode);
-    connect(period, &NumBox::valueChanged, this, [this, period] { onInputChanged(period, 11); });
-    dateControls = {dtCarAlStartDate, dtCarAlEndDate, startLabel, endLabel, periodLabel};
-
-    // Nothing is ever written to it: it hides the period in the actual-cost mode.
-    silgEdit14 = new NumBox(this, QStringLiteral("silgEdit14"), NumBox::Kind::Whole);
+    silgEdit14 = form_.box("silgEdit14");
     silgEdit14->setReadOnly(true);
     silgEdit14->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(silgEdit14, kBoxLeft, RowTop(kPeriodRow), kBoxWidth, kBoxHeight);
-    silgEdit14->hide();
 
-    Text2 = new TextBox(this, QStringLiteral("Text2"));
+    Text2 = form_.get<TextBox>("Text2");
     Text2->setFrame(false);
     Text2->setFocusPolicy(Qt::ClickFocus);  // out of the tab order
     Text2->setAutoFillBackground(false);
     Text2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    PlaceTwips(Text2, 60, kHeight - 60, 30, 30);
 
-    auto* line1 = MakeLine(this, QStringLiteral("Line1"), QFrame::VLine);
-    PlaceTwips(line1, 4080, 0, 30, kHeight);
-}
+    auto* line1 = qobject_cast<QFrame*>(form_.control("Line1"));
+    line1->setFrameShape(QFrame::VLine);
+    line1->setLineWidth(1);
 
-void frmCarAll1::buildResultPanels() {
-    Check1 = new CheckBox(this, QStringLiteral("Check1"), QStringLiteral("Include Fuel Costs"));
-    PlaceTwips(Check1, 4180, 120, 1980, 255);
-    Check2 = new CheckBox(this, QStringLiteral("Check2"), QStringLiteral("Include Maintenance Costs"));
-    PlaceTwips(Check2, 6180, 120, 2600, 255);
-    // The right half is reached by Tab after the whole left one.
-    for (CheckBox* check : {Check1, Check2}) SetTabColumn(check, 1);
+    Check1 = form_.get<CheckBox>("Check1");
+    Check2 = form_.get<CheckBox>("Check2");
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         app().state.IncludeFuel = on ? 1 : 0;
         CalcAllowance();
@@ -287,43 +151,9 @@ void frmCarAll1::buildResultPanels() {
         CalcAllowance();
     });
 
-    for (const LabelPlace& l : kPanelLabels) {
-        Label* label = MakeLabel(this, l.name, l.caption, l.left, l.top, l.width);
-        (l.panel == Panel::Deemed ? deemedPanel : actualPanel) << label;
-    }
-    auto* x = findChild<Label*>(QStringLiteral("Label2_12"));
-    x->setFont(BoldFont(14.25));  // the windows' sans has the widths of the stated Arial
-    PlaceTwips(x, kTimesLeft, 1410, 270, 360);
-
-    for (std::size_t i = 0; i < kDeemedCostBoxes.size(); ++i) {
-        const auto& b = kDeemedCostBoxes[i];
-        NumBox* box = MakeResultBox(this, QString::fromLatin1(b.name.data(), b.name.size()), b.decimals);
-        PlaceTwips(box, kDeemedPlaces[i].left, kDeemedPlaces[i].top, kDeemedPlaces[i].width, kBoxHeight);
-        deemedBoxes << box;
-        deemedPanel << box;
-    }
-    int row = 0;
-    for (const auto& b : kActualCostBoxes) {
-        NumBox* box = MakeResultBox(this, QString::fromLatin1(b.name.data(), b.name.size()), b.decimals);
-        PlaceTwips(box, kResultLeft, kActualTop + row++ * kActualStep, kResultWidth, kBoxHeight);
-        actualBoxes << box;
-        actualPanel << box;
-    }
-    for (const LinePlace& l : kPanelLines) {
-        QFrame* line = MakeLine(this, QString::fromLatin1(l.name), QFrame::HLine);
-        line->setLineWidth(std::max(1, Twips(l.thickness)));
-        PlaceTwips(line, l.left, l.top, l.width, std::max(l.thickness, 30));
-        (l.panel == Panel::Deemed ? deemedPanel : actualPanel) << line;
-    }
-}
-
-void frmCarAll1::buildButtons() {
-    cmdOk = new Button(this, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
-    PlaceTwips(cmdOk, 4560, 4260, 975, 375);
-    cmdCalculate = new Button(this, QStringLiteral("cmdCalculate"), QStringLiteral("&Calculate"));
-    PlaceTwips(cmdCalculate, 5640, 4260, 1095, 375);
-    cmdPrint = new Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    PlaceTwips(cmdPrint, 6840, 4260, 975, 375);
+    cmdOk = form_.get<Button>("cmdOk");
+    cmdCalculate = form_.get<Button>("cmdCalculate");
+    cmdPrint = form_.get<Button>("cmdPrint");
     for (Button* b : {cmdOk, cmdCalculate, cmdPrint}) {
         b->setAutoDefault(false);
         focusCodes.insert(b, 0);
@@ -378,8 +208,7 @@ void frmCarAll1::Form_Load() {
     Check2->setChecked(m.IncludeMaintenance == 1);
     // Each box's change stores its value again: the stored inputs come back as they were.
     const AllowanceInputRecord stored = m.AllowanceInput;
-    for (std::size_t i = 0; i < silgEdit.size(); ++i)
-        silgEdit[i]->setValue(stored.*kAllowanceInputBoxes[i].field);
+    ShowBound(form_, kCarAll1Fields, stored);
     dtCarAlStartDate->setValue(kTaxYearStart);
     dtCarAlEndDate->setValue(kTaxYearEnd);
     SetInputsForMethod();
@@ -401,29 +230,23 @@ void frmCarAll1::SetInputsForMethod() {
 
 void frmCarAll1::ShowResultPanel() {
     const bool actual = Option4->isChecked();
-    for (QWidget* w : deemedPanel) w->setVisible(!actual);
-    for (QWidget* w : actualPanel) w->setVisible(actual);
+    for (QWidget* w : deemedForm_.all()) w->setVisible(!actual);
+    for (QWidget* w : actualForm_.all()) w->setVisible(actual);
 }
 
 void frmCarAll1::CalcAllowance() {
     Module1& m = app().state;
     const AllowanceShown shown = gravon::CalcAllowance(m, TAStartDate, TAEndDate);
     silgEdit[11]->setValue(m.AllowanceInput.PeriodDays);
-    if (shown.deemed)
-        for (std::size_t i = 0; i < kDeemedCostBoxes.size(); ++i)
-            deemedBoxes[i]->setValue(
-                ShownFigure((*shown.deemed).*kDeemedCostBoxes[i].field, kDeemedCostBoxes[i].decimals));
-    if (shown.actual)
-        for (std::size_t i = 0; i < kActualCostBoxes.size(); ++i)
-            actualBoxes[i]->setValue(
-                ShownFigure((*shown.actual).*kActualCostBoxes[i].field, kActualCostBoxes[i].decimals));
+    if (shown.deemed) ShowBound(deemedForm_, kDeemedCostFields, AsShown(*shown.deemed, kDeemedCostFields));
+    if (shown.actual) ShowBound(actualForm_, kActualCostFields, AsShown(*shown.actual, kActualCostFields));
 }
 
 // ---- Input events --------------------------------------------------------------------
 
-void frmCarAll1::onInputChanged(NumBox* box, int row) {
+void frmCarAll1::onInputChanged(NumBox* box, double AllowanceInputRecord::*field) {
     Module1& m = app().state;
-    if (StoreAllowanceInput(m, kAllowanceInputBoxes[row], box->value()) != InputStore::SinglePayment) return;
+    if (StoreAllowanceInput(m.AllowanceInput, field, box->value()) != InputStore::SinglePayment) return;
     m.MsgText = kSinglePaymentText.toStdString();
     m.MsgTitle = kSinglePaymentTitle.toStdString();
     MsgBox(this, kSinglePaymentText, MsgIcon::Critical, kSinglePaymentTitle);

@@ -18,8 +18,8 @@
 
 #include "platform/childwindow.h"
 #include "platform/controls.h"
-
-class QFrame;
+#include "platform/form.h"
+#include "taxyear/module1.h"
 
 namespace gravon {
 
@@ -56,13 +56,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildInputs();
-    void buildResultPanels();
-    void buildButtons();
+    void buildForm();
     void buildPrintPanel();
     void watchKeysAndFocus();
 
-    void onInputChanged(NumBox* box, int row);
+    void onInputChanged(NumBox* box, double AllowanceInputRecord::*field);
     void onGotFocus(QObject* control);
     void EnterKey();
     void EscKey();
@@ -93,11 +91,10 @@ private:
     QList<QWidget*> costControls;  // captions, "R" labels and boxes of the six costs
     QList<QWidget*> dateControls;  // the date boxes and their captions, the period caption
 
-    // Result panels: every control of each, and their boxes by the model's box order.
-    QList<QWidget*> deemedPanel;
-    QList<QWidget*> actualPanel;
-    QList<NumBox*> deemedBoxes;
-    QList<NumBox*> actualBoxes;
+    // The left half with the buttons, and the two result panels (frmcarall1fields.h).
+    FormControls form_;
+    FormControls deemedForm_;
+    FormControls actualForm_;
 
     Button* cmdOk = nullptr;
     Button* cmdCalculate = nullptr;

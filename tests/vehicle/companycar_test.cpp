@@ -12,14 +12,15 @@
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
 #include "vehicle/compcarcases.h"
+#include "vehicle/frm2012compcarfields.h"
 #include "vehicle/model/companycar.h"
 
 using namespace gravon;
 
 namespace {
 
-// The window's part, played on the model: list buttons, typing into a box, and what each
-// box shows (the last value written into it or typed).
+// The window's part, played on the model through the window's field table: list buttons,
+// typing into a box, and what each box shows (the last value written into it or typed).
 class Session {
 public:
     Session() {
@@ -55,23 +56,23 @@ public:
 
     void type(std::string_view box, std::string_view text) {
         VehicleEntry& e = m.VehicleRecord.at(static_cast<std::size_t>(m.CurrentVehicle));
-        for (const auto& input : VehicleTextInputs())
-            if (input.box == box) {
-                e.*input.field = std::string(text);
-                return;
-            }
-        const double value = std::trunc(ReadNumber(text));
-        shown_[std::string(box)] = value;
-        if (box == "numActual3802") {
-            m.Actual3802 = value;
+        const Field<VehicleEntry>* f = FindField<VehicleEntry>(kCompCarFields, box);
+        if (!f) {
+            ADD_FAILURE() << "no input box " << box;
             return;
         }
-        for (const auto& input : VehicleNumberInputs())
-            if (input.box == box) {
-                e.*input.field = value;
-                return;
-            }
-        ADD_FAILURE() << "no input box " << box;
+        if (f->kind == FieldKind::Text) {
+            e.*f->bind.text = std::string(text);
+            return;
+        }
+        const double value = std::trunc(ReadNumber(text));
+        shown_[std::string(box)] = value;
+        if (box == "numActual3802")
+            m.Actual3802 = value;
+        else if (f->kind == FieldKind::Number && f->bind.amount)
+            e.*f->bind.amount = value;
+        else
+            ADD_FAILURE() << "no input box " << box;
     }
 
     void play(const std::vector<test::CompCarStep>& steps) {
@@ -101,12 +102,13 @@ public:
 private:
     void showEntry(int k) {
         const VehicleEntry& e = entry(k);
-        for (const auto& input : VehicleNumberInputs()) shown_[std::string(input.box)] = e.*input.field;
+        for (const Field<VehicleEntry>& f : kCompCarFields)
+            if (f.kind == FieldKind::Number && f.bind.amount) shown_[f.name] = e.*f.bind.amount;
         shown_["numActual3802"] = m.Actual3802;
         if (e.SARSTable != 1) shown_["numFuelComponent"] = 0;
     }
     void calc() {
-        for (const BoxWrite& write : CompCarCalc(m, w)) shown_[std::string(BoxName(write.box))] = write.value;
+        for (const FigureShown& shown : CompCarCalc(m, w)) shown_[std::string(BoxOf(shown.figure))] = shown.value;
     }
 
     std::map<std::string, double> shown_;
@@ -385,13 +387,30 @@ TEST(CompCarCalc, StepsThatCannotBeWorkedOutAreSkipped) {
     e.CCEndDate = kTaxYearEnd;
     CompCarCalc(s.m, s.w);
     EXPECT_EQ(s.result(1).CCMonths, 0);
-    for (const BoxWrite& write : CompCarCalc(s.m, s.w)) EXPECT_TRUE(std::isfinite(write.value)) << BoxName(write.box);
+    for (const FigureShown& shown : CompCarCalc(s.m, s.w)) EXPECT_TRUE(std::isfinite(shown.value)) << BoxOf(shown.figure);
 
     // A current entry beyond the list writes only the totals.
     s.m.CurrentVehicle = 9;
     const CompCarDisplay shown = CompCarCalc(s.m, s.w);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].box, CompCarBox::numTotAdjustTaxableInc);
+    EXPECT_EQ(shown[0].figure, CompCarFigure::TotalAdjustment);
+}
+
+// A run over a list of its own leaves the state alone and gives what the run on the
+// state gives.
+TEST(CompCarCalc, RunOverAListOfItsOwnMatchesTheRunOnTheState) {
+    Session s = WithEntries(2);
+    s.type("numCCPrice", "300000");
+    s.type("numActual3802", "100000");
+    const std::vector<VehicleEntry> before = s.m.VehicleRecord;
+    const CompCarRun run =
+        RunCompCarCalc({s.m.VehicleRecord, s.m.VehicleCount, s.m.CurrentVehicle, s.m.Actual3802, true}, s.w);
+    EXPECT_EQ(s.m.VehicleRecord, before);
+    const CompCarDisplay shown = CompCarCalc(s.m, s.w);
+    EXPECT_EQ(s.m.VehicleRecord, run.entries);
+    EXPECT_EQ(s.w.VehicleResults, run.work.VehicleResults);
+    EXPECT_EQ(shown, run.shown);
+    EXPECT_NE(run.entries, before);  // the run worked out the entries
 }
 
 // A blank current entry zeroes its distances and share and ends the run: the other

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "taxyear/numbers.h"
+#include "vehicle/frmcarall1fields.h"
 #include "vehicle/travelallowancecases.h"
 
 namespace gravon {
@@ -24,12 +25,25 @@ Module1 Fresh() {
 // What a box shows for a figure of the given decimals, without leading blanks.
 std::string Shown(double value, int decimals) { return FormatDisplay(ShownFigure(value, decimals), decimals); }
 
-// Plays a worked case on the model as the window's handlers would, recording what every
-// result box shows and the message, if any.
+// Plays a worked case on the model as the window's handlers would, through the window's
+// field tables, recording what every result box shows and the message, if any.
 struct Played {
     std::map<std::string, std::string, std::less<>> shows;
     std::string message;
 };
+
+// The field an input box of the window fills, or null.
+double AllowanceInputRecord::*InputField(std::string_view box) {
+    const Field<AllowanceInputRecord>* f = FindField<AllowanceInputRecord>(kCarAll1Fields, box);
+    return f ? f->bind.amount : nullptr;
+}
+
+// What each box of a result panel shows.
+template <class Panel, std::size_t N>
+void Record(Played& out, const Panel& panel, const Field<Panel> (&fields)[N]) {
+    for (const Field<Panel>& f : fields)
+        if (f.bind.amount) out.shows[f.name] = Shown(panel.*f.bind.amount, f.format.decimals);
+}
 
 Played Play(const test::AllowanceCase& c) {
     Module1 m = Fresh();
@@ -41,21 +55,17 @@ Played Play(const test::AllowanceCase& c) {
             if (step.control != "cmdCalculate") continue;
             const AllowanceShown shown = CalcAllowance(m, kStart, kEnd);
             out.shows["silgEdit12"] = Shown(m.AllowanceInput.PeriodDays, 0);
-            if (shown.deemed)
-                for (const auto& box : kDeemedCostBoxes)
-                    out.shows[std::string(box.name)] = Shown((*shown.deemed).*box.field, box.decimals);
-            if (shown.actual)
-                for (const auto& box : kActualCostBoxes)
-                    out.shows[std::string(box.name)] = Shown((*shown.actual).*box.field, box.decimals);
+            if (shown.deemed) Record(out, *shown.deemed, kDeemedCostFields);
+            if (shown.actual) Record(out, *shown.actual, kActualCostFields);
         } else if (step.control == "Text1") {
             m.CarDescription = step.text;
         } else {
-            const AllowanceInputBox* box = FindAllowanceInputBox(step.control);
-            EXPECT_NE(box, nullptr) << step.control;
-            if (!box) continue;
-            if (StoreAllowanceInput(m, *box, ReadNumber(step.text)) == InputStore::SinglePayment) {
+            const auto field = InputField(step.control);
+            EXPECT_NE(field, nullptr) << step.control;
+            if (!field) continue;
+            if (StoreAllowanceInput(m.AllowanceInput, field, ReadNumber(step.text)) == InputStore::SinglePayment) {
                 out.message = "Only one amount for either Wear & Tear or Lease payments will be accepted";
-                StoreAllowanceInput(m, *box, 0);  // the window puts the box back to 0
+                StoreAllowanceInput(m.AllowanceInput, field, 0);  // the window puts the box back to 0
             }
         }
     }
@@ -150,6 +160,24 @@ TEST(TravelAllowance, DeemedCostRatesWithFuelAndMaintenanceSwitched) {
         EXPECT_EQ(shown.deemed->FuelRate, r.FuelRate);
         EXPECT_FALSE(shown.actual);
     }
+}
+
+// The calculation over typed records leaves the state alone; on Module1 it gives the same,
+// and a method keeps the result fields it does not write.
+TEST(TravelAllowance, RunOverRecordsMatchesTheStateAndKeepsTheOtherMethodsFields) {
+    Module1 m = DeemedExample();
+    m.IncludeFuel = 0;
+    m.AllowanceResult.TotalCost = 123;  // the actual-cost method's
+    const Module1 before = m;
+    const AllowanceRun run = RunAllowance(m.AllowanceInput, m.AllowanceResult, {.fuel = false}, kStart, kEnd);
+    EXPECT_EQ(m.AllowanceInput, before.AllowanceInput);
+    EXPECT_EQ(m.AllowanceResult, before.AllowanceResult);
+    EXPECT_EQ(run.input.PeriodDays, 365);
+    EXPECT_EQ(run.result.TotalCost, 123);
+    EXPECT_EQ(run.result.FuelRate, 0);
+    CalcAllowance(m, kStart, kEnd);
+    EXPECT_EQ(m.AllowanceResult, run.result);
+    EXPECT_EQ(m.AllowanceInput, run.input);
 }
 
 TEST(TravelAllowance, DeemedCostPartYearProratesTheFixedCostOnly) {
@@ -270,7 +298,9 @@ TEST(TravelAllowance, SkippedDeemedCostClearsItsResults) {
         m.AllowanceInput.*missing = 0;
         const AllowanceShown shown = CalcAllowance(m, kStart, kEnd);
         ASSERT_TRUE(shown.deemed);
-        for (const auto& box : kDeemedCostBoxes) EXPECT_EQ((*shown.deemed).*box.field, 0) << box.name;
+        for (const auto& f : kDeemedCostFields) {
+            if (f.bind.amount) { EXPECT_EQ((*shown.deemed).*f.bind.amount, 0) << f.name; }
+        }
         EXPECT_EQ(m.AllowanceResult, AllowanceResultRecord{});
     }
 }
@@ -310,7 +340,9 @@ TEST(TravelAllowance, NoStepLeavesAnInfinityOrNaN) {
             EXPECT_TRUE(std::isfinite(v)) << method;
         }
         if (shown.actual) {
-            for (const auto& box : kActualCostBoxes) EXPECT_TRUE(std::isfinite((*shown.actual).*box.field));
+            for (const auto& f : kActualCostFields) {
+                if (f.bind.amount) { EXPECT_TRUE(std::isfinite((*shown.actual).*f.bind.amount)); }
+            }
         }
     }
     // Day serials that are no numbers leave the period as it was.
@@ -321,19 +353,21 @@ TEST(TravelAllowance, NoStepLeavesAnInfinityOrNaN) {
 }
 
 TEST(TravelAllowance, WearAndTearAndLeasePaymentsExcludeEachOther) {
-    Module1 m = Fresh();
-    const AllowanceInputBox& wear = *FindAllowanceInputBox("silgEdit10");
-    const AllowanceInputBox& lease = *FindAllowanceInputBox("silgEdit11");
-    EXPECT_EQ(StoreAllowanceInput(m, wear, 16000), InputStore::Stored);
-    EXPECT_EQ(StoreAllowanceInput(m, lease, 5000), InputStore::SinglePayment);
-    EXPECT_EQ(m.AllowanceInput.LeasePayments, 0);
-    EXPECT_EQ(StoreAllowanceInput(m, lease, -5), InputStore::NotStored);
-    EXPECT_EQ(StoreAllowanceInput(m, lease, 0), InputStore::Stored);
-    EXPECT_EQ(StoreAllowanceInput(m, wear, 0), InputStore::Stored);
-    EXPECT_EQ(StoreAllowanceInput(m, lease, 5000), InputStore::Stored);
-    EXPECT_EQ(StoreAllowanceInput(m, wear, 1), InputStore::SinglePayment);
-    EXPECT_EQ(m.AllowanceInput.WearAndTear, 0);
-    EXPECT_EQ(m.AllowanceInput.LeasePayments, 5000);
+    AllowanceInputRecord in;
+    const auto wear = InputField("silgEdit10");
+    const auto lease = InputField("silgEdit11");
+    EXPECT_EQ(wear, &AllowanceInputRecord::WearAndTear);
+    EXPECT_EQ(lease, &AllowanceInputRecord::LeasePayments);
+    EXPECT_EQ(StoreAllowanceInput(in, wear, 16000), InputStore::Stored);
+    EXPECT_EQ(StoreAllowanceInput(in, lease, 5000), InputStore::SinglePayment);
+    EXPECT_EQ(in.LeasePayments, 0);
+    EXPECT_EQ(StoreAllowanceInput(in, lease, -5), InputStore::NotStored);
+    EXPECT_EQ(StoreAllowanceInput(in, lease, 0), InputStore::Stored);
+    EXPECT_EQ(StoreAllowanceInput(in, wear, 0), InputStore::Stored);
+    EXPECT_EQ(StoreAllowanceInput(in, lease, 5000), InputStore::Stored);
+    EXPECT_EQ(StoreAllowanceInput(in, wear, 1), InputStore::SinglePayment);
+    EXPECT_EQ(in.WearAndTear, 0);
+    EXPECT_EQ(in.LeasePayments, 5000);
 }
 
 TEST(TravelAllowance, FiguresShownHalfToEven) {

@@ -48,7 +48,13 @@ std::optional<Integer> DaysOfUse(const VehicleEntry& e) {
     return static_cast<Integer>(days);
 }
 
-int Count(const Module1& m) { return m.VehicleCount > 0 ? m.VehicleCount : 0; }
+int Count(int count) { return count > 0 ? count : 0; }
+int Count(const Module1& m) { return Count(m.VehicleCount); }
+
+template <class Entries>
+auto* EntryIn(Entries& entries, int k) {
+    return k < 0 || k >= static_cast<int>(entries.size()) ? nullptr : &entries[static_cast<std::size_t>(k)];
+}
 
 VehicleResult* ResultAt(CompCarWork& w, int k) {
     if (k < 0 || k >= static_cast<int>(w.VehicleResults.size())) return nullptr;
@@ -57,12 +63,17 @@ VehicleResult* ResultAt(CompCarWork& w, int k) {
 
 // The days of use of every entry added up (D of the split by days). No run changes a
 // date, so it is the same for every entry of a run.
-double AllDaysOfUse(const Module1& m) {
+double AllDaysOfUse(const CompCarList& l) {
     double allDays = 0;
-    const int n = Count(m);
+    const int n = Count(l.count);
     for (int j = 1; j <= n; ++j)
-        if (const VehicleEntry* other = EntryAt(m, j)) allDays += other->CCEndDate - other->CCStartDate + 1;
+        if (const VehicleEntry* other = EntryIn(l.entries, j)) allDays += other->CCEndDate - other->CCStartDate + 1;
     return allDays;
+}
+
+// The cost scale fuel rate of entry k (rand per km) into `rate`; nothing outside the list.
+void FuelRateOf(const std::vector<VehicleEntry>& entries, int k, double& rate) {
+    if (const VehicleEntry* e = EntryIn(entries, k)) rate = FindVehicleCostBand(e->CCPrice).fuelRate;
 }
 
 // Which run the entry steps belong to.
@@ -71,8 +82,8 @@ enum class Run { Calc, Print };
 // The entry steps of both runs for entry i, after its days of use are known: distances,
 // the code 3802 share (allDays: AllDaysOfUse), inclusion, fuel and expense claims,
 // adjustment, SARS claim and payroll amounts.
-void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
-    VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(i)];
+void EntrySteps(CompCarList& l, CompCarWork& w, int i, Run run, double allDays) {
+    VehicleEntry& e = l.entries[static_cast<std::size_t>(i)];
     VehicleResult& r = w.VehicleResults[static_cast<std::size_t>(i)];
 
     // c, d, e: the distances. A business distance above the total is taken as the total.
@@ -84,14 +95,14 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
     // f: the share of the code 3802 total. Split by days of use over every entry (blank
     // ones count their days but get no share), or without the split: the print gives each
     // car the whole total, the calculation leaves the shares as they are.
-    if (m.AutoSplit3802 == 1) {
+    if (l.autoSplit) {
         if (run == Run::Calc && IsBlank(e)) {
             e.FB3802ThisCar = 0;
         } else if (const auto part = Quotient(r.CCMonths, allDays)) {
-            Store(e.FB3802ThisCar, *part * m.Actual3802);
+            Store(e.FB3802ThisCar, *part * l.actual3802);
         }
     } else if (run == Run::Print) {
-        e.FB3802ThisCar = m.Actual3802;
+        e.FB3802ThisCar = l.actual3802;
     }
 
     // g: the true inclusion for the days of use, in the private share with a log book.
@@ -108,11 +119,11 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
         double rate = 0;
         if (run == Run::Calc) {
             w.CalcIndex = static_cast<Integer>(i);
-            FUEL_COMPONENT_TABLE(m, w);
+            FuelRateOf(l.entries, i, w.CalcFuelRate);
             rate = w.CalcFuelRate;
         } else {
             w.PrintIndex = static_cast<Integer>(i);
-            PRINT_FUEL_COMPONENT_TABLE(m, w);
+            FuelRateOf(l.entries, i, w.PrintFuelRate);
             rate = w.PrintFuelRate;
         }
         Store(e.FuelComponent, Round(e.TotalDistance * rate));
@@ -131,7 +142,7 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
 
     // k: the adjustment, never taking off more than the code 3802 total.
     Store(e.AdjustTaxableInc, Round(r.TrueInclusion - r.FuelExp - e.FB3802ThisCar));
-    if (-m.Actual3802 > e.AdjustTaxableInc) e.AdjustTaxableInc = -m.Actual3802;
+    if (-l.actual3802 > e.AdjustTaxableInc) e.AdjustTaxableInc = -l.actual3802;
 
     // l: the claim SARS awards against taxable income, only with a log book.
     r.SARSDeductionClaim = 0;
@@ -157,14 +168,20 @@ void EntrySteps(Module1& m, CompCarWork& w, int i, Run run, double allDays) {
     Store(r.WeekFB20, reduced * week);
 }
 
-void Totals(const Module1& m, CompCarWork& w) {
-    const CompCarTotals totals = SumTotals(m, w);
-    w.TotAdjustTaxableInc = totals.TotAdjustTaxableInc;
-    w.TotAdjustTaxableIncSARS = totals.TotAdjustTaxableIncSARS;
+CompCarTotals SumTotalsOf(const std::vector<VehicleEntry>& entries, int count, const CompCarWork& w) {
+    CompCarTotals totals;
+    const int n = Count(count);
+    for (int i = 1; i <= n; ++i)
+        if (const VehicleEntry* e = EntryIn(entries, i)) totals.TotAdjustTaxableInc += e->AdjustTaxableInc;
+    for (int i = 1; i <= n && i < static_cast<int>(w.VehicleResults.size()); ++i)
+        totals.TotAdjustTaxableIncSARS += w.VehicleResults[static_cast<std::size_t>(i)].SARSDeductionClaim;
+    return totals;
 }
 
-void FuelRateOf(const Module1& m, int k, double& rate) {
-    if (const VehicleEntry* e = EntryAt(m, k)) rate = FindVehicleCostBand(e->CCPrice).fuelRate;
+void Totals(const CompCarList& l, CompCarWork& w) {
+    const CompCarTotals totals = SumTotalsOf(l.entries, l.count, w);
+    w.TotAdjustTaxableInc = totals.TotAdjustTaxableInc;
+    w.TotAdjustTaxableIncSARS = totals.TotAdjustTaxableIncSARS;
 }
 
 // No log book, no SARS table, the whole tax year.
@@ -177,94 +194,42 @@ void MakeBlankForTaxYear(VehicleEntry& e) {
 
 }  // namespace
 
-std::string_view BoxName(CompCarBox box) {
-    static constexpr std::array<std::string_view, kCompCarBoxes> names{
-        "numFB3802ThisCar",    "numTotalDistance",        "numBusDistance",         "numPrivateDistance",
-        "numCCMonths",         "numTrueInclusion",        "numTrueInclusion_1",     "numFuelComponent",
-        "numFuelClaim",        "numTotAddExpense",        "numFuelExp",             "numAdjustTaxableInc",
-        "numAdjustTaxableIncSARS", "numTotAdjustTaxableInc", "numTotAdjustTaxableIncSARS", "numIRP53802",
-        "numMonFB80",          "numMonFB20",              "numFortFB80",            "numFortFB20",
-        "numWeekFB80",         "numWeekFB20",
-    };
-    return names[static_cast<std::size_t>(box)];
-}
-
-const std::array<VehicleNumberInput, 11>& VehicleNumberInputs() {
-    static const std::array<VehicleNumberInput, 11> inputs{{
-        {"numCCPrice", &VehicleEntry::CCPrice},
-        {"numEndMileage", &VehicleEntry::EndMileage},
-        {"numStartMileage", &VehicleEntry::StartMileage},
-        {"numTotalDistance", &VehicleEntry::TotalDistance},
-        {"numBusDistance", &VehicleEntry::BusDistance},
-        {"numFB3802ThisCar", &VehicleEntry::FB3802ThisCar},
-        {"numActualExpEmployee", &VehicleEntry::ActualExpEmployee},
-        {"numFuelReimbEmployer", &VehicleEntry::FuelReimbEmployer},
-        {"numEmpPaidInsurance", &VehicleEntry::EmpPaidInsurance},
-        {"numEmpPaidLicence", &VehicleEntry::EmpPaidLicence},
-        {"numEmpPaidMaintenance", &VehicleEntry::EmpPaidMaintenance},
-    }};
-    return inputs;
-}
-
-const std::array<VehicleTextInput, 4>& VehicleTextInputs() {
-    static const std::array<VehicleTextInput, 4> inputs{{
-        {"txtCCRegNumber", &VehicleEntry::CCRegNumber, 10},
-        {"txtCCMake", &VehicleEntry::CCMake, 25},
-        {"txtCCModel", &VehicleEntry::CCModel, 25},
-        {"txtYearOfManfact", &VehicleEntry::YearOfManfact, 25},
-    }};
-    return inputs;
-}
-
-const std::array<VehicleFlagInput, 3>& VehicleFlagInputs() {
-    static const std::array<VehicleFlagInput, 3> inputs{{
-        {"chkMaintIncluded", &VehicleEntry::MaintIncluded},
-        {"chkSARSTable", &VehicleEntry::SARSTable},
-        {"chkBussMilage", &VehicleEntry::BussMilage},
-    }};
-    return inputs;
-}
-
 double WholeBoxValue(double value) { return std::isfinite(value) ? RoundHalfEven(value) : 0; }
 
-VehicleEntry* EntryAt(Module1& m, int k) {
-    if (k < 0 || k >= static_cast<int>(m.VehicleRecord.size())) return nullptr;
-    return &m.VehicleRecord[static_cast<std::size_t>(k)];
-}
+VehicleEntry* EntryAt(Module1& m, int k) { return EntryIn(m.VehicleRecord, k); }
 
-const VehicleEntry* EntryAt(const Module1& m, int k) {
-    if (k < 0 || k >= static_cast<int>(m.VehicleRecord.size())) return nullptr;
-    return &m.VehicleRecord[static_cast<std::size_t>(k)];
-}
+const VehicleEntry* EntryAt(const Module1& m, int k) { return EntryIn(m.VehicleRecord, k); }
 
 bool IsBlank(const VehicleEntry& e) { return e.TotalDistance == 0 && e.CCPrice == 0; }
 
-void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) { FuelRateOf(m, w.CalcIndex, w.CalcFuelRate); }
+void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) { FuelRateOf(m.VehicleRecord, w.CalcIndex, w.CalcFuelRate); }
 
-void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) { FuelRateOf(m, w.PrintIndex, w.PrintFuelRate); }
+void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w) {
+    FuelRateOf(m.VehicleRecord, w.PrintIndex, w.PrintFuelRate);
+}
 
-CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
-    const int n = Count(m);
+CompCarRun RunCompCarCalc(CompCarList l, CompCarWork w) {
+    const int n = Count(l.count);
     w.VehicleResults.assign(static_cast<std::size_t>(n) + 1, VehicleResult{});
     CompCarDisplay shown;
-    const auto show = [&shown](CompCarBox box, double value) { shown.push_back({box, value}); };
+    const auto show = [&shown](CompCarFigure figure, double value) { shown.push_back({figure, value}); };
 
-    const int c = m.CurrentVehicle;
-    VehicleEntry* current = EntryAt(m, c);
-    const double allDays = AllDaysOfUse(m);
+    const int c = l.current;
+    VehicleEntry* current = EntryIn(l.entries, c);
+    const double allDays = AllDaysOfUse(l);
 
     // The share box shows the current share as it stands before this run (the whole total
     // without the split) and passes its whole number on.
     if (current) {
-        const double share = m.AutoSplit3802 == 1 ? current->FB3802ThisCar : m.Actual3802;
+        const double share = l.autoSplit ? current->FB3802ThisCar : l.actual3802;
         current->FB3802ThisCar = WholeBoxValue(share);
-        show(CompCarBox::numFB3802ThisCar, share);
+        show(CompCarFigure::Share3802, share);
     }
 
     for (int i = 1; i <= n; ++i) {
-        if (!EntryAt(m, i)) continue;
+        if (!EntryIn(l.entries, i)) continue;
         w.CalcIndex = static_cast<Integer>(i);
-        VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(i)];
+        VehicleEntry& e = l.entries[static_cast<std::size_t>(i)];
         if (const auto days = DaysOfUse(e)) w.VehicleResults[static_cast<std::size_t>(i)].CCMonths = *days;
 
         // A blank current entry: zero distances and share, the totals, and no more.
@@ -272,79 +237,90 @@ CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) {
             current->TotalDistance = 0;
             current->BusDistance = 0;
             current->FB3802ThisCar = 0;
-            for (CompCarBox box :
-                 {CompCarBox::numTotalDistance, CompCarBox::numBusDistance, CompCarBox::numPrivateDistance,
-                  CompCarBox::numTrueInclusion, CompCarBox::numTrueInclusion_1, CompCarBox::numFuelComponent,
-                  CompCarBox::numFuelClaim, CompCarBox::numTotAddExpense, CompCarBox::numFuelExp,
-                  CompCarBox::numAdjustTaxableInc, CompCarBox::numFB3802ThisCar, CompCarBox::numIRP53802,
-                  CompCarBox::numMonFB80, CompCarBox::numMonFB20, CompCarBox::numFortFB80, CompCarBox::numFortFB20,
-                  CompCarBox::numWeekFB80, CompCarBox::numWeekFB20})
-                show(box, 0);
-            Totals(m, w);
-            show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
-            show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
-            return shown;
+            for (CompCarFigure figure :
+                 {CompCarFigure::TotalDistance, CompCarFigure::BusinessDistance, CompCarFigure::PrivateDistance,
+                  CompCarFigure::TrueInclusion, CompCarFigure::InclusionBeforeClaims, CompCarFigure::FuelComponent,
+                  CompCarFigure::FuelClaim, CompCarFigure::AdditionalExpenses, CompCarFigure::FuelAndExpenses,
+                  CompCarFigure::Adjustment, CompCarFigure::Share3802, CompCarFigure::Code3802Amount,
+                  CompCarFigure::Monthly80, CompCarFigure::Monthly20, CompCarFigure::Fortnightly80, CompCarFigure::Fortnightly20,
+                  CompCarFigure::Weekly80, CompCarFigure::Weekly20})
+                show(figure, 0);
+            Totals(l, w);
+            show(CompCarFigure::TotalAdjustment, w.TotAdjustTaxableInc);
+            show(CompCarFigure::TotalSarsClaim, w.TotAdjustTaxableIncSARS);
+            return {std::move(l.entries), std::move(w), std::move(shown)};
         }
-        EntrySteps(m, w, i, Run::Calc, allDays);
+        EntrySteps(l, w, i, Run::Calc, allDays);
     }
 
-    Totals(m, w);
+    Totals(l, w);
 
     // The current entry and the totals. The business distance box keeps what was typed,
     // the share box what it showed before the run.
     if (current) {
-        show(CompCarBox::numAdjustTaxableInc, current->AdjustTaxableInc);
-        if (const VehicleResult* r = ResultAt(w, c)) show(CompCarBox::numAdjustTaxableIncSARS, r->SARSDeductionClaim);
+        show(CompCarFigure::Adjustment, current->AdjustTaxableInc);
+        if (const VehicleResult* r = ResultAt(w, c)) show(CompCarFigure::SarsClaim, r->SARSDeductionClaim);
     }
-    show(CompCarBox::numTotAdjustTaxableInc, w.TotAdjustTaxableInc);
-    show(CompCarBox::numTotAdjustTaxableIncSARS, w.TotAdjustTaxableIncSARS);
+    show(CompCarFigure::TotalAdjustment, w.TotAdjustTaxableInc);
+    show(CompCarFigure::TotalSarsClaim, w.TotAdjustTaxableIncSARS);
     if (current) {
         current->TotalDistance = WholeBoxValue(current->TotalDistance);
-        show(CompCarBox::numTotalDistance, current->TotalDistance);
-        show(CompCarBox::numPrivateDistance, current->TotalDistance - current->BusDistance);
+        show(CompCarFigure::TotalDistance, current->TotalDistance);
+        show(CompCarFigure::PrivateDistance, current->TotalDistance - current->BusDistance);
     }
     if (const VehicleResult* r = ResultAt(w, c)) {
-        show(CompCarBox::numCCMonths, r->CCMonths);
-        show(CompCarBox::numTrueInclusion, r->TrueInclusion);
-        show(CompCarBox::numTrueInclusion_1, r->TrueInclusion);
-        if (current) show(CompCarBox::numFuelComponent, current->FuelComponent);
-        show(CompCarBox::numFuelClaim, r->Arr_FuelClaim);
-        show(CompCarBox::numTotAddExpense, r->TotAddExpense);
-        show(CompCarBox::numFuelExp, r->FuelExp);
-        show(CompCarBox::numIRP53802, r->IRP53802);
-        show(CompCarBox::numMonFB80, r->MonFB80);
-        show(CompCarBox::numMonFB20, r->MonFB20);
-        show(CompCarBox::numFortFB80, r->FortFB80);
-        show(CompCarBox::numFortFB20, r->FortFB20);
-        show(CompCarBox::numWeekFB80, r->WeekFB80);
-        show(CompCarBox::numWeekFB20, r->WeekFB20);
+        show(CompCarFigure::DaysOfUse, r->CCMonths);
+        show(CompCarFigure::TrueInclusion, r->TrueInclusion);
+        show(CompCarFigure::InclusionBeforeClaims, r->TrueInclusion);
+        if (current) show(CompCarFigure::FuelComponent, current->FuelComponent);
+        show(CompCarFigure::FuelClaim, r->Arr_FuelClaim);
+        show(CompCarFigure::AdditionalExpenses, r->TotAddExpense);
+        show(CompCarFigure::FuelAndExpenses, r->FuelExp);
+        show(CompCarFigure::Code3802Amount, r->IRP53802);
+        show(CompCarFigure::Monthly80, r->MonFB80);
+        show(CompCarFigure::Monthly20, r->MonFB20);
+        show(CompCarFigure::Fortnightly80, r->FortFB80);
+        show(CompCarFigure::Fortnightly20, r->FortFB20);
+        show(CompCarFigure::Weekly80, r->WeekFB80);
+        show(CompCarFigure::Weekly20, r->WeekFB20);
     }
-    return shown;
+    return {std::move(l.entries), std::move(w), std::move(shown)};
 }
 
-void PrintCalc(Module1& m, CompCarWork& w) {
-    const int n = Count(m);
+CompCarRun RunPrintCalc(CompCarList l, CompCarWork w) {
+    const int n = Count(l.count);
     w.VehicleResults.assign(static_cast<std::size_t>(n) + 1, VehicleResult{});
-    const double allDays = AllDaysOfUse(m);
+    const double allDays = AllDaysOfUse(l);
     for (int i = 1; i <= n; ++i) {
-        VehicleEntry* e = EntryAt(m, i);
+        VehicleEntry* e = EntryIn(l.entries, i);
         if (!e) continue;
         w.PrintIndex = static_cast<Integer>(i);
         if (const auto days = DaysOfUse(*e)) w.VehicleResults[static_cast<std::size_t>(i)].CCMonths = *days;
         if (IsBlank(*e)) continue;
-        EntrySteps(m, w, i, Run::Print, allDays);
+        EntrySteps(l, w, i, Run::Print, allDays);
     }
+    return {std::move(l.entries), std::move(w), {}};
 }
 
-CompCarTotals SumTotals(const Module1& m, const CompCarWork& w) {
-    CompCarTotals totals;
-    const int n = Count(m);
-    for (int i = 1; i <= n; ++i)
-        if (const VehicleEntry* e = EntryAt(m, i)) totals.TotAdjustTaxableInc += e->AdjustTaxableInc;
-    for (int i = 1; i <= n && i < static_cast<int>(w.VehicleResults.size()); ++i)
-        totals.TotAdjustTaxableIncSARS += w.VehicleResults[static_cast<std::size_t>(i)].SARSDeductionClaim;
-    return totals;
+namespace {
+
+// The list of the program-wide state, taken out of it for a run, and put back.
+CompCarList TakeList(Module1& m) {
+    return {std::move(m.VehicleRecord), m.VehicleCount, m.CurrentVehicle, m.Actual3802, m.AutoSplit3802 == 1};
 }
+CompCarDisplay PutBack(Module1& m, CompCarWork& w, CompCarRun run) {
+    m.VehicleRecord = std::move(run.entries);
+    w = std::move(run.work);
+    return std::move(run.shown);
+}
+
+}  // namespace
+
+CompCarDisplay CompCarCalc(Module1& m, CompCarWork& w) { return PutBack(m, w, RunCompCarCalc(TakeList(m), std::move(w))); }
+
+void PrintCalc(Module1& m, CompCarWork& w) { PutBack(m, w, RunPrintCalc(TakeList(m), std::move(w))); }
+
+CompCarTotals SumTotals(const Module1& m, const CompCarWork& w) { return SumTotalsOf(m.VehicleRecord, m.VehicleCount, w); }
 
 void GiveOnlyEntryTheTotal(Module1& m) {
     if (m.VehicleCount != 1) return;
@@ -396,9 +372,9 @@ int AppendVehicle(Module1& m) {
     VehicleEntry& from = m.VehicleRecord[0];
     from.SARSTable = 0;
     VehicleEntry& e = m.VehicleRecord[static_cast<std::size_t>(n)];
-    for (const auto& input : VehicleTextInputs())
-        if (input.field != &VehicleEntry::YearOfManfact) e.*input.field = from.*input.field;
-    for (const auto& input : VehicleNumberInputs()) e.*input.field = WholeBoxValue(from.*input.field);
+    for (const auto text : kVehicleTextInputs)
+        if (text != &VehicleEntry::YearOfManfact) e.*text = from.*text;
+    for (const auto number : kVehicleNumberInputs) e.*number = WholeBoxValue(from.*number);
     e.MaintIncluded = from.MaintIncluded;
     MakeBlankForTaxYear(e);
     m.ShownVehicle = static_cast<Integer>(n);

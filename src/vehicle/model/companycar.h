@@ -8,12 +8,12 @@
 // count, an entry outside the list, a value out of range) is skipped: what it would have
 // written keeps its value, and the run goes on.
 //
-// The window binds its boxes to the list: a box's change stores into entry
-// CurrentVehicle. The routines here change the list as the window's writes into its
-// input boxes would, and hand back what the window shows (CompCarDisplay).
+// The window binds its inputs to the list: a change stores into entry CurrentVehicle.
+// The routines here change the list as the window's writes into its inputs would, and
+// hand back the figures the window shows (CompCarDisplay).
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "taxyear/module1.h"
@@ -55,62 +55,56 @@ struct CompCarWork {
     std::vector<VehicleResult> VehicleResults;  // elements 0 to VehicleCount
 };
 
-// The number boxes the calculation writes: the result boxes and three input boxes.
-enum class CompCarBox {
-    numFB3802ThisCar,
-    numTotalDistance,
-    numBusDistance,
-    numPrivateDistance,
-    numCCMonths,
-    numTrueInclusion,
-    numTrueInclusion_1,
-    numFuelComponent,
-    numFuelClaim,
-    numTotAddExpense,
-    numFuelExp,
-    numAdjustTaxableInc,
-    numAdjustTaxableIncSARS,
-    numTotAdjustTaxableInc,
-    numTotAdjustTaxableIncSARS,
-    numIRP53802,
-    numMonFB80,
-    numMonFB20,
-    numFortFB80,
-    numFortFB20,
-    numWeekFB80,
-    numWeekFB20,
+// The figures the calculation shows: the results of the current entry, the totals and
+// three of its inputs (its code 3802 share and its two distances).
+enum class CompCarFigure {
+    Share3802,
+    TotalDistance,
+    BusinessDistance,
+    PrivateDistance,
+    DaysOfUse,
+    TrueInclusion,
+    InclusionBeforeClaims,  // the true inclusion again, above the claims taken off it
+    FuelComponent,
+    FuelClaim,
+    AdditionalExpenses,
+    FuelAndExpenses,
+    Adjustment,
+    SarsClaim,
+    TotalAdjustment,
+    TotalSarsClaim,
+    Code3802Amount,
+    Monthly80,
+    Monthly20,
+    Fortnightly80,
+    Fortnightly20,
+    Weekly80,
+    Weekly20,
 };
-inline constexpr int kCompCarBoxes = 22;
+inline constexpr int kCompCarFigures = 22;
 
-// The box's objectName ("numFB3802ThisCar").
-std::string_view BoxName(CompCarBox box);
-
-// One write into a box, and the writes of a run in order. The list already holds what
-// the writes into input boxes store, so the window shows them without storing again.
-struct BoxWrite {
-    CompCarBox box;
+// One figure shown, and the figures of a run in the order shown (a figure shown twice
+// shows the later value). The list already holds what the inputs among them store, so
+// the window shows them without storing again.
+struct FigureShown {
+    CompCarFigure figure;
     double value;
-};
-using CompCarDisplay = std::vector<BoxWrite>;
 
-// The input boxes of an entry and the field each edits: number boxes (whole numbers),
-// text boxes and check boxes (0 or 1). Dates are CCStartDate and CCEndDate.
-struct VehicleNumberInput {
-    std::string_view box;
-    double VehicleEntry::*field;
+    bool operator==(const FigureShown&) const = default;
 };
-struct VehicleTextInput {
-    std::string_view box;
-    std::string VehicleEntry::*field;
-    int maxLength;
+using CompCarDisplay = std::vector<FigureShown>;
+
+// The inputs of an entry that a new entry takes from element 0: its number inputs
+// (whole numbers) and its texts; and the stored length of each text.
+inline constexpr std::array<double VehicleEntry::*, 11> kVehicleNumberInputs{
+    &VehicleEntry::CCPrice,          &VehicleEntry::EndMileage,       &VehicleEntry::StartMileage,
+    &VehicleEntry::TotalDistance,    &VehicleEntry::BusDistance,      &VehicleEntry::FB3802ThisCar,
+    &VehicleEntry::ActualExpEmployee, &VehicleEntry::FuelReimbEmployer, &VehicleEntry::EmpPaidInsurance,
+    &VehicleEntry::EmpPaidLicence,   &VehicleEntry::EmpPaidMaintenance,
 };
-struct VehicleFlagInput {
-    std::string_view box;
-    Integer VehicleEntry::*field;
-};
-const std::array<VehicleNumberInput, 11>& VehicleNumberInputs();
-const std::array<VehicleTextInput, 4>& VehicleTextInputs();
-const std::array<VehicleFlagInput, 3>& VehicleFlagInputs();
+inline constexpr std::array<std::string VehicleEntry::*, 4> kVehicleTextInputs{
+    &VehicleEntry::CCRegNumber, &VehicleEntry::CCMake, &VehicleEntry::CCModel, &VehicleEntry::YearOfManfact};
+constexpr int TextLength(std::string VehicleEntry::*text) { return text == &VehicleEntry::CCRegNumber ? 10 : 25; }
 
 // The whole number a number box holds for a value written into it (half to even).
 double WholeBoxValue(double value);
@@ -126,6 +120,26 @@ bool IsBlank(const VehicleEntry& e);
 // (into CalcFuelRate) or PrintIndex (into PrintFuelRate). Write nothing else.
 void FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
 void PRINT_FUEL_COMPONENT_TABLE(const Module1& m, CompCarWork& w);
+
+// The list a run works over: its elements (element 0 the values a new entry starts
+// from), the entries in use (VehicleCount), the entry edited (CurrentVehicle), the code
+// 3802 total (Actual3802) and whether it is split by days (AutoSplit3802).
+struct CompCarList {
+    std::vector<VehicleEntry> entries;
+    int count = 0;
+    int current = 0;
+    double actual3802 = 0;
+    bool autoSplit = false;
+};
+// What a run leaves: the list's elements, the working fields, and the figures shown.
+struct CompCarRun {
+    std::vector<VehicleEntry> entries;
+    CompCarWork work;
+    CompCarDisplay shown;
+};
+// CompCarCalc and PrintCalc over a list of their own (PrintCalc shows nothing).
+CompCarRun RunCompCarCalc(CompCarList list, CompCarWork work);
+CompCarRun RunPrintCalc(CompCarList list, CompCarWork work);
 
 // Recalculate every entry and return what the window shows of entry CurrentVehicle and
 // of the totals. Also stores the current entry's code 3802 share as its box passes it on
@@ -147,7 +161,7 @@ struct CompCarTotals {
 };
 CompCarTotals SumTotals(const Module1& m, const CompCarWork& w);
 
-// "&Calculate"'s first step: with exactly one entry, the current entry's share becomes
+// Calculating on request, first step: with exactly one entry, the current entry's share becomes
 // the whole code 3802 total. The window then runs CompCarCalc twice.
 void GiveOnlyEntryTheTotal(Module1& m);
 
@@ -162,20 +176,20 @@ int OpenVehicleList(Module1& m);
 // fuel expenses cleared, as its boxes pass it on.
 void ShowVehicle(Module1& m, int k);
 
-// "&Add" may add an entry: the current entry has a registration (or the list is empty)
-// and the list is not full.
+// Adding an entry is allowed when the current entry has a registration (or the list is
+// empty) and the list is not full.
 bool MayAddVehicle(const Module1& m);
 // Append entry n = VehicleCount + 1 made from element 0's values with no log book, no
 // SARS table and the whole tax year; it becomes the current and shown entry. From two
 // entries on the code 3802 total is split by days. Returns n.
 int AppendVehicle(Module1& m);
 
-// "&Delete": remove entry CurrentVehicle (nothing when the list is empty), then show
+// Deleting: remove entry CurrentVehicle (nothing when the list is empty), then show
 // entry 1, or element 0 (made blank for the whole tax year) when no entry remains, with
 // the code 3802 total then 0. Returns the entry to show.
 int DeleteVehicle(Module1& m, CompCarWork& w);
 
-// "&Back" and "&Forward": from ShownVehicle to the previous or next entry, wrapping
+// Stepping back and forward: from ShownVehicle to the previous or next entry, wrapping
 // around. Returns the entry to show, or -1 when there is none (an empty list).
 int StepBack(Module1& m);
 int StepForward(Module1& m);

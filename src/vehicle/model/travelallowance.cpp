@@ -80,9 +80,7 @@ DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBu
     return s;
 }
 
-void CalcActualCostAllowance(Module1& m) {
-    const AllowanceInputRecord& in = m.AllowanceInput;
-    AllowanceResultRecord& out = m.AllowanceResult;
+void CalcActualCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out) {
     const double d = in.PeriodDays;
 
     Put(out.TotalCost, in.FuelCost + in.RepairCost + in.InsuranceCost + in.OtherCost + in.WearAndTear +
@@ -94,8 +92,8 @@ void CalcActualCostAllowance(Module1& m) {
         const VehicleValueShares& shares = kYear.vehicleValueShares;
         double u = in.VehicleValue * shares.privateUse * 12 * d / kTaxYearDays;
         if (in.VehicleValue > 0) {
-            if (m.IncludeFuel != 0) u = u - (shares.fuel * in.VehicleValue * d / kTaxYearDays) * 12;
-            if (m.IncludeMaintenance != 0) u = u - (shares.maintenance * in.VehicleValue * d / kTaxYearDays) * 12;
+            if (included.fuel) u = u - (shares.fuel * in.VehicleValue * d / kTaxYearDays) * 12;
+            if (included.maintenance) u = u - (shares.maintenance * in.VehicleValue * d / kTaxYearDays) * 12;
         }
         if (!std::isfinite(u)) return;  // the remaining steps need it
         Put(out.PrivateUseCost, u > out.TotalCost ? 0 : u);
@@ -114,15 +112,14 @@ void CalcActualCostAllowance(Module1& m) {
     CapClaim(in, out);
 }
 
-void CalcDeemedCostAllowance(Module1& m) {
-    const AllowanceInputRecord& in = m.AllowanceInput;
-    AllowanceResultRecord& out = m.AllowanceResult;
+void CalcDeemedCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out) {
     const double d = in.PeriodDays;
 
     SplitTotalDistance(in, out);
-    LookupVehicleCostScale(m);
-    if (m.IncludeFuel == 0) out.FuelRate = 0;
-    if (m.IncludeMaintenance == 0) out.MaintenanceRate = 0;
+    const VehicleCostBand& band = FindVehicleCostBand(in.VehicleValue);
+    out.FixedCostPerYear = band.fixedCost;
+    out.FuelRate = included.fuel ? band.fuelRate : 0;
+    out.MaintenanceRate = included.maintenance ? band.maintenanceRate : 0;
 
     // Rand per km, pro-rated for a part year and cut to six decimals.
     double fixedRate = out.TotalKm >= 1 ? out.FixedCostPerYear / out.TotalKm : 0;
@@ -141,12 +138,14 @@ void CalcDeemedCostAllowance(Module1& m) {
     CapClaim(in, out);
 }
 
-AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial) {
-    AllowanceInputRecord& in = m.AllowanceInput;
-    AllowanceResultRecord& out = m.AllowanceResult;
+AllowanceRun RunAllowance(AllowanceInputRecord input, AllowanceResultRecord result, CostsIncluded included,
+                          double startSerial, double endSerial) {
+    AllowanceRun run{input, result, {}};
+    AllowanceInputRecord& in = run.input;
+    AllowanceResultRecord& out = run.result;
+    AllowanceShown& shown = run.shown;
     Put(in.PeriodDays, endSerial - startSerial + 1);
 
-    AllowanceShown shown;
     if (in.VehicleValue == 0 || in.PeriodDays == 0 || in.RecordedBusinessKm == 0) {
         // The deemed cost cannot be worked out: its panel shows 0 and so do its results.
         out.BusinessKm = out.PrivateKm = out.TotalKm = 0;
@@ -154,37 +153,38 @@ AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial) {
         out.FixedCostRate = out.TotalCostRate = out.DeductionClaim = 0;
         shown.deemed = DeemedCostPanel{};
     } else if (in.RecordsKept == 0) {
-        CalcDeemedCostAllowance(m);
+        CalcDeemedCostAllowance(in, included, out);
         shown.deemed = DeemedCostPanel{out.BusinessKm,      out.PrivateKm,   out.TotalKm,
                                        out.FixedCostPerYear, out.TotalKm,     in.PeriodDays,
                                        kTaxYearDays,         out.FixedCostRate, out.FuelRate,
                                        out.MaintenanceRate,  out.TotalCostRate, out.DeductionClaim};
     }
     if (in.RecordsKept == 1) {
-        CalcActualCostAllowance(m);
+        CalcActualCostAllowance(in, included, out);
         shown.actual = ActualCostPanel{out.BusinessKm, out.PrivateKm,      out.TotalKm,       out.TotalCost,
                                        out.PrivateUseCost, out.DeductionClaim, out.DeductionClaim};
     }
-    return shown;
+    return run;
 }
 
-const AllowanceInputBox* FindAllowanceInputBox(std::string_view name) {
-    for (const auto& box : kAllowanceInputBoxes)
-        if (box.name == name) return &box;
-    return nullptr;
+AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial) {
+    const CostsIncluded included{m.IncludeFuel != 0, m.IncludeMaintenance != 0};
+    AllowanceRun run = RunAllowance(m.AllowanceInput, m.AllowanceResult, included, startSerial, endSerial);
+    m.AllowanceInput = run.input;
+    m.AllowanceResult = run.result;
+    return run.shown;
 }
 
-InputStore StoreAllowanceInput(Module1& m, const AllowanceInputBox& box, double value) {
-    AllowanceInputRecord& in = m.AllowanceInput;
+InputStore StoreAllowanceInput(AllowanceInputRecord& in, double AllowanceInputRecord::*field, double value) {
     double AllowanceInputRecord::*other = nullptr;
-    if (box.field == &AllowanceInputRecord::WearAndTear) other = &AllowanceInputRecord::LeasePayments;
-    if (box.field == &AllowanceInputRecord::LeasePayments) other = &AllowanceInputRecord::WearAndTear;
+    if (field == &AllowanceInputRecord::WearAndTear) other = &AllowanceInputRecord::LeasePayments;
+    if (field == &AllowanceInputRecord::LeasePayments) other = &AllowanceInputRecord::WearAndTear;
     if (other) {
         if (value > 0 && in.*other > 0) return InputStore::SinglePayment;
         if (value < 0) return InputStore::NotStored;
     }
     if (!std::isfinite(value)) return InputStore::NotStored;
-    in.*box.field = value;
+    in.*field = value;
     return InputStore::Stored;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The travel allowance calculation: what an employee who receives a travel allowance may
 // claim against it for the tax year (taxyear/taxyear2014.h), on the vehicle's actual costs (accurate
-// records kept) or on the deemed cost of the vehicle cost scale. Inputs are
-// Module1::AllowanceInput, IncludeFuel and IncludeMaintenance; results go into
-// Module1::AllowanceResult, each method writing only its own fields.
+// records kept) or on the deemed cost of the vehicle cost scale. RunAllowance works over
+// typed records; CalcAllowance runs it on the program-wide state (Module1's
+// AllowanceInput, IncludeFuel and IncludeMaintenance in, AllowanceResult out), each
+// method writing only its own result fields.
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "taxyear/module1.h"
 #include "taxyear/taxyear2014.h"
@@ -32,16 +32,24 @@ struct DistanceSplit {
 // distance above its high total), each scaled by periodDays / kTaxYearDays.
 DistanceSplit SplitDistance(double totalKm, double periodDays, double recordedBusinessKm);
 
+// The running costs counted (IncludeFuel, IncludeMaintenance): the deemed cost's fuel and
+// maintenance rates, and what the actual-cost method takes off a private use valued on
+// the vehicle.
+struct CostsIncluded {
+    bool fuel = true;
+    bool maintenance = true;
+};
+
 // The actual-cost method. Writes BusinessKm, PrivateKm, TotalKm, TotalCost,
 // PrivateUseCost and DeductionClaim (rand and km).
-void CalcActualCostAllowance(Module1& m);
+void CalcActualCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out);
 
 // The deemed-cost method. Writes BusinessKm, PrivateKm, TotalKm, FixedCostPerYear,
 // FuelRate, MaintenanceRate, FixedCostRate, TotalCostRate (cents per km, the total
 // rounded to one decimal) and DeductionClaim (rand).
-void CalcDeemedCostAllowance(Module1& m);
+void CalcDeemedCostAllowance(const AllowanceInputRecord& in, CostsIncluded included, AllowanceResultRecord& out);
 
-// What the deemed-cost result panel shows, box by box.
+// What the deemed-cost result panel shows, figure by figure.
 struct DeemedCostPanel {
     double BusinessKm = 0;
     double PrivateKm = 0;
@@ -57,7 +65,7 @@ struct DeemedCostPanel {
     double DeductionClaim = 0;  // rand
 };
 
-// What the actual-cost result panel shows, box by box.
+// What the actual-cost result panel shows, figure by figure.
 struct ActualCostPanel {
     double BusinessKm = 0;
     double PrivateKm = 0;
@@ -75,77 +83,35 @@ struct AllowanceShown {
 };
 
 // The window's calculation for the period startSerial .. endSerial (day serials):
-// PeriodDays = end - start + 1, then the chosen method. The deemed-cost method needs a
-// vehicle value, a period and a log-book distance: when one is 0 its panel shows 0 and its
-// results are cleared (whichever method is chosen), so a printout shows what the window
-// shows. The actual-cost method runs whenever it is chosen.
+// PeriodDays = end - start + 1 into the inputs, then the chosen method on the results of
+// the last calculation. The deemed-cost method needs a vehicle value, a period and a
+// log-book distance: when one is 0 its panel shows 0 and its results are cleared
+// (whichever method is chosen), so a printout shows what the window shows. The
+// actual-cost method runs whenever it is chosen.
+struct AllowanceRun {
+    AllowanceInputRecord input;
+    AllowanceResultRecord result;
+    AllowanceShown shown;
+};
+AllowanceRun RunAllowance(AllowanceInputRecord input, AllowanceResultRecord result, CostsIncluded included,
+                          double startSerial, double endSerial);
+
+// RunAllowance on Module1: its AllowanceInput (PeriodDays written back), IncludeFuel and
+// IncludeMaintenance, and its AllowanceResult.
 AllowanceShown CalcAllowance(Module1& m, double startSerial, double endSerial);
 
-// The input boxes of the window by name, with the field each one fills.
-struct AllowanceInputBox {
-    std::string_view name;
-    double AllowanceInputRecord::*field;
+// The six costs, which only the actual-cost method uses.
+inline constexpr std::array<double AllowanceInputRecord::*, 6> kActualCosts{
+    &AllowanceInputRecord::FuelCost,    &AllowanceInputRecord::RepairCost,  &AllowanceInputRecord::InsuranceCost,
+    &AllowanceInputRecord::OtherCost,   &AllowanceInputRecord::WearAndTear, &AllowanceInputRecord::LeasePayments,
 };
-inline constexpr std::array<AllowanceInputBox, 12> kAllowanceInputBoxes{{
-    {"silgEdit1", &AllowanceInputRecord::VehicleValue},
-    {"silgEdit2", &AllowanceInputRecord::AllowanceReceived},
-    {"silgEdit3", &AllowanceInputRecord::ClosingKm},
-    {"silgEdit4", &AllowanceInputRecord::OpeningKm},
-    {"silgEdit5", &AllowanceInputRecord::RecordedBusinessKm},
-    {"silgEdit6", &AllowanceInputRecord::FuelCost},
-    {"silgEdit7", &AllowanceInputRecord::RepairCost},
-    {"silgEdit8", &AllowanceInputRecord::InsuranceCost},
-    {"silgEdit9", &AllowanceInputRecord::OtherCost},
-    {"silgEdit10", &AllowanceInputRecord::WearAndTear},
-    {"silgEdit11", &AllowanceInputRecord::LeasePayments},
-    {"silgEdit12", &AllowanceInputRecord::PeriodDays},
-}};
 
-// The input box of this name, or null.
-const AllowanceInputBox* FindAllowanceInputBox(std::string_view name);
-
-// Store a box's value into its field. Wear and tear and lease payments exclude each
+// Store an input's value into its field. Wear and tear and lease payments exclude each
 // other: a value above 0 while the other holds one above 0 is refused (SinglePayment:
-// the window says so and puts the box back to 0); a value below 0 in either of them is
+// the window says so and puts the input back to 0); a value below 0 in either of them is
 // not stored (NotStored).
 enum class InputStore { Stored, NotStored, SinglePayment };
-InputStore StoreAllowanceInput(Module1& m, const AllowanceInputBox& box, double value);
-
-// The result boxes of the two panels by name, with the panel field each one shows and
-// its decimals (" 0" or " 0.0").
-struct DeemedCostBox {
-    std::string_view name;
-    double DeemedCostPanel::*field;
-    int decimals;
-};
-inline constexpr std::array<DeemedCostBox, 12> kDeemedCostBoxes{{
-    {"sidbEdit3_0", &DeemedCostPanel::BusinessKm, 0},
-    {"sidbEdit3_1", &DeemedCostPanel::PrivateKm, 0},
-    {"sidbEdit3_2", &DeemedCostPanel::TotalKm, 0},
-    {"sidbEdit3_3", &DeemedCostPanel::FixedCostPerYear, 0},
-    {"sidbEdit3_4", &DeemedCostPanel::FixedCostKm, 0},
-    {"silgEdit13_4", &DeemedCostPanel::PeriodDays, 0},
-    {"silgEdit13_6", &DeemedCostPanel::YearDays, 0},
-    {"sidbEdit1_0", &DeemedCostPanel::FixedCostRate, 1},
-    {"sidbEdit1_1", &DeemedCostPanel::FuelRate, 1},
-    {"sidbEdit1_2", &DeemedCostPanel::MaintenanceRate, 1},
-    {"sidbEdit1_3", &DeemedCostPanel::TotalCostRate, 1},
-    {"sidbEdit1_4", &DeemedCostPanel::DeductionClaim, 0},
-}};
-struct ActualCostBox {
-    std::string_view name;
-    double ActualCostPanel::*field;
-    int decimals;
-};
-inline constexpr std::array<ActualCostBox, 7> kActualCostBoxes{{
-    {"sidbEdit2_0", &ActualCostPanel::BusinessKm, 0},
-    {"sidbEdit2_1", &ActualCostPanel::PrivateKm, 0},
-    {"sidbEdit2_2", &ActualCostPanel::TotalKm, 0},
-    {"sidbEdit2_3", &ActualCostPanel::TotalCost, 0},
-    {"sidbEdit2_4", &ActualCostPanel::PrivateUseCost, 0},
-    {"sidbEdit2_5", &ActualCostPanel::TravelExpenses, 0},
-    {"sidbEdit2_6", &ActualCostPanel::DeductionClaim, 0},
-}};
+InputStore StoreAllowanceInput(AllowanceInputRecord& in, double AllowanceInputRecord::*field, double value);
 
 // A result as its box holds it: rounded to the box's decimals, halves to even.
 double ShownFigure(double value, int decimals);
