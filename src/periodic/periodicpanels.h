@@ -37,6 +37,7 @@
 #include <functional>
 #include <span>
 
+#include "periodic/periodiccaptions.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
 #include "platform/setuppanel.h"
@@ -215,6 +216,14 @@ struct PeriodicRecordField {
     const char* afrikaans = nullptr;
     bool name = false;
 };
+
+// A caption field with its texts from the periodic records' dictionary
+// (periodiccaptions.h), followed by the employee's name where `name` is set. A field the
+// dictionary does not hold does not compile.
+consteval PeriodicRecordField Caption(const char* field, bool name = false) {
+    const PrintCaption* c = FindPrintCaption(kPeriodicCaptions, field);
+    return {c->field, c->english, c->afrikaans, name};
+}
 
 // A value field's value: a double (number), an int (whole number) or a QString (text,
 // such as a date already written as dd/mm/yyyy).
