@@ -71,9 +71,8 @@ public:
     template <typename T = QWidget>
     T* child(const QString& className, const QString& name) const {
         ChildWindow* w = window(className);
-        T* c = w ? w->findChild<T*>(name) : nullptr;
-        if (!c) qFatal("no control %s in %s", qPrintable(name), qPrintable(className));
-        return c;
+        if (!w) qFatal("no window %s open", qPrintable(className));
+        return Child<T>(w, name);
     }
 
     // The row of a print table as the report engine reads it: field -> value.

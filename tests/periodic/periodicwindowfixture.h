@@ -57,16 +57,14 @@ public:
 
     template <typename T = QWidget>
     T* child(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+        return Child<T>(window.get(), name);
     }
     // The control that has the window's focus, once waiting events have run.
     QWidget* focused() const {
         QTest::qWait(20);
         return window->focusWidget();
     }
-    QString shows(const QString& name) const { return child<QLineEdit>(name)->text(); }
+    QString shows(const QString& name) const { return Shows(window.get(), name); }
 
     // Replace the box's text by typing (a date box is typed over from its start), without
     // leaving it.
