@@ -69,7 +69,7 @@ void FinanceWindow::PrintTo(int destination) {
     fraPrint->hide();
     // The window's own template runs, also when another window has set the report
     // control's file since this panel opened.
-    RunReport(app(), QString::fromLatin1(frame_.templateFile), destination,
+    RunReportTo(app(), QString::fromLatin1(frame_.templateFile), destination,
                       destination == 0 ? std::optional<QString>(frame_.title) : std::nullopt);
 }
 

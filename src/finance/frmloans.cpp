@@ -424,7 +424,7 @@ void frmLoans::printClicked(int destination) {
                                                          : LoanSchedulePrint::Annual;
     if (!WriteLoanPrintData()) return;
     const LoanReportChoice report = LoanReportFor(LoanModeIndex(m.LoanCalcMode), schedule);
-    RunReport(app(), QString::fromStdString(report.templateFile), destination,
+    RunReportTo(app(), QString::fromStdString(report.templateFile), destination,
               ExportHintTitle(QString::fromStdString(report.titleStem)));
     unsetCursor();
     fraPrint->hide();

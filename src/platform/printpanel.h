@@ -8,7 +8,7 @@
 //   auto* frame1 = new PrintPanel(this, "Frame1", layout);
 //   PlaceTwips(frame1, 2348, 1680, 2895, 2175);
 //   frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
-//   // or: connect(frame1, &PrintPanel::destinationChosen, this, &Window::RunReport);
+//   // or: connect(frame1, &PrintPanel::destinationChosen, this, &Window::PrintTo);
 //
 // Places are twips relative to the panel. Windows with another panel (other names,
 // captions or places, no name box) change the fields of Layout; extra controls (language

@@ -12,16 +12,16 @@ QString ExportHintTitle(const QString& stem) {
 bool ReportRun(AppContext& app, const QString& templateFile, const QString& titleStem) {
     switch (app.state.PrintDestination) {
     case 0:
-        return RunReport(app, templateFile, 0, ExportHintTitle(titleStem));
+        return RunReportTo(app, templateFile, 0, ExportHintTitle(titleStem));
     case 1:
-        return RunReport(app, templateFile, 1, std::nullopt);
+        return RunReportTo(app, templateFile, 1, std::nullopt);
     default:
         app.rptMainPrint.setReportFileName(app.folder.file(templateFile));
         return false;
     }
 }
 
-bool RunReport(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title) {
+bool RunReportTo(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title) {
     ReportControl& report = app.rptMainPrint;
     report.setReportFileName(app.folder.file(templateFile));
     if (title) report.setWindowTitle(*title);

@@ -2,7 +2,7 @@
 // The last step of every print writer: hand the template to the report control and run
 // it. The package, periodic tax, Spryla and vehicle windows go by PrintDestination
 // (ReportRun); the financial windows choose the destination and title themselves
-// (RunReport).
+// (RunReportTo).
 
 #include <QString>
 #include <optional>
@@ -20,7 +20,7 @@ bool ReportRun(AppContext& app, const QString& templateFile, const QString& titl
 // Sets the report file (program folder + template), then the preview title when one is
 // given (without one the control keeps the title it last had), then `destination` (0
 // preview, 1 printer), then the action 1. Returns whether the report ran successfully.
-bool RunReport(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title);
+bool RunReportTo(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title);
 
 // A preview title that points to the export button: `stem` + " - To export printout
 // click on the suitcase button or goto Help".

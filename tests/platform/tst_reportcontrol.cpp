@@ -111,13 +111,13 @@ private slots:
     void runReportSetsAPlainTitleOrKeepsTheLast() {
         AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
         test::ModalCatcher catcher;
-        QVERIFY(RunReport(app, "sample.rpt", 0, QString("Loan Buster")));
+        QVERIFY(RunReportTo(app, "sample.rpt", 0, QString("Loan Buster")));
         QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
         QVERIFY(control_->lastPreview());
         QCOMPARE(control_->lastPreview()->windowTitle(), QString("Loan Buster"));
         delete control_->lastPreview();
 
-        QVERIFY(RunReport(app, "lines.rpt", 0, std::nullopt));
+        QVERIFY(RunReportTo(app, "lines.rpt", 0, std::nullopt));
         QCOMPARE(control_->reportFileName(), folder_->path() + "/lines.rpt");
         QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
         QVERIFY(control_->lastPreview());
@@ -126,7 +126,7 @@ private slots:
 
         // Straight to the printer (a file here): the title stays as it was.
         control_->printer().setOutputFileName(folder_->file("direct.pdf"));
-        QVERIFY(RunReport(app, "sample.rpt", 1, std::nullopt));
+        QVERIFY(RunReportTo(app, "sample.rpt", 1, std::nullopt));
         QCOMPARE(control_->destination(), 1);
         QCOMPARE(control_->windowTitle(), QString("Loan Buster"));
         QCOMPARE(catcher.count(), 0);
