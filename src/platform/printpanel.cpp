@@ -1,38 +1,54 @@
 #include "platform/printpanel.h"
 
+#include <QByteArray>
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/form.h"
 
 namespace gravon {
 
 namespace {
 
-void Place(QWidget* w, const PrintPanel::Control& c) { PlaceTwips(w, c.left, c.top, c.width, c.height); }
+// A control of the layout as a field of the form builder; `text` keeps its name and
+// caption while the form is built.
+Field<Unbound> FieldOf(FieldKind kind, const PrintPanel::Control& c, std::pair<QByteArray, QByteArray>& text) {
+    text = {c.name.toUtf8(), c.caption.toUtf8()};
+    return {.kind = kind, .name = text.first.constData(), .place = {c.left, c.top, c.width, c.height},
+            .text = text.second.constData()};
+}
 
 }  // namespace
 
 PrintPanel::PrintPanel(QWidget* parent, const QString& name, const Layout& layout)
     : Frame(parent, name, QString(), PanelCyan()) {
+    std::pair<QByteArray, QByteArray> texts[6];
+    std::vector<Field<Unbound>> fields;
     if (layout.hasNameBox) {
-        auto* label = new Label(this, layout.nameLabel.name, layout.nameLabel.caption);
+        fields.push_back(FieldOf(FieldKind::Label, layout.nameLabel, texts[0]));
+        fields.push_back(FieldOf(FieldKind::Label, layout.nameHint, texts[1]));
+        fields.push_back(FieldOf(FieldKind::Text, layout.nameBox, texts[2]));
+    }
+    fields.push_back(FieldOf(FieldKind::Button, layout.printDirect, texts[3]));
+    fields.push_back(FieldOf(FieldKind::Button, layout.viewReport, texts[4]));
+    fields.push_back(FieldOf(FieldKind::Button, layout.cancel, texts[5]));
+    const FormControls form = BuildForm(this, fields);
+    if (layout.hasNameBox) {
+        auto* label = form.get<Label>(texts[0].first.constData());
         // One line high: a caption too long for its width breaks and shows only its first
         // line ("Taxpayer's name :").
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Place(label, layout.nameLabel);
         label->resize(label->width(), std::min(label->height(), label->fontMetrics().height()));
-        auto* hint = new Label(this, layout.nameHint.name, layout.nameHint.caption);
-        hint->setFont(HintFont());
-        Place(hint, layout.nameHint);
-        nameBox_ = new TextBox(this, layout.nameBox.name, layout.nameMaxLength);
-        Place(nameBox_, layout.nameBox);
+        form.get<Label>(texts[1].first.constData())->setFont(HintFont());
+        nameBox_ = form.get<TextBox>(texts[2].first.constData());
+        nameBox_->setMaxLength(layout.nameMaxLength);
     }
-    printDirect_ = new Button(this, layout.printDirect.name, layout.printDirect.caption);
-    Place(printDirect_, layout.printDirect);
-    viewReport_ = new Button(this, layout.viewReport.name, layout.viewReport.caption);
-    Place(viewReport_, layout.viewReport);
-    cancel_ = new Button(this, layout.cancel.name, layout.cancel.caption);
+    printDirect_ = form.get<Button>(texts[3].first.constData());
+    viewReport_ = form.get<Button>(texts[4].first.constData());
+    cancel_ = form.get<Button>(texts[5].first.constData());
     SetButtonGrey(cancel_);
-    Place(cancel_, layout.cancel);
 
     connect(printDirect_, &QPushButton::clicked, this, [this] {
         emit printDirect();
