@@ -1,17 +1,14 @@
 #include "platform/setuppanel.h"
 
+#include <QByteArray>
 #include <algorithm>
+#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "platform/twips.h"
 
 namespace gravon {
-
-namespace {
-
-void Place(QWidget* w, const FieldPlace& p) { PlaceTwips(w, p.left, p.top, p.width, p.height); }
-
-}  // namespace
 
 SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::span<const Field<SetupValues>> rows,
                        std::span<const char* const> savedFromText, std::span<const SetupOptionPair> pairs,
@@ -29,21 +26,34 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
                 boxes_.append(BoundBox{rows_.box(row.name), row.bind.amount, fromText});
             }
 
+    // The option pairs and "O&K", built from fields made of the pairs; `names` keeps their
+    // texts while the form is built.
+    std::deque<QByteArray> names;
+    const auto text = [&names](const QString& t) { return names.emplace_back(t.toUtf8()).constData(); };
+    std::vector<Field<Unbound>> fields;
     for (const SetupOptionPair& pair : pairs_) {
-        QWidget* holder = this;
+        const char* in = nullptr;
         if (!pair.container.isEmpty()) {
-            auto* frame = new Frame(this, pair.container, QString(), PanelOrange());
-            // Only a holder of its caption and options: it shows nothing of its own.
-            frame->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
-            Place(frame, pair.containerPlace);
-            holder = frame;
+            in = text(pair.container);
+            fields.push_back({.kind = FieldKind::Frame, .name = in, .place = pair.containerPlace, .text = "",
+                              .shade = Shade::Orange});
         }
-        auto* label = new Label(holder, pair.captionName, pair.caption);
-        Place(label, pair.captionPlace);
-        auto* first = new OptionButton(holder, pair.first.name, pair.first.caption);
-        Place(first, pair.first.place);
-        auto* second = new OptionButton(holder, pair.second.name, pair.second.caption);
-        Place(second, pair.second.place);
+        fields.push_back({.kind = FieldKind::Label, .name = text(pair.captionName), .place = pair.captionPlace,
+                          .text = text(pair.caption), .in = in});
+        for (const SetupOption* option : {&pair.first, &pair.second})
+            fields.push_back({.kind = FieldKind::Option, .name = text(option->name), .place = option->place,
+                              .text = text(option->caption), .in = in});
+    }
+    fields.push_back({.kind = FieldKind::Button, .name = "cmdSetupOK", .place = layout.ok, .text = "O&K"});
+    const FormControls form = BuildForm(this, fields);
+
+    for (const SetupOptionPair& pair : pairs_) {
+        if (!pair.container.isEmpty()) {
+            // Only a holder of its caption and options: it shows nothing of its own.
+            form.get<Frame>(pair.container.toStdString())->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+        }
+        auto* first = form.get<OptionButton>(pair.first.name.toStdString());
+        auto* second = form.get<OptionButton>(pair.second.name.toStdString());
         // As created, before any binding: the first option.
         first->select();
         const auto bind = [this, &pair](OptionButton* option, double value) {
@@ -60,9 +70,8 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
         seconds_.append(second);
     }
 
-    ok_ = new Button(this, QStringLiteral("cmdSetupOK"), QStringLiteral("O&K"));
+    ok_ = form.get<Button>("cmdSetupOK");
     SetButtonGrey(ok_);
-    Place(ok_, layout.ok);
     connect(ok_, &QPushButton::clicked, this, &SetupPanel::okClicked);
     hide();
 }
