@@ -91,24 +91,18 @@ struct FieldShape {
     std::function<void()> beforeMessage;  // the field's `noted`, bound to the record
 };
 
+// A field's shape; its `noted` bound to `record`, which a field that notes its message
+// needs.
 template <class Bound>
-FieldShape ShapeOf(const Field<Bound>& f, Bound& record) {
+FieldShape ShapeOf(const Field<Bound>& f, Bound* record = nullptr) {
     FieldShape shape{f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
                      f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade, {}};
-    if (f.noted)
-        shape.beforeMessage = [noted = f.noted, bound = &record, message = f.message, title = f.title] {
-            noted(*bound, message, title);
+    Q_ASSERT_X(!f.noted || record, "ShapeOf", "a field that notes its message needs a bound record");
+    if (f.noted && record)
+        shape.beforeMessage = [noted = f.noted, record, message = f.message, title = f.title] {
+            noted(*record, message, title);
         };
     return shape;
-}
-
-// The same without a record: a field that would note its message before it shows has
-// none to note it in.
-template <class Bound>
-FieldShape ShapeOf(const Field<Bound>& f) {
-    Q_ASSERT_X(!f.noted, "ShapeOf", "a field that notes its message needs a bound record");
-    return FieldShape{f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
-                      f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade, {}};
 }
 
 // Make the field's control and its labels on `root` (or its frame), add them to `built`;
@@ -133,7 +127,7 @@ template <class Bound, class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout, Bound& bound) {
     FormControls built;
     for (const Field<Bound>& f : fields) {
-        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f, bound), layout);
+        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f, &bound), layout);
         const Binding<Bound> b = f.bind;
         if (b.any()) {
             Bound* record = &bound;
