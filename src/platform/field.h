@@ -107,6 +107,27 @@ struct Binding {
     constexpr bool any() const { return amount || whole || flag || text || set; }
 };
 
+// The number a binding reads of the record: its amount, its whole figure or its getter's
+// figure; none when it binds no number.
+template <class Bound>
+constexpr std::optional<double> BoundNumber(const Binding<Bound>& b, const Bound& record) {
+    if (b.amount) return record.*b.amount;
+    if (b.whole) return record.*b.whole;
+    if (b.get) return b.get(record);
+    return std::nullopt;
+}
+
+// Store a number into the record through a binding: its amount, its whole figure or its
+// setter; false when it binds no number.
+template <class Bound>
+constexpr bool StoreNumber(const Binding<Bound>& b, Bound& record, double value) {
+    if (b.amount) record.*b.amount = value;
+    else if (b.whole) record.*b.whole = static_cast<std::int16_t>(value);
+    else if (b.set) b.set(record, value);
+    else return false;
+    return true;
+}
+
 template <class Bound>
 struct Field {
     FieldKind kind = FieldKind::Number;

@@ -132,11 +132,9 @@ FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& la
         if (b.any()) {
             Bound* record = &bound;
             detail::OnChange(control, root, [record, b](QWidget* c) {
-                if (b.amount) record->*b.amount = detail::NumberOf(c);
-                else if (b.whole) record->*b.whole = static_cast<std::int16_t>(detail::NumberOf(c));
-                else if (b.flag) record->*b.flag = detail::FlagOf(c);
+                if (b.flag) record->*b.flag = detail::FlagOf(c);
                 else if (b.text) record->*b.text = detail::TextOf(c);
-                else if (b.set) b.set(*record, detail::NumberOf(c));
+                else StoreNumber(b, *record, detail::NumberOf(c));
             });
         }
         if (f.initial) detail::ShowNumber(control, *f.initial);
@@ -144,20 +142,15 @@ FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& la
     return built;
 }
 
-// A form without a bound record (every field's binding empty).
+// A table of no record (every field's binding empty).
 struct Unbound {};
+
+// Build `fields` on `root` in order without binding them: a table of no record, or one
+// whose window stores what the controls hold itself, reading each field's `bind` (a record
+// that moves, as the entry of a list the window steps through, or a store that goes
+// through a rule of its model). ShowBound still writes a record into them.
 template <class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout = {}) {
-    Unbound none;
-    return BuildForm(root, fields, layout, none);
-}
-
-// Build `fields` on `root` in order without binding them: the window stores what the
-// controls hold itself, reading each field's `bind` (a record that moves, as the entry of
-// a list the window steps through, or a store that goes through a rule of its model).
-// ShowBound still writes a record into them.
-template <class Fields>
-FormControls BuildFormUnbound(QWidget* root, const Fields& fields, const FormLayout& layout = {}) {
     FormControls built;
     for (const auto& f : fields) {
         QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f), layout);
@@ -175,11 +168,9 @@ void ShowBound(const FormControls& built, const Fields& fields, const Bound& rec
         if (!b.any() || !f.name) continue;
         QWidget* c = built.control(f.name);
         if (!c) continue;
-        if (b.amount) detail::ShowNumber(c, record.*b.amount);
-        else if (b.whole) detail::ShowNumber(c, record.*b.whole);
-        else if (b.flag) detail::ShowFlag(c, record.*b.flag);
+        if (b.flag) detail::ShowFlag(c, record.*b.flag);
         else if (b.text) detail::ShowText(c, record.*b.text);
-        else if (b.get) detail::ShowNumber(c, b.get(record));
+        else if (const std::optional<double> number = BoundNumber(b, record)) detail::ShowNumber(c, *number);
     }
 }
 

@@ -78,7 +78,7 @@ frm2012CompCar::frm2012CompCar(AppContext& app)
 }
 
 void frm2012CompCar::buildControls() {
-    form_ = BuildFormUnbound(this, kCompCarFields);
+    form_ = BuildForm(this, kCompCarFields);
     for (QWidget* w : form_.all()) controls_.insert(w->objectName(), w);
     Frame2 = form_.get<Frame>("Frame2");
     for (const Field<VehicleEntry>& f : kCompCarFields) {

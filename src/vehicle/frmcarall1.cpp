@@ -62,9 +62,9 @@ frmCarAll1::frmCarAll1(AppContext& app)
 // ---- Building ------------------------------------------------------------------------
 
 void frmCarAll1::buildForm() {
-    form_ = BuildFormUnbound(this, kCarAll1Fields);
-    deemedForm_ = BuildFormUnbound(this, kDeemedCostFields);
-    actualForm_ = BuildFormUnbound(this, kActualCostFields);
+    form_ = BuildForm(this, kCarAll1Fields);
+    deemedForm_ = BuildForm(this, kDeemedCostFields);
+    actualForm_ = BuildForm(this, kActualCostFields);
     for (const FormControls* form : {&form_, &deemedForm_, &actualForm_}) MakeLabelsBold(*form);
     // The windows' sans has the widths of the stated Arial.
     deemedForm_.get<Label>("Label2_12")->setFont(BoldFont(14.25));

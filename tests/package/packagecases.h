@@ -9,6 +9,7 @@
 
 #include "package/model/packagemodel.h"
 #include "package/packagefields.h"
+#include "support/fieldreplay.h"
 #include "taxyear/numbers.h"
 
 namespace gravon::test {
@@ -72,14 +73,7 @@ inline const std::vector<PackageWorkedCase>& PackageWorkedCases() {
 // of the case: false).
 inline bool TypeInto(const PackageVariant& window, PackageInputs& in, const PackageBoxText& typed) {
     const Field<PackageInputs>* f = FindField(PackageFieldsOf(window), typed.box);
-    if (!f || f->kind != FieldKind::Number) return false;
-    const double v = ReadNumber(typed.text);
-    const Binding<PackageInputs>& b = f->bind;
-    if (b.amount) in.*b.amount = v;
-    else if (b.whole) in.*b.whole = static_cast<std::int16_t>(v);
-    else if (b.set) b.set(in, v);
-    else return false;
-    return true;
+    return f && f->kind == FieldKind::Number && EnterTyped(*f, in, typed.text);
 }
 
 // What a box of the window shows after a calculation, in its format: the figure the
@@ -95,9 +89,7 @@ inline std::string ShownAfterCalculation(const PackageVariant& window, const Pac
     const auto shown = [f](double x) { return FormatDisplay(x, f->format.decimals); };
     for (const PackageShown& s : kPackageShown)
         if (box == s.box) return shown(d.*s.figure);
-    if (f->bind.amount) return shown(in.*f->bind.amount);
-    if (f->bind.whole) return shown(in.*f->bind.whole);
-    return {};
+    return ShownOf(*f, in).value_or(std::string());
 }
 
 }  // namespace gravon::test

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "platform/field.h"
-#include "taxyear/dayserial.h"
-#include "taxyear/numbers.h"
+#include "support/fieldreplay.h"
 #include "taxyear/setupvalues.h"
 
 namespace gravon::periodic::cases {
@@ -95,24 +94,11 @@ inline std::vector<WorkedCase> WorkedCasesOf(const std::string& window) {
 }
 
 // A typed entry into the record through the bound field of that name, as its box takes
-// it: a number read as the box reads it, a date as dd/mm/yyyy. False when no field of
-// that name is bound, or the date is none.
+// it (EnterTyped). False when no field of that name is bound, or the date is none.
 template <class Bound, class Fields>
 bool Enter(const Fields& fields, Bound& record, const std::string& name, const std::string& text) {
     const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
-    if (!f) return false;
-    double value = ReadNumber(text);
-    if (f->kind == FieldKind::Date) {
-        const std::optional<int> date = ParseDate(text);
-        if (!date) return false;
-        value = *date;
-    }
-    const Binding<Bound>& b = f->bind;
-    if (b.amount) record.*b.amount = value;
-    else if (b.whole) record.*b.whole = static_cast<std::int16_t>(value);
-    else if (b.set) b.set(record, value);
-    else return false;
-    return true;
+    return f && test::EnterTyped(*f, record, text);
 }
 
 // What the box of that name shows of the record, in its format; nothing when no field of
@@ -120,15 +106,7 @@ bool Enter(const Fields& fields, Bound& record, const std::string& name, const s
 template <class Bound, class Fields>
 std::optional<std::string> Shown(const Fields& fields, const Bound& record, const std::string& name) {
     const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
-    if (!f) return std::nullopt;
-    const Binding<Bound>& b = f->bind;
-    double value = 0;
-    if (b.amount) value = record.*b.amount;
-    else if (b.whole) value = record.*b.whole;
-    else if (b.get) value = b.get(record);
-    else return std::nullopt;
-    if (f->kind == FieldKind::Date) return FormatDate(static_cast<int>(value));
-    return FormatDisplay(value, f->format.decimals);
+    return f ? test::ShownOf(*f, record) : std::nullopt;
 }
 
 // Plays a worked case on a model: each entry typed through the window's input fields,
