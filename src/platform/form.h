@@ -16,10 +16,12 @@
 // A field standing `in` a frame is made on that frame, which must come earlier in the
 // table; its place is relative to the frame.
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -40,6 +42,16 @@ struct FormLayout {
     int resultLeft = 0;   // result boxes' left when their place has none (0: the box column)
     int boxLeft = 0;      // boxes' left when their place has none
     const char* leadPrefix = "lblR_";  // lead labels' names when the field gives none: this and the box's name
+};
+
+// The UTF-8 of texts made at run time (a panel's QString names and captions), kept for a
+// table of fields that names them while it is built.
+class FieldTexts {
+public:
+    const char* operator()(const QString& text) { return kept_.emplace_back(text.toUtf8()).constData(); }
+
+private:
+    std::deque<QByteArray> kept_;  // never moves what it holds
 };
 
 // The controls of a built form, by object name.

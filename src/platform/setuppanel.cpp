@@ -1,8 +1,6 @@
 #include "platform/setuppanel.h"
 
-#include <QByteArray>
 #include <algorithm>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +24,8 @@ SetupPanel::SetupPanel(QWidget* parent, const SetupPanelLayout& layout, std::spa
                 boxes_.append(BoundBox{rows_.box(row.name), row.bind.amount, fromText});
             }
 
-    // The option pairs and "O&K", built from fields made of the pairs; `names` keeps their
-    // texts while the form is built.
-    std::deque<QByteArray> names;
-    const auto text = [&names](const QString& t) { return names.emplace_back(t.toUtf8()).constData(); };
+    // The option pairs and "O&K", built from fields made of the pairs.
+    FieldTexts text;
     std::vector<Field<Unbound>> fields;
     for (const SetupOptionPair& pair : pairs_) {
         const char* in = nullptr;
