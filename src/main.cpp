@@ -4,7 +4,6 @@
 #include "app/programicon.h"
 #include "app/quitafterpaint.h"
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
 #include "store/programfolder.h"
 #include "taxyear/module1.h"
 
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
 
     gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
     gravon::Module1 state;
-    gravon::ReportControl report(folder.crysprinPath());
-    gravon::AppContext app{state, folder, report};
+    gravon::AppContext app{state, folder};  // the report control comes with the calculators
 
     gravon::MDIForm1 window(app);
     gravon::QuitAfterFirstPaint::watchIfAsked(&window);

@@ -1,12 +1,11 @@
 #include "app/frmbrowser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPluginLoader>
 #include <QResizeEvent>
 
 #include "app/helpview/helpview.h"
+#include "app/programmodule.h"
 #include "platform/twips.h"
 
 namespace gravon {
@@ -23,14 +22,12 @@ frmBrowser::frmBrowser(const ProgramFolder& folder, const QString& viewModule, Q
     resize(Twips(9780), Twips(12930));
 
     // Loaded once, the module stays loaded; later viewers find it at hand.
-    QPluginLoader loader(viewModule);
-    QObject* instance = loader.instance();
-    view_ = qobject_cast<HelpView*>(instance);
+    QString reason;
+    view_ = LoadProgramModule<HelpView>(viewModule, QStringLiteral("it is not the help viewer's module"), reason);
     if (view_) {
         brwWebBrowser = view_->CreateView(this);
         document_ = view_->Document(brwWebBrowser);
     } else {
-        const QString reason = instance ? QStringLiteral("it is not the help viewer's module") : loader.errorString();
         viewError_ = QStringLiteral("The help cannot be shown: its viewer %1 could not be loaded (%2).")
                          .arg(QDir::toNativeSeparators(viewModule), reason);
         qWarning("frmBrowser: %s", qPrintable(viewError_));
@@ -48,9 +45,7 @@ QRect frmBrowser::BrowserGeometry(const QSize& inner) {
                  std::max(0, inner.height() - Twips(100)));
 }
 
-QString frmBrowser::ViewModulePath() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(GRAVON_HELPVIEW_MODULE);
-}
+QString frmBrowser::ViewModulePath() { return ProgramModulePath(QStringLiteral(GRAVON_HELPVIEW_MODULE)); }
 
 void frmBrowser::Form_Load() {
     show();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QImageReader>
@@ -11,26 +12,21 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <future>
 
+#include "app/calculators/calculators.h"
 #include "app/frmabout.h"
 #include "app/frmbrowser.h"
+#include "app/programmodule.h"
 #include "app/startuppreference.h"
 #include "app/version.h"
-#include "finance/financewindows.h"
-#include "package/packagewindows.h"
-#include "periodic/periodicwindows.h"
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
 #include "platform/twips.h"
-#include "vehicle/vehiclewindows.h"
 
 namespace gravon {
 
@@ -61,8 +57,8 @@ public:
         setBackground(kBackground);
     }
 
-    const QPixmap& picture() {
-        if (decoding_.valid()) picture_ = QPixmap::fromImage(decoding_.get());
+    const QImage& picture() {
+        if (decoding_.valid()) picture_ = decoding_.get();
         return picture_;
     }
 
@@ -73,14 +69,19 @@ protected:
         const QSize room = viewport()->size();
         const QSize shown = picture_.size().scaled(room, Qt::KeepAspectRatio);
         QPainter painter(viewport());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRect(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown),
-                           picture_);
+        // Shrinking by less than a tenth is drawn unfiltered: the two cannot be told apart
+        // (they differ by a fraction of a shade on average), and filtered shrinking sets up
+        // a pool of threads, which at start costs more than all the rest of the paint. A
+        // maximised main window shrinks its picture by about a hundredth.
+        const bool slightShrink = shown.width() <= picture_.width() && shown.width() * 10 >= picture_.width() * 9;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !slightShrink);
+        painter.drawImage(QRect(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown),
+                          picture_);
     }
 
 private:
     std::future<QImage> decoding_;
-    QPixmap picture_;
+    QImage picture_;
 };
 
 namespace {
@@ -99,37 +100,37 @@ constexpr CalculatorMenu kCarMenu{"mnuCarCalcs", "&Car Calculations"};
 constexpr CalculatorMenu kBusinessMenu{"mnuBusinessCalcs", "Bu&siness Calculations"};
 
 // Each calculator once: its menu command, the menu it stands in (null: the menu bar
-// itself) and its caption there, its window's class name and factory, what follows its
-// showing, and its place in the order in which "&Initialise All" closes the windows (0:
-// "&Initialise All" leaves it open). Listed in the order of the menus.
+// itself) and its caption there, its window's class name (the calculators module makes
+// the window by it), what follows its showing, and its place in the order in which
+// "&Initialise All" closes the windows (0: "&Initialise All" leaves it open). Listed in
+// the order of the menus.
 struct Calculator {
     const char* command;
     const CalculatorMenu* menu;
     const char* caption;
     const char* window;
-    ChildWindow* (*create)(AppContext&);
     AfterShow after;
     int initialiseOrder;
 };
 
 const Calculator kCalculators[] = {
-    {"mnuGravonMon", &kGravonMenu, "&Monthly", "frmGravonMon", CreateFrmGravonMon, AfterShow::Cascade, 13},
-    {"mnuGravonAnn", &kGravonMenu, "&Annual", "frmGravonAnn", CreateFrmGravonAnn, AfterShow::Cascade, 14},
-    {"mnuMaplorMon", &kMaplorMenu, "&Monthly", "frmMaplorMon", CreateFrmMaplorMon, AfterShow::Cascade, 15},
-    {"mnuMaplorAnn", &kMaplorMenu, "&Annual", "frmMaplorAnn", CreateFrmMaplorAnn, AfterShow::Cascade, 16},
-    {"mnuAnnual", &kNumorasMenu, "&Annual", "frmAnnual", CreateFrmAnnual, AfterShow::Nothing, 1},
-    {"mnuMonthly", &kNumorasMenu, "&Monthly", "frmMonthly", CreateFrmMonthly, AfterShow::Nothing, 2},
-    {"mnuFortNight", &kNumorasMenu, "&FortNightly", "frmFortNight", CreateFrmFortNight, AfterShow::Nothing, 0},
-    {"mnuWeekly", &kNumorasMenu, "&Weekly", "frmWeekly", CreateFrmWeekly, AfterShow::Nothing, 3},
-    {"mnuDaily", &kNumorasMenu, "&Daily", "frmDaily", CreateFrmDaily, AfterShow::Nothing, 4},
-    {"Spryla", nullptr, "Spryla", "frmSpryla", CreateFrmSpryla, AfterShow::Nothing, 0},
-    {"mnuCompCar", &kCarMenu, "&Company car", "frm2012CompCar", CreateFrm2012CompCar, AfterShow::CompanyCar, 5},
-    {"mnuCarAll1", &kCarMenu, "Car Allowance", "frmCarAll1", CreateFrmCarAll1, AfterShow::Cascade, 6},
-    {"mnuInflationProject", &kBusinessMenu, "Inflation Projections", "frmInflation", CreateFrmInflation, AfterShow::Nothing, 8},
-    {"mnuLoans", &kBusinessMenu, "Loans", "frmLoans", CreateFrmLoans, AfterShow::Nothing, 9},
-    {"mnuLoansBuster", &kBusinessMenu, "Loan buster", "frmLoanBuster", CreateFrmLoanBuster, AfterShow::Nothing, 10},
-    {"mnuLoansComparison", &kBusinessMenu, "Loan comparison", "frmLoanComp", CreateFrmLoanComp, AfterShow::Nothing, 11},
-    {"mnuDailyBalance", &kBusinessMenu, "Daily balance", "frmDayBal", CreateFrmDayBal, AfterShow::Nothing, 12},
+    {"mnuGravonMon", &kGravonMenu, "&Monthly", "frmGravonMon", AfterShow::Cascade, 13},
+    {"mnuGravonAnn", &kGravonMenu, "&Annual", "frmGravonAnn", AfterShow::Cascade, 14},
+    {"mnuMaplorMon", &kMaplorMenu, "&Monthly", "frmMaplorMon", AfterShow::Cascade, 15},
+    {"mnuMaplorAnn", &kMaplorMenu, "&Annual", "frmMaplorAnn", AfterShow::Cascade, 16},
+    {"mnuAnnual", &kNumorasMenu, "&Annual", "frmAnnual", AfterShow::Nothing, 1},
+    {"mnuMonthly", &kNumorasMenu, "&Monthly", "frmMonthly", AfterShow::Nothing, 2},
+    {"mnuFortNight", &kNumorasMenu, "&FortNightly", "frmFortNight", AfterShow::Nothing, 0},
+    {"mnuWeekly", &kNumorasMenu, "&Weekly", "frmWeekly", AfterShow::Nothing, 3},
+    {"mnuDaily", &kNumorasMenu, "&Daily", "frmDaily", AfterShow::Nothing, 4},
+    {"Spryla", nullptr, "Spryla", "frmSpryla", AfterShow::Nothing, 0},
+    {"mnuCompCar", &kCarMenu, "&Company car", "frm2012CompCar", AfterShow::CompanyCar, 5},
+    {"mnuCarAll1", &kCarMenu, "Car Allowance", "frmCarAll1", AfterShow::Cascade, 6},
+    {"mnuInflationProject", &kBusinessMenu, "Inflation Projections", "frmInflation", AfterShow::Nothing, 8},
+    {"mnuLoans", &kBusinessMenu, "Loans", "frmLoans", AfterShow::Nothing, 9},
+    {"mnuLoansBuster", &kBusinessMenu, "Loan buster", "frmLoanBuster", AfterShow::Nothing, 10},
+    {"mnuLoansComparison", &kBusinessMenu, "Loan comparison", "frmLoanComp", AfterShow::Nothing, 11},
+    {"mnuDailyBalance", &kBusinessMenu, "Daily balance", "frmDayBal", AfterShow::Nothing, 12},
 };
 
 // The help viewer closes among the calculators, in this place.
@@ -140,7 +141,8 @@ const QString kAboutBox = QStringLiteral("frmAbout");
 
 }  // namespace
 
-MDIForm1::MDIForm1(AppContext& app) : app_(app) {
+MDIForm1::MDIForm1(AppContext& app, QString calculatorsModule)
+    : app_(app), calculatorsModule_(std::move(calculatorsModule)) {
     setObjectName(QStringLiteral("MDIForm1"));
     setAttribute(Qt::WA_QuitOnClose);
     // A missing or unreadable picture leaves the plain grey background.
@@ -160,7 +162,7 @@ MDIForm1::MDIForm1(AppContext& app) : app_(app) {
 
 MDIForm1::~MDIForm1() = default;
 
-const QPixmap& MDIForm1::backgroundPicture() const { return area_->picture(); }
+const QImage& MDIForm1::backgroundPicture() const { return area_->picture(); }
 QMdiArea* MDIForm1::mdiArea() const { return area_; }
 
 void MDIForm1::BuildMenus() {
@@ -239,7 +241,10 @@ void MDIForm1::OpenCalculator(const QString& command) {
     }
 
     WindowHourglass hourglass(this);
-    host_->Show(QLatin1String(calculator->window), [this, calculator] { return calculator->create(app_); });
+    Calculators* calculators = this->calculators();
+    if (!calculators) return;
+    const QString window = QLatin1String(calculator->window);
+    host_->Show(window, [this, calculators, window] { return calculators->Create(window, app_); });
     switch (calculator->after) {
     case AfterShow::Nothing: break;
     case AfterShow::Cascade: host_->Cascade(); break;
@@ -282,9 +287,25 @@ void MDIForm1::InitialiseAll() {
 }
 
 void MDIForm1::PrinterSetup() {
-    // Nothing is passed or read back; a cancel is not reported.
-    QPrintDialog dialog(&app_.rptMainPrint.printer(), this);
-    dialog.exec();
+    if (Calculators* calculators = this->calculators()) calculators->PrinterSetup(app_.rptMainPrint(), this);
+}
+
+QString MDIForm1::CalculatorsModulePath() { return ProgramModulePath(QStringLiteral(GRAVON_CALCULATORS_MODULE)); }
+
+Calculators* MDIForm1::calculators() {
+    if (calculators_) return calculators_;
+    QString reason;
+    calculators_ = LoadProgramModule<Calculators>(calculatorsModule_, QStringLiteral("it is not the calculators' module"),
+                                                  reason);
+    if (!calculators_) {
+        MsgBox(this,
+               QStringLiteral("The calculators cannot be opened: their module %1 could not be loaded (%2).")
+                   .arg(QDir::toNativeSeparators(calculatorsModule_), reason),
+               MsgIcon::Critical);
+        return nullptr;
+    }
+    if (!app_.report) app_.report = calculators_->MakeReportControl(app_.folder, this);
+    return calculators_;
 }
 
 const QStringList& MDIForm1::CalculatorPrograms() {
@@ -338,9 +359,10 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     }
     if (auto* viewer = helpViewer()) viewer->close();
     // The report previews belong to the report control on this window and end with it,
-    // so that no window outlives the program's exit.
+    // so that no window outlives the program's exit. They are known by their class's name:
+    // the report engine is the calculators module's.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<ReportPreview*>(window)) preview->close();
+        if (window->inherits("gravon::ReportPreview")) window->close();
     }
     event->accept();
 }

@@ -4,7 +4,7 @@
 // printer setup, the system calculator, the help viewer, the about box and the exit.
 
 #include <QMainWindow>
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 
@@ -17,12 +17,15 @@ namespace gravon {
 class BackgroundArea;
 
 struct AppContext;
+class Calculators;
 class frmBrowser;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MDIForm1(AppContext& app);
+    // The calculator windows come from the calculators module at `calculatorsModule`,
+    // loaded on the first command that needs it.
+    explicit MDIForm1(AppContext& app, QString calculatorsModule = CalculatorsModulePath());
     ~MDIForm1() override;
 
     // The start-up steps: show and paint, reset the program-wide state, set the database
@@ -38,6 +41,8 @@ public:
     void InitialiseAll();
     // "&Printer Setup": the printer dialog on the report control's printer.
     void PrinterSetup();
+    // The calculators module: its one fixed name in the executable's folder.
+    static QString CalculatorsModulePath();
     // "&MS-Calculator": start the first calculator program found on the PATH.
     void LaunchCalculator();
     // "&About Gravon2014...": show the about box, placed over the main window.
@@ -49,7 +54,7 @@ public:
     QMdiArea* mdiArea() const;
     // The open help viewer, or null.
     frmBrowser* helpViewer() const;
-    const QPixmap& backgroundPicture() const;
+    const QImage& backgroundPicture() const;
 
     // The calculator programs looked for on the PATH, in order.
     static const QStringList& CalculatorPrograms();
@@ -62,8 +67,13 @@ protected:
 private:
     void BuildMenus();
     void PlaceAbout(ChildWindow* about);
+    // The calculators module, loaded and given the report control on first use; null, once
+    // the user is told why, when it cannot be loaded.
+    Calculators* calculators();
 
     AppContext& app_;
+    QString calculatorsModule_;
+    Calculators* calculators_ = nullptr;
     BackgroundArea* area_;
     ChildWindowHost* host_;
     QPointer<frmBrowser> help_;

@@ -59,7 +59,7 @@ void FinanceWindow::cmdPrint_Click() {
         MsgBox(this, written.message, MsgIcon::Critical);
         return;
     }
-    ReportControl& report = app().rptMainPrint;
+    ReportControl& report = app().rptMainPrint();
     if (frame_.titleAtOpen) report.setWindowTitle(frame_.title);
     report.setReportFileName(app().folder.file(QString::fromLatin1(frame_.templateFile)));
     fraPrint->showInFront();

@@ -12,7 +12,12 @@ class ReportControl;
 struct AppContext {
     Module1& state;
     ProgramFolder folder;
-    ReportControl& rptMainPrint;
+    // The one report control: one the caller made, or the one the calculators module makes
+    // as it loads (no report engine is loaded at start). Every window that prints is made
+    // after it is set.
+    ReportControl* report = nullptr;
+
+    ReportControl& rptMainPrint() const { return *report; }
 };
 
 }  // namespace gravon

@@ -16,13 +16,13 @@ bool ReportRun(AppContext& app, const QString& templateFile, const QString& titl
     case 1:
         return RunReportTo(app, templateFile, 1, std::nullopt);
     default:
-        app.rptMainPrint.setReportFileName(app.folder.file(templateFile));
+        app.rptMainPrint().setReportFileName(app.folder.file(templateFile));
         return false;
     }
 }
 
 bool RunReportTo(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title) {
-    ReportControl& report = app.rptMainPrint;
+    ReportControl& report = app.rptMainPrint();
     report.setReportFileName(app.folder.file(templateFile));
     if (title) report.setWindowTitle(*title);
     report.setDestination(destination);

@@ -3,6 +3,7 @@
 // writes lies. Windows get it from here, never from a global, so tests can point it at a
 // temporary folder.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -13,7 +14,7 @@ public:
     explicit ProgramFolder(QString dir) : dir_(QDir(dir).absolutePath()) {}
 
     // The folder of the running executable.
-    static ProgramFolder OfApplication();
+    static ProgramFolder OfApplication() { return ProgramFolder(QCoreApplication::applicationDirPath()); }
 
     const QString& dir() const { return dir_; }
     // Program folder + "/" + a file name.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,7 +21,7 @@ namespace gravon::test {
 // One run of the program over `folder`: its own state, report control and main window.
 struct Shell {
     explicit Shell(const ProgramFolder& folder)
-        : report(folder.crysprinPath()), app{state, folder, report}, main(std::make_unique<MDIForm1>(app)) {}
+        : report(folder.crysprinPath()), app{state, folder, &report}, main(std::make_unique<MDIForm1>(app)) {}
 
     // The menu command's action, found by its name.
     QAction* action(const QString& name) const {
@@ -44,6 +45,13 @@ struct Shell {
     AppContext app;
     std::unique_ptr<MDIForm1> main;
 };
+
+// Whether a file whose name holds `name` is mapped into this process: what the program
+// has loaded so far.
+inline bool Mapped(const QString& name) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toLocal8Bit());
+}
 
 // The program started over `folder` as a user starts it, its about box kept closed.
 inline std::unique_ptr<Shell> StartShell(const ProgramFolder& folder) {

@@ -31,12 +31,6 @@ class TestAboutAndHelp : public QObject {
         return shell;
     }
     static QCheckBox* check1(ChildWindow* about) { return about->findChild<QCheckBox*>("Check1"); }
-    // Whether a file whose name holds `name` is mapped into this process.
-    static bool mapped(const char* name) {
-        QFile maps("/proc/self/maps");
-        if (!maps.open(QIODevice::ReadOnly)) return false;
-        return maps.readAll().contains(name);
-    }
     static QPoint placed(Shell& s, QMdiSubWindow* sub) {
         const QSize outer = s.main->frameGeometry().size();
         return QPoint((outer.width() - sub->width()) / 2, (outer.height() - sub->height()) / 4);
@@ -56,12 +50,12 @@ private slots:
         WriteViewAbout(dir_->folder(), true);
         auto s = start();
         QVERIFY(s->window("frmAbout"));
-        QVERIFY(!mapped("libQt6Pdf"));
-        QVERIFY(!mapped("gravon_helpview"));
+        QVERIFY(!Mapped("libQt6Pdf"));
+        QVERIFY(!Mapped("gravon_helpview"));
         s->choose("mnuContents");
         QVERIFY(s->main->helpViewer());
-        QVERIFY(mapped("libQt6PdfWidgets"));
-        QVERIFY(mapped(qPrintable(frmBrowser::ViewModulePath())));
+        QVERIFY(Mapped("libQt6PdfWidgets"));
+        QVERIFY(Mapped(frmBrowser::ViewModulePath()));
         QCOMPARE(QFileInfo(frmBrowser::ViewModulePath()).absolutePath(), QCoreApplication::applicationDirPath());
     }
 
@@ -142,15 +136,20 @@ private slots:
         QCOMPARE(ReadViewAbout(dir_->folder()), viewAbout);
     }
 
-    // The program's own icon is built in and draws at the sizes a desktop asks for.
+    // The program's own icon is built in and draws at the sizes a desktop asks for, sizes
+    // between its pictures included; it is never enlarged beyond its largest picture.
     void programIcon() {
         const QIcon icon = ProgramIcon();
         QVERIFY(!icon.isNull());
-        for (int size : {16, 32, 48, 256}) {
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        const QList<QPair<int, int>> asked{{16, 16}, {20, 20}, {32, 32}, {48, 48}, {256, 256}, {512, 256}};
+        for (const auto& [size, shown] : asked) {
             const QImage image = icon.pixmap(size, size).toImage();
-            QCOMPARE(image.size(), QSize(size, size));
-            QVERIFY(image.pixelColor(size / 2, size / 2).alpha() > 0);
+            QCOMPARE(image.size(), QSize(shown, shown));
+            QCOMPARE(icon.actualSize(QSize(size, size)), QSize(shown, shown));
+            QVERIFY(image.pixelColor(shown / 2, shown / 2).alpha() > 0);
         }
+        QVERIFY(!icon.pixmap(32, QIcon::Disabled).isNull());
     }
 
     void helpViewer() {

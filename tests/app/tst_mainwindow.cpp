@@ -3,6 +3,7 @@
 // the printer dialog.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include "support/modalcatcher.h"
 #include "platform/twips.h"
 #include "app/shellfixture.h"
+#include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 
 using namespace gravon;
@@ -67,6 +69,59 @@ private slots:
     void cleanup() {
         shell_.reset();
         dir_.reset();
+    }
+
+    // First of all, before any calculator has been opened in this process: the start loads
+    // nothing of the calculators; the first calculator command loads their module from
+    // beside the executable, which keeps a report control the program already has.
+    void calculatorsLoadWithTheFirstCommand() {
+        Shell& s = start();
+        QVERIFY(!Mapped("gravon_calculators"));
+        s.choose("mnuMonthly");
+        QVERIFY(s.window("frmMonthly"));
+        QVERIFY(Mapped(MDIForm1::CalculatorsModulePath()));
+        QCOMPARE(QFileInfo(MDIForm1::CalculatorsModulePath()).absolutePath(), QCoreApplication::applicationDirPath());
+        QCOMPARE(s.app.report, &s.report);
+    }
+
+    // A program started without a report control gets the module's, owned by its main
+    // window, when the first calculator opens.
+    void reportControlComesWithTheCalculators() {
+        WriteViewAbout(dir_->folder(), false);
+        Module1 state;
+        AppContext app{state, dir_->folder()};
+        {
+            MDIForm1 main(app);
+            main.StartUp();
+            QVERIFY(!app.report);
+            main.OpenCalculator("mnuLoans");
+            QVERIFY(main.host().Find("frmLoans"));
+            QVERIFY(app.report);
+            QCOMPARE(app.report->parent(), &main);
+        }
+    }
+
+    // Without its module no calculator opens: the user is told which file could not be
+    // loaded, and the main window goes on.
+    void missingCalculatorsModuleIsReported() {
+        WriteViewAbout(dir_->folder(), false);
+        Module1 state;
+        ReportControl report(dir_->folder().crysprinPath());
+        AppContext app{state, dir_->folder(), &report};
+        const QString module = dir_->folder().file("gravon_calculators.so");
+        MDIForm1 main(app, module);
+        main.StartUp();
+        ModalCatcher catcher;
+        for (const char* command : {"mnuMonthly", "mnuCompCar"}) {
+            main.OpenCalculator(command);
+            QCOMPARE(catcher.count(), 1);
+            QVERIFY(catcher.last().text.startsWith("The calculators cannot be opened: their module " + module +
+                                                   " could not be loaded ("));
+            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+            QVERIFY(main.host().Windows().isEmpty());
+            catcher.clear();
+        }
+        QVERIFY(main.isVisible());
     }
 
     void versionText_data() {

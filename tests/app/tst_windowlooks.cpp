@@ -18,37 +18,24 @@
 #include <QStyle>
 #include <QTest>
 
+#include "app/calculators/calculatorwindows.h"
 #include "app/frmabout.h"
 #include "app/shellfixture.h"
-#include "finance/financewindows.h"
-#include "package/packagewindows.h"
-#include "periodic/periodicwindows.h"
 #include "platform/controls.h"
-#include "vehicle/vehiclewindows.h"
 
 using namespace gravon;
 using namespace gravon::test;
 
 namespace {
 
-using Factory = ChildWindow* (*)(AppContext&);
-struct Calculator {
-    const char* className;
-    Factory create;
-};
 ChildWindow* CreateAbout(AppContext& app) { return new frmAbout(app); }
 
-const Calculator kCalculators[] = {
-    {"frmGravonAnn", CreateFrmGravonAnn}, {"frmGravonMon", CreateFrmGravonMon},
-    {"frmMaplorAnn", CreateFrmMaplorAnn}, {"frmMaplorMon", CreateFrmMaplorMon},
-    {"frmAnnual", CreateFrmAnnual},       {"frmMonthly", CreateFrmMonthly},
-    {"frmFortNight", CreateFrmFortNight}, {"frmWeekly", CreateFrmWeekly},
-    {"frmDaily", CreateFrmDaily},         {"frmSpryla", CreateFrmSpryla},
-    {"frm2012CompCar", CreateFrm2012CompCar}, {"frmCarAll1", CreateFrmCarAll1},
-    {"frmInflation", CreateFrmInflation}, {"frmLoans", CreateFrmLoans},
-    {"frmLoanBuster", CreateFrmLoanBuster}, {"frmLoanComp", CreateFrmLoanComp},
-    {"frmDayBal", CreateFrmDayBal},       {"frmAbout", CreateAbout},
-};
+// Every calculator window and the about box.
+const std::vector<CalculatorWindow> kWindows = [] {
+    std::vector<CalculatorWindow> all(std::begin(kCalculatorWindows), std::end(kCalculatorWindows));
+    all.push_back({"frmAbout", CreateAbout});
+    return all;
+}();
 
 // The sizes the windows state for single captions: the loans title, the "X" of the
 // travel allowance panel and the small hints beside the name boxes of the print panels.
@@ -274,11 +261,11 @@ class TestWindowLooks : public QObject {
     std::unique_ptr<TempProgramFolder> dir_;
     std::unique_ptr<Shell> shell_;
 
-    ChildWindow* open(const Calculator& calculator) {
+    ChildWindow* open(const CalculatorWindow& calculator) {
         shell_->main->show();
         QApplication::setActiveWindow(shell_->main.get());
         ChildWindow* window =
-            shell_->main->host().Show(QLatin1String(calculator.className), [this, calculator] { return calculator.create(shell_->app); });
+            shell_->main->host().Show(QLatin1String(calculator.window), [this, calculator] { return calculator.create(shell_->app); });
         if (window && window->subWindow()) window->subWindow()->move(0, 0);
         if (!QTest::qWaitForWindowActive(shell_->main.get())) qWarning("main window not active");
         return window;
@@ -305,7 +292,7 @@ private slots:
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(kCalculators)); ++i) QTest::newRow(kCalculators[i].className) << i;
+        for (int i = 0; i < int(kWindows.size()); ++i) QTest::newRow(kWindows[i].window) << i;
     }
 
     // One font family at 8.25 points on every caption, button, option and box (but for
@@ -313,7 +300,7 @@ private slots:
     void everyWindow() {
         QFETCH(int, index);
         QCOMPARE(QFontInfo(BoldFont()).family(), QStringLiteral("Liberation Sans"));  // installed and used
-        ChildWindow* window = open(kCalculators[index]);
+        ChildWindow* window = open(kWindows[index]);
         QVERIFY(window);
         save(window, QString());
         QStringList faults;
@@ -352,7 +339,7 @@ private slots:
     // and comes round; with a panel up it stays inside the panel.
     void tabOrder() {
         QFETCH(int, index);
-        ChildWindow* window = open(kCalculators[index]);
+        ChildWindow* window = open(kWindows[index]);
         QVERIFY(window);
         const auto check = [&](QWidget* scope, const QString& where) {
             const QList<QWidget*> walk = TabWalk(window);
@@ -388,7 +375,7 @@ private slots:
     // the window as it opens and with each of its panels up.
     void captionsKeepClear() {
         QFETCH(int, index);
-        ChildWindow* window = open(kCalculators[index]);
+        ChildWindow* window = open(kWindows[index]);
         QVERIFY(window);
         const QList<Frame*> panels = HiddenPanels(window);
         QList<Touching> faults = CaptionsTouching(window, panels, window->objectName());
