@@ -3,8 +3,9 @@
 // (startup_bare_menus). All run with GRAVON_QUIT_AFTER_PAINT set, so each ends right after
 // the first paint of its main window. They are started in turn, N times each after one
 // unmeasured start of each, and the bench prints the median time from start to that end,
-// the median peak memory (max RSS) and the ratios of gravon2014 to each yardstick; the
-// median CPU time beside them shows what a busy machine does to the times.
+// the median peak memory (max RSS) and the ratios of gravon2014 to each yardstick (the
+// median of the rounds' ratios); the median CPU time beside them shows what a busy
+// machine does to the times.
 //
 //   startup_bench [runs [program [bare [bare-with-menus]]]]      (runs: 15 unless given)
 //
@@ -156,13 +157,21 @@ int main(int argc, char** argv) {
         cpuTime[p] = Median(cpu[p]);
         std::printf("  %-30s %10.1f %14.1f %14.1f\n", names[p], time[p], memory[p], cpuTime[p]);
     }
+    // Each ratio is the median of the rounds' own ratios: the three starts of a round follow
+    // each other closely, so a machine that speeds up or slows down over the run moves
+    // both sides of a round's ratio alike.
     const int program = kPrograms - 1;
+    auto medianRatio = [&](const std::vector<double>* values, int bare) {
+        std::vector<double> ratios;
+        for (int round = 0; round < runs; ++round) ratios.push_back(values[program][round] / values[bare][round]);
+        return Median(ratios);
+    };
     for (int bare = 0; bare < program; ++bare) {
-        const double timeRatio = time[program] / time[bare];
-        const double memoryRatio = memory[program] / memory[bare];
+        const double timeRatio = medianRatio(ms, bare);
+        const double memoryRatio = medianRatio(rss, bare);
         const std::string label = std::string("ratio to the ") + (bare == 0 ? "bare program" : "one with menus");
         std::printf("  %-30s %10.3f %14.3f %14.3f   goal (both at most %.2f): %s\n", label.c_str(), timeRatio,
-                    memoryRatio, cpuTime[program] / cpuTime[bare], kGoal,
+                    memoryRatio, medianRatio(cpu, bare), kGoal,
                     timeRatio <= kGoal && memoryRatio <= kGoal ? "met" : "not met");
     }
     return 0;
