@@ -93,22 +93,6 @@ inline std::vector<WorkedCase> WorkedCasesOf(const std::string& window) {
     return out;
 }
 
-// A typed entry into the record through the bound field of that name, as its box takes
-// it (EnterTyped). False when no field of that name is bound, or the date is none.
-template <class Bound, class Fields>
-bool Enter(const Fields& fields, Bound& record, const std::string& name, const std::string& text) {
-    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
-    return f && test::EnterTyped(*f, record, text);
-}
-
-// What the box of that name shows of the record, in its format; nothing when no field of
-// that name shows a bound value.
-template <class Bound, class Fields>
-std::optional<std::string> Shown(const Fields& fields, const Bound& record, const std::string& name) {
-    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
-    return f ? test::ShownOf(*f, record) : std::nullopt;
-}
-
 // Plays a worked case on a model: each entry typed through the window's input fields,
 // `calculate` (the working values and settings to the results), then every listed box
 // read from the result fields or the input fields. Returns what differs.
@@ -118,11 +102,11 @@ std::vector<std::string> PlayOnModel(const WorkedCase& c, const InputFields& inp
     std::vector<std::string> wrong;
     Values v;
     for (const auto& [box, text] : c.typed)
-        if (!Enter(inputs, v, box, text)) wrong.push_back(box + " takes no entry");
+        if (!test::EnterTyped(inputs, v, box, text)) wrong.push_back(box + " takes no entry");
     const auto r = calculate(v, SetupOf(c.settings));
     for (const auto& [box, text] : c.shown) {
-        std::optional<std::string> shown = Shown(results, r, box);
-        if (!shown) shown = Shown(inputs, v, box);
+        std::optional<std::string> shown = test::ShownOf(results, r, box);
+        if (!shown) shown = test::ShownOf(inputs, v, box);
         if (!shown) wrong.push_back(box + " shows nothing");
         else if (*shown != text) wrong.push_back(box + " shows " + *shown + ", expected " + text);
     }

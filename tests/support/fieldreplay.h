@@ -5,7 +5,9 @@
 // Standard library only (and the Qt-free tables).
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/field.h"
 #include "taxyear/dayserial.h"
@@ -34,6 +36,18 @@ std::optional<std::string> ShownOf(const Field<Bound>& f, const Bound& record) {
     if (!value) return std::nullopt;
     if (f.kind == FieldKind::Date) return FormatDate(static_cast<int>(*value));
     return FormatDisplay(*value, f.format.decimals);
+}
+
+// The same by box name in a window's table: false, or none, when no field has that name.
+template <class Bound, class Fields>
+bool EnterTyped(const Fields& fields, Bound& record, std::string_view name, const std::string& text) {
+    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
+    return f && EnterTyped(*f, record, text);
+}
+template <class Bound, class Fields>
+std::optional<std::string> ShownOf(const Fields& fields, const Bound& record, std::string_view name) {
+    const Field<Bound>* f = FindField(std::span<const Field<Bound>>(fields), name);
+    return f ? ShownOf(*f, record) : std::nullopt;
 }
 
 }  // namespace gravon::test
