@@ -19,6 +19,15 @@ QList<QWidget*> FormControls::in(std::string_view frame) const {
     return found;
 }
 
+QList<QWidget*> FormControls::beside(std::string_view field) const {
+    return beside_.value(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
+}
+
+void FormControls::addBeside(QWidget* label, const char* field, const char* in) {
+    beside_[QString::fromLatin1(field ? field : "")] << label;
+    add(label, in);
+}
+
 void FormControls::add(QWidget* control, const char* in) {
     byName_.insert(control->objectName(), control);
     order_ << control;
@@ -48,7 +57,7 @@ void MakeBeside(QWidget* parent, FormControls& built, const FieldShape& f, const
     auto* made = new Label(parent, NameOr(label.name, prefix, f.name), QString::fromUtf8(label.text));
     PlaceTwips(made, left, f.place.top, width, height);
     if (f.hidden) made->hide();
-    built.add(made, f.in);
+    built.addBeside(made, f.name, f.in);
 }
 
 void ApplyLeave(NumBox* box, const FieldShape& f) {

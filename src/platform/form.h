@@ -73,10 +73,15 @@ public:
     const QList<QWidget*>& all() const { return order_; }
     // The controls made for the fields that stand in the frame `frame`, in table order.
     QList<QWidget*> in(std::string_view frame) const;
+    // The labels made beside the field `field`'s control (caption, lead, unit), whatever
+    // their names.
+    QList<QWidget*> beside(std::string_view field) const;
 
     void add(QWidget* control, const char* in);
+    void addBeside(QWidget* label, const char* field, const char* in);
 
 private:
+    QHash<QString, QList<QWidget*>> beside_;
     QHash<QString, QWidget*> byName_;
     QList<QWidget*> order_;
     QList<QString> frameOf_;  // beside order_

@@ -32,15 +32,6 @@ const QString kSinglePaymentText =
     QStringLiteral("Only one amount for either Wear & Tear or Lease payments will be accepted");
 const QString kSinglePaymentTitle = QStringLiteral("Single Payment");
 
-// The labels of a field's line: its caption and its "R".
-template <class Bound>
-QList<QWidget*> LabelsOf(const FormControls& form, const Field<Bound>& f) {
-    QList<QWidget*> labels;
-    for (const Beside* b : {&f.caption, &f.lead})
-        if (b->text) labels << form.control(b->name);
-    return labels;
-}
-
 void MakeLabelsBold(const FormControls& form) {
     for (QWidget* w : form.all())
         if (auto* label = qobject_cast<Label*>(w)) label->setFont(BoldFont());
@@ -94,7 +85,7 @@ void frmCarAll1::buildForm() {
         silgEdit[row] = box;
         focusCodes.insert(box, static_cast<int>(row) + 2);
         connect(box, &NumBox::valueChanged, this, [this, box, field = f.bind.amount] { onInputChanged(box, field); });
-        if (IsActualCost(f.bind.amount)) costControls << LabelsOf(form_, f) << box;
+        if (IsActualCost(f.bind.amount)) costControls << form_.beside(f.name) << box;
         ++row;
     }
     Q_ASSERT(row == silgEdit.size());
@@ -124,7 +115,7 @@ void frmCarAll1::buildForm() {
     focusCodes.insert(dtCarAlEndDate, kEndCode);
     dateControls = {dtCarAlStartDate, dtCarAlEndDate};
     for (const char* name : {"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12"})
-        dateControls << LabelsOf(form_, *FindField<AllowanceInputRecord>(kCarAll1Fields, name));
+        dateControls << form_.beside(name);
 
     silgEdit14 = form_.box("silgEdit14");
     silgEdit14->setReadOnly(true);

@@ -87,6 +87,13 @@ private slots:
         QCOMPARE(Child<QLabel>(window_.get(), "lblUnit_numMembers")->geometry(),
                  TwipsRect(2640 + 600 + 105, 540, 735, 255));
         QVERIFY(!window_->findChild<QLabel*>("lblR_numMembers"));
+        // The labels beside a box come back with it, whatever their names.
+        const QList<QWidget*> besideSalary{caption, Child<QLabel>(window_.get(), "lblR_numSalary")};
+        QCOMPARE(form_.beside("numSalary"), besideSalary);
+        const QList<QWidget*> besideMembers{Child<QLabel>(window_.get(), "Label7"),
+                                            Child<QLabel>(window_.get(), "lblUnit_numMembers")};
+        QCOMPARE(form_.beside("numMembers"), besideMembers);
+        QVERIFY(form_.beside("cmdOK").isEmpty());
     }
 
     void controlsComeBackByNameAndType() {
