@@ -63,9 +63,7 @@ void frmLoans::buildForm() {
     layout.lead = kLoansColon;
     const FormControls form = BuildForm(this, kLoansFields, layout, app().state);
 
-    QFont underlined = BoldFont(9.75);
-    underlined.setUnderline(true);
-    form.get<Label>("Label12_2")->setFont(underlined);
+    form.get<Label>("Label12_2")->setFont(Underlined(BoldFont(9.75)));
     Label12_1 = form.get<Label>("Label12_1");
     numPrinAmount = form.box("numPrinAmount");
     numPeriod = form.box("numPeriod");
@@ -145,8 +143,7 @@ void frmLoans::buildPrintPanel() {
     PlaceTwips(fraPrint, 2385, 480, 2775, 2895);
 
     const FormControls form = BuildForm(fraPrint, kLoansPrintFields, {}, app().state);
-    QFont underlined = BoldFont();
-    underlined.setUnderline(true);
+    const QFont underlined = Underlined(BoldFont());
     fraIncAmort = form.get<Frame>("fraIncAmort");
     for (int k = 0; k < 2; ++k) {
         Option1[k] = form.get<OptionButton>("Option1_" + std::to_string(k));

@@ -52,9 +52,7 @@ void PackageWindow::buildMainRows() {
     cmdPrint = form_.get<Button>("cmdPrint");
 
     auto* heading = form_.get<Label>("lbl_OtherExpenses");
-    QFont underlined = heading->font();
-    underlined.setUnderline(true);
-    heading->setFont(underlined);
+    heading->setFont(Underlined(heading->font()));
     form_.get<Label>("lbl_numTotCostComp")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* description : kOtherExpenseTexts)
         form_.get<TextBox>(description)->setMaxLength(kPackageDescriptionMaxLength);

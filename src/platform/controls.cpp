@@ -192,6 +192,11 @@ QFont BoldFont(double points) {
     return font;
 }
 
+QFont Underlined(QFont font) {
+    font.setUnderline(true);
+    return font;
+}
+
 QFont HintFont() {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);

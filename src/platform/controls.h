@@ -36,6 +36,8 @@ void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 // boxes, plain for the number and date boxes. Captions are never shrunk to fit.
 QFont BoldFont(double points = 8.25);
 QFont PlainFont(double points = 8.25);
+// `font` underlined, as the windows' headings are.
+QFont Underlined(QFont font);
 // The small serif of the hints beside the print panels' name boxes: Liberation Serif
 // (the widths of the serif the layouts were drawn for) in bold 6.75 points.
 QFont HintFont();

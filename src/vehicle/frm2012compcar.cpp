@@ -94,9 +94,7 @@ void frm2012CompCar::buildControls() {
     }
     for (const char* name : kCompCarHeadings) {
         auto* heading = form_.get<Label>(name);
-        QFont underlined = heading->font();
-        underlined.setUnderline(true);
-        heading->setFont(underlined);
+        heading->setFont(Underlined(heading->font()));
     }
 
     txtCCRegNumber = form_.get<TextBox>("txtCCRegNumber");
