@@ -244,7 +244,10 @@ void MDIForm1::OpenCalculator(const QString& command) {
     Calculators* calculators = this->calculators();
     if (!calculators) return;
     const QString window = QLatin1String(calculator->window);
-    host_->Show(window, [this, calculators, window] { return calculators->Create(window, app_); });
+    if (!host_->Show(window, [this, calculators, window] { return calculators->Create(window, app_); })) {
+        qWarning("MDIForm1: the calculators module makes no window \"%s\"", qPrintable(window));
+        return;
+    }
     switch (calculator->after) {
     case AfterShow::Nothing: break;
     case AfterShow::Cascade: host_->Cascade(); break;
