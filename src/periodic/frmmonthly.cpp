@@ -5,6 +5,7 @@
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
 #include "platform/form.h"
+#include "platform/leavejudge.h"
 #include "platform/msgbox.h"
 #include "taxyear/dayserial.h"
 
@@ -150,7 +151,7 @@ void frmMonthly::dateRejected(DateBox* box) {
     MsgBox(this, MessageText(m, dtMStartDate, dtMEndDate), MsgIcon::Critical, m.title);
     // An emptied box shows its last date again: no calculation may meet an empty date.
     RestoreEmptiedDate(box);
-    if (isVisible()) box->setFocus();
+    ReturnFocusTo(box);
 }
 
 void frmMonthly::cmdCalculate_Click() {

@@ -26,19 +26,28 @@ constexpr Field<Module1> Command(const char* name, int left, const char* text) {
     return {.kind = FieldKind::Button, .name = name, .place = {left, 3000, 1335, 375}, .text = text};
 }
 
+// The income shows whole rands and keeps the cents typed: one cent above a bracket's
+// ceiling falls in the next bracket.
+constexpr BoxFormat kIncomeFormat = [] {
+    BoxFormat format = AmountFormat(8, 0, 99999999);
+    format.keepsTypedFraction = true;
+    return format;
+}();
+
 }  // namespace spryla_fields
 
 inline constexpr Field<Module1> kSprylaFields[] = {
     // Typing the income sets the program-wide AnnualTaxable as well.
     {.name = "sidbEdit1_0", .place = {3060, 240, 1335}, .caption = {"Taxable Income", nullptr, 240, 2535},
-     .lead = {"R", nullptr, 2820, 225}, .format = AmountFormat(8, 0, 99999999),
+     .lead = {"R", nullptr, 2820, 225}, .format = spryla_fields::kIncomeFormat,
      .bind = {.get = [](const Module1& m) { return m.AnnualTaxable; },
               .set = [](Module1& m, double v) {
                   m.SprylaIncome = v;
                   m.AnnualTaxable = v;
               }}},
+    // The age is held as it is used: a whole number, halves to even.
     {.name = "sidbEdit1_1", .place = {3060, 600, 615}, .caption = {"Age", nullptr, 240, 2535},
-     .format = AmountFormat(2, 0, 99),
+     .digits = Digits::Whole, .format = WholeFormat(2, 99),
      .bind = {.get = [](const Module1& m) { return double(m.SprylaAge); },
               .set = [](Module1& m, double v) { m.SprylaAge = static_cast<Integer>(RoundHalfEven(v)); }}},
     spryla_fields::Figure("sidbEdit1_2", 960, "Tax on taxable income", [](const Module1& m) { return m.BracketBaseTax; }),

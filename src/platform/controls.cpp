@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QValidator>
 #include <QHash>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/childwindow.h"
+#include "platform/leavejudge.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "taxyear/dayserial.h"
@@ -84,18 +86,17 @@ int AltLetter(const QKeyEvent* event) {
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z) ? key : 0;
 }
 
-// The controls of `window` with mnemonic `key` that can be pressed now, those of the
-// front panel (its keyboard scope) first when any there has it, in the window's order of
-// places (top to bottom, left to right).
+// The controls of `window` with mnemonic `key` that can be pressed now, in the window's
+// order of places (top to bottom, left to right): while a panel is in front (the window's
+// keyboard scope), only the panel's own; the controls hidden behind it are out of reach.
 QList<QAbstractButton*> MnemonicTargets(QWidget* window, int key) {
-    QList<QAbstractButton*> inScope, elsewhere;
+    QList<QAbstractButton*> chosen;
     QWidget* scope = FocusScope(window);
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : scope->findChildren<QAbstractButton*>()) {
         if (b->property(kMnemonicKey).toInt() != key) continue;
         if (!b->isEnabled() || !b->isVisibleTo(window)) continue;
-        (scope != window && scope->isAncestorOf(b) ? inScope : elsewhere).append(b);
+        chosen.append(b);
     }
-    QList<QAbstractButton*>& chosen = inScope.isEmpty() ? elsewhere : inScope;
     std::stable_sort(chosen.begin(), chosen.end(), [window](const QWidget* a, const QWidget* b) {
         const QPoint pa = a->mapTo(window, QPoint(0, 0)), pb = b->mapTo(window, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -393,14 +394,24 @@ bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event) {
 // ---------------------------------------------------------------------------------------
 // NumBox
 
+namespace {
+
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0); }
+
+}  // namespace
+
 class NumBoxValidator : public QValidator {
 public:
     explicit NumBoxValidator(NumBox* box) : QValidator(box), box_(box) {}
     State validate(QString& input, int&) const override {
         const QString& before = box_->beforeEdit_;
         // What is typed where a keystroke was just refused is refused too.
-        if (IsInsertionAt(before, input, box_->refusedAt_)) return Invalid;
-        if (box_->acceptsText(input)) return Acceptable;
+        if (IsInsertionAt(before, input, box_->refusedAt_)) {
+            box_->tellRefused(box_->lastRefusal_, input.mid(box_->refusedAt_, input.size() - before.size()));
+            return Invalid;
+        }
+        const NumBox::Refusal why = box_->refusalOf(input);
+        if (why == NumBox::Refusal::None) return Acceptable;
         // Deleting is always allowed, so a box the code filled beyond its digits can be
         // cleared by the user.
         if (IsDeletion(before, input)) return Intermediate;
@@ -408,6 +419,8 @@ public:
         qsizetype at = 0;
         while (at < before.size() && at < input.size() && before[at] == input[at]) ++at;
         box_->refusedAt_ = at > 0 && input.size() > before.size() ? int(at) : -1;
+        box_->lastRefusal_ = why;
+        box_->tellRefused(why, input.mid(at, std::max<qsizetype>(1, input.size() - before.size())));
         return Invalid;
     }
 
@@ -427,10 +440,13 @@ NumBox::NumBox(QWidget* parent, const QString& name, Kind kind) : QLineEdit(pare
     setValidator(new NumBoxValidator(this));
     showText(QString::fromStdString(FormatDisplay(0, decimals_)));
     connect(this, &QLineEdit::textEdited, this, &NumBox::onTextEdited);
+    judge_ = new LeaveJudge(this, {.refused = [this] { return typed_ && holdsRefusedFigure(); },
+                                   .judge = [this] { refuse(); },
+                                   .showAccepted = [this] { showAccepted(); }});
 }
 
 void NumBox::setDecimals(int decimals) {
-    decimals_ = decimals;
+    decimals_ = kind_ == Kind::Whole ? 0 : decimals;
     showText(QString::fromStdString(FormatDisplay(value_, decimals_)));
 }
 
@@ -472,56 +488,53 @@ bool NumBox::holdsRefusedFigure() const {
     return !isReadOnly() && !accepts(typed_ ? typedValue(text()) : value_);
 }
 
-bool NumBox::acceptsText(const QString& text) const {
+NumBox::Refusal NumBox::refusalOf(const QString& text) const {
     int whole = 0, fraction = 0;
-    bool point = false;
+    bool point = false, any = false;
     // A box that shows whole figures still takes the cents a user types.
     const int fractionDigits = fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (const QChar c : text) {
+        if (IsBlank(c)) continue;  // read past, as the number reader does
         if (c == QLatin1Char('-')) {
-            if (i != 0 || (min_ && *min_ >= 0)) return false;
+            if (any) return Refusal::Character;
+            if (min_ && *min_ >= 0) return Refusal::Minus;
         } else if (c == QLatin1Char('.')) {
-            if (point) return false;
+            if (point) return Refusal::Character;
             point = true;
         } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {  // the digits ReadNumber reads
             (point ? fraction : whole) += 1;
         } else {
-            return false;
+            return Refusal::Character;
         }
+        any = true;
     }
-    if (whole > wholeDigits_ || fraction > fractionDigits) return false;
-    if (max_ && !typeAboveMax_ && typedValue(text) > *max_) return false;
-    return true;
+    if (whole > wholeDigits_ || fraction > fractionDigits) return Refusal::Digits;
+    if (max_ && !typeAboveMax_ && typedValue(text) > *max_) return Refusal::AboveMaximum;
+    return Refusal::None;
 }
 
-namespace {
-
-// True when the focus may be going from `widget` to another calculator window: not to a
-// menu or a message box. (A window that gives up the activation first takes the focus
-// from its control; the next one then gives it to its own.)
-bool MayLeaveForAnotherWindow(const QWidget* widget, const QFocusEvent* event) {
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) return false;
-    if (QApplication::activeModalWidget()) return false;
-    const QWidget* next = QApplication::focusWidget();
-    return !next || ContainingWindow(next) != ContainingWindow(widget);
+void NumBox::tellRefused(Refusal why, const QString& typed) {
+    QString note;
+    switch (why) {
+    case Refusal::None: return;
+    case Refusal::Character:
+        note = tr("\"%1\" cannot be typed in a figure: it takes digits, blanks and one decimal point. "
+                  "What is typed here after it is not taken either.")
+                   .arg(typed.trimmed().left(1));
+        break;
+    case Refusal::Minus: note = tr("This box takes no figures below 0."); break;
+    case Refusal::Digits: {
+        const int fractionDigits = fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals;
+        note = tr("This box takes at most %1 digits before the point and %2 after it.").arg(wholeDigits_).arg(fractionDigits);
+        break;
+    }
+    case Refusal::AboveMaximum:
+        note = tr("This box takes figures up to %1.").arg(QString::fromStdString(FormatGrouped(*max_, "# ### ### ##0.##")));
+        break;
+    }
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
 }
-
-// True while the calculator window of `widget` is closing or closed.
-bool WindowIsClosing(const QWidget* widget) {
-    const auto* child = qobject_cast<const ChildWindow*>(ContainingWindow(widget));
-    return child && (child->isUnloaded() || child->isClosing());
-}
-
-// True when the focus is on a control of another calculator window than `widget`'s.
-bool FocusIsInAnotherWindow(const QWidget* widget) {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    const QWidget* window = ContainingWindow(focus);
-    return window && window != ContainingWindow(widget) && qobject_cast<const QMdiSubWindow*>(window->parentWidget());
-}
-
-}  // namespace
 
 bool NumBox::event(QEvent* event) {
     // Every edit of the user arrives inside an event of the box (a key, an input method,
@@ -543,12 +556,16 @@ void NumBox::onTextEdited(const QString& text) {
     // before it was no acceptable one either, a code write beyond the bounds, so such an
     // edit is judged here.)
     const bool afterRefusal = IsInsertionAt(beforeEdit_, text, refusedAt_);
-    if (afterRefusal || (!acceptsText(text) && !IsDeletion(beforeEdit_, text))) {
+    const Refusal why = afterRefusal ? lastRefusal_ : refusalOf(text);
+    if (why != Refusal::None && (afterRefusal || !IsDeletion(beforeEdit_, text))) {
         const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));
+        const QString refused = text.mid(std::max(0, cursor), std::max<qsizetype>(1, text.size() - beforeEdit_.size()));
         setText(beforeEdit_);
         setCursorPosition(std::max(0, cursor));
         // Only where the refused character would have stood after something.
         refusedAt_ = cursorPosition() > 0 ? cursorPosition() : -1;
+        lastRefusal_ = why;
+        tellRefused(why, refused);
         return;
     }
     refusedAt_ = -1;
@@ -568,22 +585,16 @@ void NumBox::refuse() {
     emit rejected();
 }
 
-void NumBox::refuseLater(Later when) {
-    // The refusal waits until the focus change (and the click that made it) is over, and
-    // does not come when the window was closed meanwhile: its own "&OK", the program's
-    // exit, "Initialise All".
-    QPointer<NumBox> self(this);
-    QTimer::singleShot(0, this, [self, when] {
-        if (!self || self->hasFocus() || !self->holdsRefusedFigure()) return;
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-            self->refuseLater(when);  // the click is not over yet
-            return;
-        }
-        if (when == Later::InAnotherWindow && (!self->typed_ || !FocusIsInAnotherWindow(self))) return;
-        QWidget* window = ContainingWindow(self);
-        if (!window || !window->isVisible() || WindowIsClosing(self)) return;
-        self->refuse();
-    });
+void NumBox::showAccepted() { setValue(entryValue_); }
+
+bool NumBox::settle() {
+    if (holdsRefusedFigure()) {
+        ReentryGuard guard(inLostFocus_);
+        if (guard.entered()) refuse();
+        return false;
+    }
+    settleTyped();
+    return true;
 }
 
 double NumBox::shownValue() const { return ReadNumber(text().toStdString()); }
@@ -600,15 +611,6 @@ void NumBox::setValue(double value) {
     if (changed) emit valueChanged();
 }
 
-void NumBox::setEmpty() {
-    const bool changed = !text().isEmpty() || value_ != 0;
-    value_ = 0;
-    entryValue_ = 0;
-    typed_ = false;
-    showText(QString());
-    if (changed) emit valueChanged();
-}
-
 void NumBox::showText(const QString& shown) {
     setText(shown);
     beforeEdit_ = shown;
@@ -616,13 +618,17 @@ void NumBox::showText(const QString& shown) {
     fitFigure();
 }
 
-void NumBox::showInFormat() {
-    // A typed figure takes the display format, as every program write does; the value
-    // stays as typed. An empty box and one that reads as 0 keep their text for the
-    // window's own rules.
-    if (isReadOnly() || text().isEmpty() || value_ == 0) return;
+void NumBox::settleTyped() {
+    // A typed figure takes the display format, as every program write does, and the box
+    // then holds the figure it shows. An empty entry and one that reads as 0 keep their
+    // text for the window's own rules.
+    if (isReadOnly() || !typed_ || text().trimmed().isEmpty() || ReadNumber(text().toStdString()) == 0) return;
     const QString shown = QString::fromStdString(FormatDisplay(value_, decimals_));
-    if (shown == text()) return;
+    const double used = keepsTypedFraction_ ? value_ : ReadNumber(shown.toStdString());
+    typed_ = false;
+    entryValue_ = used;
+    if (shown == text() && used == value_) return;
+    value_ = used;
     showText(shown);
     emit valueChanged();
 }
@@ -649,14 +655,11 @@ void NumBox::resizeEvent(QResizeEvent* event) {
 void NumBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter refuses a figure outside the bounds as leaving does, and keeps the key;
-        // an accepted figure is shown in format before the window acts on it.
-        if (holdsRefusedFigure()) {
-            ReentryGuard guard(inLostFocus_);
-            if (guard.entered()) refuse();
+        // an accepted figure is shown in format and taken before the window acts on it.
+        if (!settle()) {
             event->accept();
             return;
         }
-        showInFormat();
     }
     // A key that moves the cursor ends the refusal of what is typed at its old place.
     if (event->text().isEmpty()) refusedAt_ = -1;
@@ -669,37 +672,24 @@ void NumBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void NumBox::focusInEvent(QFocusEvent* event) {
-    entryValue_ = value_;
+    if (!typed_) entryValue_ = value_;
     QLineEdit::focusInEvent(event);
 }
 
 void NumBox::focusOutEvent(QFocusEvent* event) {
-    const bool leaving = IsLeavingWithinWindow(this, event);
-    const bool toAnotherWindow = !leaving && MayLeaveForAnotherWindow(this, event);
+    const LeaveJudge::Leave leave = judge_->focusOut(event);
     QLineEdit::focusOutEvent(event);
     refusedAt_ = -1;
-    if (!leaving) {
-        if (toAnotherWindow && typed_ && holdsRefusedFigure()) refuseLater(Later::InAnotherWindow);
-        return;
-    }
+    if (leave == LeaveJudge::Leave::Later) return;
     ReentryGuard guard(inLostFocus_);
     if (!guard.entered()) return;
-    if (holdsRefusedFigure()) {
-        // A window being closed (or hidden) moves the focus along its own controls: the
-        // figure is dropped without a word.
-        if (!isVisible() || WindowIsClosing(this)) return;
-        // A click on a button: the button acts first, on the accepted figure, so a click
-        // that closes the window closes it at once; the refusal follows if it is still open.
-        if (event->reason() == Qt::MouseFocusReason && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
-            refuseLater(Later::AfterTheClick);
-            return;
-        }
+    if (leave == LeaveJudge::Leave::Judge || holdsRefusedFigure()) {
         refuse();
         return;
     }
+    settleTyped();
     entryValue_ = value_;
     emit lostFocus();
-    showInFormat();
     if (!hasFocus()) setCursorPosition(0);
 }
 
@@ -723,13 +713,9 @@ void MessageOnRejection(NumBox* box, const QString& text, const QString& title, 
     box->setTypingAboveMaximum(true);
     QObject::connect(box, &NumBox::rejected, box, [box, text, title, beforeShow] {
         if (beforeShow) beforeShow();
-        // The focus goes back to the box unless the user went on to another window.
-        const QWidget* focus = QApplication::focusWidget();
-        const bool stayed = !focus || ContainingWindow(focus) == ContainingWindow(box);
         QPointer<NumBox> alive(box);
-        if (!MsgBox(box, text, MsgIcon::Critical, title) || !alive || !stayed) return;
-        alive->setFocus(Qt::OtherFocusReason);
-        alive->selectAll();
+        if (!MsgBox(box, text, MsgIcon::Critical, title) || !alive) return;
+        ReturnFocusTo(alive);
     });
 }
 
@@ -741,6 +727,9 @@ DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setFont(PlainFont());
     setInputMask(QStringLiteral("99/99/9999;_"));
     setValue(kTaxYearStart);
+    judge_ = new LeaveJudge(this, {.refused = [this] { return !takes(displayText()); },
+                                   .judge = [this] { settle(); },
+                                   .showAccepted = [this] { showAccepted(); }});
 }
 
 void DateBox::setValue(int serial) {
@@ -756,37 +745,59 @@ void DateBox::setBounds(int minimumSerial, int maximumSerial) {
     max_ = maximumSerial;
 }
 
-void DateBox::check() {
+bool DateBox::takes(const QString& text) const {
+    const auto serial = ParseDate(text.toStdString());
+    return serial && *serial >= min_ && *serial <= max_;
+}
+
+bool DateBox::holdsUntakenText() const { return displayText() != QString::fromStdString(FormatDate(value_)); }
+
+void DateBox::showAccepted() {
+    if (!holdsUntakenText()) return;
+    setText(QString::fromStdString(FormatDate(value_)));
+    emit restored();
+}
+
+bool DateBox::check() {
     ReentryGuard guard(inCheck_);
-    if (!guard.entered()) return;
+    if (!guard.entered()) return false;
     const auto serial = ParseDate(displayText().toStdString());
     if (!serial) {
         emit rejectedInvalid();
-        return;
+        return false;
     }
     if (*serial < min_ || *serial > max_) {
         emit rejectedOutOfRange();
-        return;
+        return false;
     }
     if (*serial != value_) {
         value_ = *serial;
         emit valueChanged();
     }
     emit lostFocus();
+    return true;
+}
+
+bool DateBox::settle() {
+    if (!holdsUntakenText()) return true;
+    QPointer<DateBox> self(this);
+    const bool taken = check();
+    // A refused text that did not get the focus back is not left on screen.
+    if (self && !taken && !hasFocus() && !takes(displayText())) showAccepted();
+    return taken;
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
-    const bool leaving = IsLeavingWithinWindow(this, event);
+    const LeaveJudge::Leave leave = judge_->focusOut(event);
     QLineEdit::focusOutEvent(event);
-    if (leaving) check();
+    if (leave != LeaveJudge::Leave::Later) check();
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter takes the date as leaving the box does; a rejected date keeps the key.
         check();
-        const auto serial = ParseDate(displayText().toStdString());
-        if (!serial || *serial < min_ || *serial > max_) {
+        if (!takes(displayText())) {
             event->accept();
             return;
         }
@@ -853,18 +864,27 @@ Spinner::Spinner(QWidget* parent, const QString& name) : QWidget(parent) {
     for (QToolButton* arrow : {upButton, downButton}) arrow->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(upButton);
     layout->addWidget(downButton);
-    connect(upButton, &QToolButton::clicked, this, &Spinner::up);
-    connect(downButton, &QToolButton::clicked, this, &Spinner::down);
+    connect(upButton, &QToolButton::clicked, this, [this] { step(true); });
+    connect(downButton, &QToolButton::clicked, this, [this] { step(false); });
+}
+
+void Spinner::step(bool upwards) {
+    // The box being typed in is judged first, as leaving it would judge it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && ContainingWindow(focus) == ContainingWindow(this)) {
+        if (auto* number = qobject_cast<NumBox*>(focus); number && !number->settle()) return;
+        if (auto* date = qobject_cast<DateBox*>(focus); date && !date->settle()) return;
+    }
+    if (upwards)
+        emit up();
+    else
+        emit down();
 }
 
 void Spinner::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (event->key() == Qt::Key_Up) {
-            emit up();
-            return;
-        }
-        if (event->key() == Qt::Key_Down) {
-            emit down();
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+            step(event->key() == Qt::Key_Up);
             return;
         }
     }

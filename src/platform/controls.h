@@ -68,6 +68,8 @@ bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event);
 // The child window (or top-level window) a control belongs to.
 QWidget* ContainingWindow(const QWidget* widget);
 
+class LeaveJudge;
+
 class NumBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -75,10 +77,10 @@ public:
 
     NumBox(QWidget* parent, const QString& name, Kind kind = Kind::Double);
 
-    // Display format: decimals shown when the code writes a value (" 0" is 0, " 0.00" 2),
-    // and when the user leaves the box or presses Enter after typing a figure (an empty
-    // box and one that reads as 0 keep their text). Away from the focus a box shows the
-    // start of its text; a result box shrinks its font only when its figure cannot fit.
+    // Display format: decimals shown when the code writes a value (" 0" is 0, " 0.00" 2;
+    // a Whole box always shows none), and when the user leaves the box or presses Enter
+    // after typing a figure. Away from the focus a box shows the start of its text; a
+    // result box shrinks its font only when its figure cannot fit.
     void setDecimals(int decimals);
     int decimals() const { return decimals_; }
     // Digits the user may type before and after the point; keystrokes beyond are refused.
@@ -86,21 +88,25 @@ public:
     // kTypedDecimals decimals, so a typed cent is never dropped into the whole figure.
     void setDigits(int wholeDigits, int fractionDigits);
     static constexpr int kTypedDecimals = 2;
-    // Bounds: the figures the box accepts. Typing cannot go above the upper bound (the
-    // keystroke is refused) nor type a minus sign when the lower bound is 0 or more. A
-    // typed figure outside the bounds (below the lower one, or above the upper one where
-    // typing beyond it is allowed) is never stored: the value stays the last accepted one,
-    // and when the user leaves the box, to another control or another window, the box
-    // shows the figure it held before that entry again and fires `rejected` once (not
-    // while its window closes). A click on a button that leaves the box lets the button
-    // act first, on the accepted figure (so a click that closes the window closes it at
-    // once), and the refusal follows while the window is still open. Code writes are
-    // never limited, but each later keystroke is judged by itself: one that leaves a text
-    // the box would not take from an empty start is refused (taking characters out is
-    // always allowed). Only the ASCII digits are typed, as the number reader reads them.
-    // After a refused keystroke that follows other characters, what is typed at the same
-    // place is refused too, so the digits on either side of a refused character never
-    // join into another figure.
+    // Leaving the box (or Enter) after typing a figure shows it in the display format, and
+    // the figure shown becomes the box's value (a Whole box rounds half to even): what the
+    // box shows is what the window uses. An empty entry and one that reads as 0 keep their
+    // text for the window's own leave rules. With `keeps`, the value keeps the decimals
+    // typed beyond those shown.
+    void setKeepsTypedFraction(bool keeps) { keepsTypedFraction_ = keeps; }
+    // Typing: digits, blanks (the thousands separator: "20 000" is 20000) and one point; a
+    // minus sign first where the lower bound is below 0. Any other character, a digit
+    // beyond the box's digits and a figure above the upper bound (unless typing above it
+    // is allowed) is refused: the box beeps and says why beside itself. What is typed at
+    // the place of a refused character is refused too, so the digits on either side never
+    // join into another figure ("1,5" is never 15).
+    //
+    // Bounds: the figures the box accepts. A typed figure outside them is never stored: the
+    // value stays the last accepted one. It is judged as the focus leaves the box (see
+    // LeaveJudge): the box shows the figure it held before that entry again and fires
+    // `rejected` once. Code writes are never limited, but each later keystroke is judged
+    // by itself: one that leaves a text the box would not take from an empty start is
+    // refused (taking characters out is always allowed).
     void setBounds(double minimum, double maximum);
     void clearBounds();
     std::optional<double> minimum() const { return min_; }
@@ -112,6 +118,10 @@ public:
     // wrote beyond the bounds of an input box (that one is refused on leaving the box for
     // another control, until the user types an accepted figure).
     bool holdsRefusedFigure() const;
+    // Judge the entry now, as leaving the box does (a spinner beside it, before it steps):
+    // a refused figure is refused (false); an accepted typed one is shown in format and
+    // taken (true).
+    bool settle();
 
     // A result box: yellow, read-only, no tab stop.
     void setResult(bool result);
@@ -127,16 +137,14 @@ public:
     // Write a value: stored exactly (a Whole box holds it rounded half to even), shown in
     // the display format, also outside the bounds. NaN and infinities are written as 0.
     void setValue(double value);
-    // Show the box empty; the value becomes 0.
-    void setEmpty();
     bool isEmpty() const { return text().isEmpty(); }
 
 signals:
     // The value or the shown text changed (typing or code).
     void valueChanged();
     void lostFocus();
-    // The user left the box (or pressed Enter in it) with a figure outside its bounds; the
-    // box already shows its previous figure again.
+    // The box refused the figure it held (see setBounds); it already shows its previous
+    // figure again.
     void rejected();
 
 protected:
@@ -148,16 +156,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    enum class Refusal { None, Character, Minus, Digits, AboveMaximum };
     void onTextEdited(const QString& text);
-    bool acceptsText(const QString& text) const;
+    Refusal refusalOf(const QString& text) const;
+    bool acceptsText(const QString& text) const { return refusalOf(text) == Refusal::None; }
     bool accepts(double figure) const;
     double typedValue(const QString& text) const;
+    // Say beside the box why a keystroke was refused, with a beep.
+    void tellRefused(Refusal why, const QString& typed);
     // Show the figure held before the refused entry again and fire `rejected`.
     void refuse();
-    enum class Later { AfterTheClick, InAnotherWindow };
-    void refuseLater(Later when);
+    void showAccepted();
+    // A typed figure in the display format, the figure shown taken as the value.
+    void settleTyped();
     void showText(const QString& shown);
-    void showInFormat();
     void fitFigure();
     friend class NumBoxValidator;
 
@@ -170,12 +182,15 @@ private:
     double value_ = 0;
     double entryValue_ = 0;  // the value when the current entry began
     bool typeAboveMax_ = false;
+    bool keepsTypedFraction_ = false;
     bool typed_ = false;     // the text is the user's, not a code write
     int refusedAt_ = -1;  // where the last keystroke was refused, until the cursor moves
+    Refusal lastRefusal_ = Refusal::None;
     bool inLostFocus_ = false;
     QString beforeEdit_;  // the text before the user's current edit
     int eventDepth_ = 0;
     double fullPointSize_ = 8.25;  // a result box's font size before any shrinking
+    LeaveJudge* judge_ = nullptr;
 };
 
 // The blank-to-zero rule of many boxes: when the user leaves the box with an empty entry
@@ -190,16 +205,17 @@ void FormatOnLeaving(NumBox* box);
 
 // The bound message of a box: a figure outside its bounds is refused when the user leaves
 // the box (see NumBox::setBounds) with `text` in a message box with the critical icon and
-// `title`, then the focus goes back to the box with its figure selected (unless the user
-// went on to another window). Figures above the upper bound can be typed, up to the
+// `title`, then the focus goes back to the box with its figure selected (ReturnFocusTo). Figures above the upper bound can be typed, up to the
 // box's digits, so that they get the message too. `beforeShow` runs just before the
 // message (a window that keeps the message's text in its state).
 void MessageOnRejection(NumBox* box, const QString& text, const QString& title,
                         std::function<void()> beforeShow = {});
 
 // A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
-// and the date is checked and taken when the user leaves the box or presses Enter; a
-// rejected date changes no value.
+// and the date is checked and taken as the focus leaves the box (see LeaveJudge) or on
+// Enter; a rejected date changes no value. A rejected date whose handlers did not put the
+// focus back in the box (the user went on to another window, a button acted first) shows
+// the accepted date again, so what the box shows is what the window uses.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -214,6 +230,13 @@ public:
     int maximum() const { return max_; }
     // The text as shown ("01/03/2013"; "__/__/____" parts while incomplete).
     QString currentText() const { return text(); }
+    // True while the text is not the accepted date (typed and not yet taken, or refused).
+    bool holdsUntakenText() const;
+    // True while the text is no date the box takes (no real date, or outside the bounds).
+    bool holdsRefusedDate() const { return !takes(displayText()); }
+    // Judge the text now, as leaving the box does (a spinner of the window, before it
+    // steps): true when the box then holds an accepted date.
+    bool settle();
 
 signals:
     // A real date within the bounds was taken from the typing, or a date was written.
@@ -223,18 +246,24 @@ signals:
     void rejectedInvalid();
     // ... or with a real date outside the bounds.
     void rejectedOutOfRange();
+    // The box showed its accepted date again in place of a refused text.
+    void restored();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void check();
+    // Take the text's date, or fire the rejection; true when taken.
+    bool check();
+    bool takes(const QString& text) const;
+    void showAccepted();
 
     int value_ = 0;
     int min_ = -657434;   // 01/01/100
     int max_ = 2958465;   // 31/12/9999
     bool inCheck_ = false;
+    LeaveJudge* judge_ = nullptr;
 };
 
 // A one-line text box with a maximum length (the character beyond it is refused).
@@ -271,7 +300,9 @@ protected:
 };
 
 // Two arrows, up and down; one stop of the Tab order, where the Up and Down keys act as
-// the arrows (a click on an arrow leaves the focus where it was).
+// the arrows (a click on an arrow leaves the focus where it was). Before it steps, the box
+// that has the focus in its window is judged as leaving it would be (settle()): a refused
+// figure or date gets its message once and nothing steps.
 class Spinner : public QWidget {
     Q_OBJECT
 public:
@@ -283,6 +314,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void step(bool upwards);
 };
 
 // An option button; those with the same parent frame form one group. `clicked` fires on

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/leavejudge.h"
 #include "platform/msgbox.h"
 #include "taxyear/taxyear2014.h"
 
@@ -43,6 +44,9 @@ DateRange::DateRange(QObject* parent, DateBox* start, DateBox* end, DateRangeRul
     connect(start_, &DateBox::rejectedOutOfRange, this, [this] { reject(Side::Start, Kind::OutOfRange); });
     connect(end_, &DateBox::rejectedInvalid, this, [this] { reject(Side::End, Kind::Invalid); });
     connect(end_, &DateBox::rejectedOutOfRange, this, [this] { reject(Side::End, Kind::OutOfRange); });
+    connect(end_, &DateBox::restored, this, [this] {
+        if (rule_.endOutOfRangePending) rule_.endOutOfRangePending(false);
+    });
 }
 
 std::optional<DateRange::Bounds> DateRange::startBounds() const {
@@ -72,9 +76,11 @@ bool DateRange::eventFilter(QObject* watched, QEvent* event) {
         if (const auto bounds = isStart ? startBounds() : endBounds())
             (isStart ? start_ : end_)->setBounds(bounds->minimum, bounds->maximum);
     } else if (event->type() == QEvent::FocusOut && watched == end_ && rule_.endOutOfRangePending) {
-        // Seen before the box checks its entry, so a rejection on this leaving sets the
-        // flag again.
-        if (IsLeavingWithinWindow(end_, static_cast<QFocusEvent*>(event))) rule_.endOutOfRangePending(false);
+        // Seen before the box judges its entry: a date it takes clears the flag; a refused
+        // one keeps it until the box takes a date or shows its accepted one again, so a
+        // button that acts before the judgement (closing) still finds it set.
+        if (IsLeavingWithinWindow(end_, static_cast<QFocusEvent*>(event)) && !end_->holdsRefusedDate())
+            rule_.endOutOfRangePending(false);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -89,7 +95,7 @@ void DateRange::reject(Side side, Kind kind) {
     QWidget* window = ContainingWindow(box);
     MsgBox(window, messageText(message), MsgIcon::Critical, message.title);
     if (window && window->isVisible())
-        box->setFocus(Qt::OtherFocusReason);
+        ReturnFocusTo(box);
     else if (rule_.restoreWhenHidden)
         box->setValue(side == Side::Start ? rule_.outerMinimum : rule_.outerMaximum);
 }

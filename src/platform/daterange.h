@@ -23,7 +23,8 @@
 // writes (DateBox::setValue) are never checked against the bounds.
 //
 // Rejections (DateBox::rejectedInvalid / rejectedOutOfRange): the box's message is shown
-// (critical icon, its title), then the focus goes back to the box. When the window is not
+// (critical icon, its title), then the focus goes back to the box (unless the user went on
+// to another window: ReturnFocusTo). When the window is not
 // visible yet (while it is being opened), no focus is moved and, with
 // `restoreWhenHidden`, the box is written its outer bound (the start box outerMinimum,
 // the end box outerMaximum), so the window's binding stores that date. An invalid entry
@@ -31,9 +32,10 @@
 //
 // Pending error: `endOutOfRangePending(true)` runs when the end box rejects a date
 // outside its bounds (before the message), `endOutOfRangePending(false)` when the end box
-// loses the focus to another control of its window (also after a rejection, when the user
-// or the window moves the focus on). A window that must not close while an end date is
-// wrong keeps the flag.
+// loses the focus to another control of its window holding a date it takes, or shows its
+// accepted date again in place of a refused one (after a button acted first, or a closing
+// the window refused moved the focus on). A window that must not close while an end date
+// is wrong keeps the flag.
 
 #include <QObject>
 #include <QString>

@@ -30,6 +30,9 @@ struct BoxFormat {
     int fractionDigits = 2;  // ... and after it
     std::optional<double> minimum = 0.0;
     std::optional<double> maximum = 99999999.99;
+    // A typed figure keeps the decimals typed beyond those shown (the box shows it rounded);
+    // otherwise leaving the box makes the shown figure the box's value.
+    bool keepsTypedFraction = false;
 };
 
 // Amounts: `decimals` shown and typed, `wholeDigits` before the point, 0 to `maximum`.

@@ -25,6 +25,7 @@ void SetBaseColour(QWidget* control, const QColor& colour) {
 void ApplyFormat(NumBox* box, const BoxFormat& format) {
     box->setDecimals(format.decimals);
     box->setDigits(format.wholeDigits, format.fractionDigits);
+    box->setKeepsTypedFraction(format.keepsTypedFraction);
     if (format.minimum || format.maximum)
         box->setBounds(format.minimum.value_or(-1e300), format.maximum.value_or(1e300));
     else

@@ -8,6 +8,12 @@
 
 namespace gravon {
 
+namespace {
+unsigned long long shownCount = 0;
+}  // namespace
+
+unsigned long long MsgBoxesShown() { return shownCount; }
+
 bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& title) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
@@ -24,6 +30,7 @@ bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& t
     // box on this stack.
     QPointer<QMessageBox> box = new QMessageBox(qtIcon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("MsgBox"));
+    ++shownCount;
     box->exec();
     delete box.data();
     if (window) return scope.windowOpen();

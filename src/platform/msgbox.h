@@ -18,4 +18,7 @@ enum class MsgIcon { None, Critical, Exclamation, Information, Question };
 // handler that showed it can stop.
 bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
 
+// How many message boxes MsgBox has shown since the program started.
+unsigned long long MsgBoxesShown();
+
 }  // namespace gravon

@@ -392,10 +392,10 @@ bool frm2012CompCar::Form_QueryUnload() {
            QStringLiteral("The dates entered are not correct please enter a dates between %1 and %2")
                .arg(QLatin1String(TaxYear2014().texts.firstDay), QLatin1String(TaxYear2014().texts.lastDay)),
            MsgIcon::Critical, QStringLiteral("Incorrect Date"));
-    // The focus moves from the end date to the start date, which ends the pending error
-    // (also while the message box still keeps the window inactive). The end date box gets
-    // back the last date it took, so leaving it does not reject the same text again.
-    if (focusWidget() == dtCCEndDate) m.DateErrorPending = 0;
+    // The refusal moves the focus to the start date, which ends the pending error: the
+    // next close is not refused again. The end date box gets back the last date it took,
+    // so leaving it does not reject the same text again.
+    m.DateErrorPending = 0;
     if (const VehicleEntry* e = current()) {
         ++quiet_;
         dtCCEndDate->setValue(static_cast<int>(e->CCEndDate));

@@ -110,7 +110,7 @@ inline constexpr Field<AllowanceInputRecord> kCarAll1Fields[] = {
      .format = WholeFormat(3, TaxYear2014().days()), .bind = {.amount = &AllowanceInputRecord::PeriodDays}},
     // Nothing is ever written to it: it hides the period in the actual-cost mode.
     {.kind = FieldKind::Number, .name = "silgEdit14", .place = {carall1::kBoxLeft, carall1::RowTop(13), carall1::kBoxWidth},
-     .digits = Digits::Whole, .hidden = true},
+     .digits = Digits::Whole, .format = WholeFormat(3, TaxYear2014().days()), .hidden = true},
     // Takes the focus for a moment while Esc puts an input back.
     {.kind = FieldKind::Text, .name = "Text2", .place = {60, carall1::kHeight - 60, 30, 30}},
     // The rule between the halves, drawn upright.

@@ -119,9 +119,6 @@ void ControlsTest::codeWritesKeepTheExactValueAndSignalOnlyOnChange() {
     QCOMPARE(w.first->value(), -250.0);
     w.first->setValue(std::nan(""));
     QCOMPARE(w.first->text(), QStringLiteral("0.00"));
-    w.first->setEmpty();
-    QCOMPARE(w.first->text(), QString());
-    QCOMPARE(w.first->value(), 0.0);
 
     NumBox whole(&w.window, QStringLiteral("numWhole"), NumBox::Kind::Whole);
     whole.setValue(2.5);
@@ -397,8 +394,6 @@ void ControlsTest::shownValueReadsTheBoxAsItShows() {
     w.first->setDecimals(0);
     w.first->setValue(14872.6);
     QCOMPARE(w.first->shownValue(), 14873.0);
-    w.first->setEmpty();
-    QCOMPARE(w.first->shownValue(), 0.0);
     w.type(w.first, QStringLiteral("1500.5"));
     QCOMPARE(w.first->shownValue(), 1500.5);
 }

@@ -288,29 +288,21 @@ private slots:
         QCOMPARE(state().DateErrorPending, Integer(1));
         QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
 
-        // "&Ok" takes the focus first: the end date is refused again and the window stays.
+        // "&Ok" acts before the end date is judged again: the window refuses to close with
+        // its own message and puts the focus in the start date, which clears the error; the
+        // end date box shows the date it holds, and no second message follows.
         test::ActivateWindowOf(window_.get());
         click("cmdOk");
         QVERIFY(catcher.waitForCount(3));
-        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
-        QVERIFY(window_ && !window_->isUnloaded());
-        QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
-        QCOMPARE(state().DateErrorPending, Integer(1));
-
-        // Closing by the close box now is refused; the focus moves to the start date, which
-        // clears the error.
-        test::ActivateWindowOf(window_.get());
-        QVERIFY(!window_->close());
-        QVERIFY(catcher.waitForCount(4));
         QCOMPARE(catcher.last().text, kCloseRefused);
         QCOMPARE(catcher.last().title, QString("Incorrect Date"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QVERIFY(window_ && !window_->isUnloaded());
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 3);  // no second rejection of the same text
         QCOMPARE(window_->focusWidget(), child("dtCCStartDate"));
         QCOMPARE(state().DateErrorPending, Integer(0));
         QCOMPARE(shows("dtCCEndDate"), QString("28/02/2014"));
-        QTest::qWait(50);
-        QCOMPARE(catcher.count(), 4);  // no second rejection of the same text
 
         // The stored period is the one taken; the window closes now, recalculating.
         QCOMPARE(state().VehicleRecord[1].CCEndDate, double(kTaxYearEnd));
@@ -344,44 +336,56 @@ private slots:
         QCOMPARE(window_->focusWidget(), child(button));
     }
 
-    // A date the box refuses stops the button: the message, the focus back in the box, and
-    // nothing done.
-    void aRefusedDateStopsTheButton_data() {
+    // A click on a button while the end date box holds a date it refuses: the button acts
+    // first, on the date taken (so "&Ok" closes at once, and a button that shows another
+    // entry writes its dates); the box then judges its text while the window is open.
+    void aButtonActsFirstThenTheRefusedDateIsJudged_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("digits");
-        QTest::addColumn<int>("pending");  // DateErrorPending after the refusal
-        for (const char* b : {"cmdOk", "cmdBack", "cmdForward", "cmdCalculate", "cmdPrint", "cmdAdd", "cmdDelete", "cmdVR"}) {
-            QTest::newRow(qPrintable(QString("%1 not a date").arg(b))) << b << "31022014" << 0;
-            QTest::newRow(qPrintable(QString("%1 before the start").arg(b))) << b << "31052013" << 1;
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("message");  // the end date's message after the click
+        for (const char* digits : {"31022014", "31052013"}) {  // not a date; before the start
+            const QString d = QString::fromLatin1(digits);
+            QTest::newRow(qPrintable("cmdOk " + d)) << "cmdOk" << d << true << false;
+            for (const char* b : {"cmdCalculate", "cmdPrint", "cmdVR"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(b, d))) << b << d << false << true;
+            for (const char* b : {"cmdBack", "cmdForward", "cmdAdd", "cmdDelete"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(b, d))) << b << d << false << false;
         }
     }
-    void aRefusedDateStopsTheButton() {
+    void aButtonActsFirstThenTheRefusedDateIsJudged() {
         QFETCH(QString, button);
         QFETCH(QString, digits);
-        QFETCH(int, pending);
+        QFETCH(bool, closes);
+        QFETCH(bool, message);
         open();
         addEntries(2);
         type("dtCCStartDate", "01062013");
         type("numCCPrice", "100000");  // leaves the start date, which takes it
         click("cmdCalculate");
         if (button == "cmdVR") click("cmdPrint");
-        const QString days = shows("numCCMonths");
-        QCOMPARE(days, QString("273"));
+        QCOMPARE(shows("numCCMonths"), QString("273"));
         ModalCatcher catcher;
         typeDate("dtCCEndDate", digits);
         click(button);
-        QVERIFY(catcher.waitForCount(1));
-        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
-        QCOMPARE(state().DateErrorPending, Integer(pending));
+        QTest::qWait(50);
+        if (closes) {
+            QVERIFY(!window_ || window_->isUnloaded() || !window_->isVisible());
+            QCOMPARE(catcher.count(), 0);
+            return;
+        }
         QVERIFY(window_ && !window_->isUnloaded());
-        QCOMPARE(window_->focusWidget(), child("dtCCEndDate"));
-        QCOMPARE(window_->windowTitle(), caption(2, 2));
-        QCOMPARE(state().VehicleCount, 2);
-        QCOMPARE(state().VehicleRecord[2].CCEndDate, double(kTaxYearEnd));
-        QCOMPARE(shows("numCCMonths"), days);
-        QCOMPARE(child("Frame1")->isVisible(), button == "cmdVR");
-        QVERIFY(!program_->report.lastPreview());
-        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.count(), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
+            // The button acted on the date taken, which the entry keeps.
+            QCOMPARE(state().VehicleRecord[2].CCEndDate, double(kTaxYearEnd));
+            QCOMPARE(shows("numCCMonths"), QString("273"));
+            QCOMPARE(button == "cmdVR", program_->report.lastPreview() != nullptr);
+        } else {
+            // The entry shown after the button: the end date box shows its own date.
+            QCOMPARE(child<DateBox>("dtCCEndDate")->holdsUntakenText(), false);
+        }
     }
 
     // The date boxes take the bounds of the entry shown: an end date between its own start

@@ -1,0 +1,93 @@
+#include "platform/leavejudge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/childwindow.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+
+namespace gravon {
+
+bool WindowIsClosing(const QWidget* widget) {
+    if (QCoreApplication::closingDown()) return true;
+    const auto* child = qobject_cast<const ChildWindow*>(ContainingWindow(widget));
+    return child && (child->isUnloaded() || child->isClosing());
+}
+
+void ReturnFocusTo(QWidget* box) {
+    QWidget* window = ContainingWindow(box);
+    if (!window || !window->isVisible() || WindowIsClosing(box)) return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && ContainingWindow(focus) != window) return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+}
+
+namespace {
+
+// A message box or a menu: where the focus goes for a moment and comes back from.
+bool IsPassing(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QMenu*>(window);
+}
+
+}  // namespace
+
+LeaveJudge::LeaveJudge(QWidget* box, Hooks hooks) : QObject(box), box_(box), hooks_(std::move(hooks)) {}
+
+bool LeaveJudge::mayJudge() const { return box_->isVisible() && !WindowIsClosing(box_) && hooks_.refused(); }
+
+LeaveJudge::Leave LeaveJudge::focusOut(const QFocusEvent* event) {
+    if (IsLeavingWithinWindow(box_, event)) {
+        // A window being closed (or hidden) moves the focus along its own controls.
+        if (!box_->isVisible() || WindowIsClosing(box_)) {
+            if (hooks_.refused()) hooks_.showAccepted();
+            return Leave::Later;
+        }
+        if (!hooks_.refused()) return Leave::Settle;
+        const bool byClickOrKey = event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason;
+        if (byClickOrKey && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+            const unsigned long long messages = MsgBoxesShown();
+            QTimer::singleShot(0, this, [this, messages] { afterClick(messages); });
+            return Leave::Later;
+        }
+        return Leave::Judge;
+    }
+    if (hooks_.refused() && !watch_)
+        watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    return Leave::Later;
+}
+
+void LeaveJudge::afterClick(unsigned long long messagesBefore) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {  // the click is not over yet
+        QTimer::singleShot(0, this, [this, messagesBefore] { afterClick(messagesBefore); });
+        return;
+    }
+    if (box_->hasFocus() || !mayJudge()) return;
+    if (MsgBoxesShown() != messagesBefore) {
+        hooks_.showAccepted();
+        return;
+    }
+    hooks_.judge();
+}
+
+void LeaveJudge::onFocusChanged(QWidget* now) {
+    if (!now || IsPassing(now)) return;  // the program is not active, or a message or menu is up
+    disconnect(watch_);
+    watch_ = {};
+    if (now == box_) return;  // back in the box: the entry goes on
+    // Judged once the focus change is over, not inside it.
+    QTimer::singleShot(0, this, [this] {
+        if (!box_->hasFocus() && mayJudge()) hooks_.judge();
+    });
+}
+
+}  // namespace gravon
