@@ -5,6 +5,7 @@
 #include "platform/appcontext.h"
 #include "platform/daterange.h"
 #include "platform/form.h"
+#include "platform/leavejudge.h"
 #include "platform/msgbox.h"
 #include "taxyear/dayserial.h"
 
@@ -117,7 +118,7 @@ frmAnnual::frmAnnual(AppContext& app) : ChildWindow(app, QStringLiteral("frmAnnu
     silgEdit15 = shown_.box("silgEdit15");
     for (int month = 1; month <= 12; ++month) {
         NumBox* box = inputs.box(QStringLiteral("numAnnCalcBens_%1").arg(month).toStdString());
-        connect(box, &NumBox::lostFocus, this, [this, box] { CapMembers(box); });
+        connect(box, &NumBox::lostFocus, this, [this, box] { CapMembers(box, CapSays::OnceLeft); });
         numAnnCalcBens[month] = box;
     }
     cmdDuplicate = inputs.get<Button>("cmdDuplicate");
@@ -157,14 +158,21 @@ void frmAnnual::Form_Load() {
     cmdCalculate_Click();
 }
 
-void frmAnnual::CapMembers(NumBox* box) {
+void frmAnnual::CapMembers(NumBox* box, CapSays says) {
     if (box->value() <= kMaxMembers) return;
+    if (says == CapSays::OnceLeft) {
+        // The box is capped at once; its message waits for the click that left it, which
+        // may close the window.
+        box->setValue(kMaxMembers);
+        MsgBoxWhileOpen(box, kCapMessage);
+        return;
+    }
     MsgBox(this, kCapMessage);
     box->setValue(kMaxMembers);
 }
 
 void frmAnnual::cmdDuplicate_Click() {
-    for (int month = 1; month <= 12; ++month) CapMembers(numAnnCalcBens[month]);
+    for (int month = 1; month <= 12; ++month) CapMembers(numAnnCalcBens[month], CapSays::Now);
     const int march = v_.MembersByMonth[3];
     for (int month : kMonthOrder) numAnnCalcBens[month]->setValue(march);
 }

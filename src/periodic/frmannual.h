@@ -38,8 +38,10 @@ public:
 
 private:
     void silgEdit1_LostFocus();
-    // The cap of a month box: above 24 the message, then 24.
-    void CapMembers(NumBox* box);
+    // A month's members above 24 are capped at 24 with the cap message: at once (the
+    // duplicate button), or once the box has been left and while the window stays open.
+    enum class CapSays { Now, OnceLeft };
+    void CapMembers(NumBox* box, CapSays says);
 
     periodic::AnnualValues v_;
     periodic::AnnualResults results_;  // what the result boxes show

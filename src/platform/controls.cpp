@@ -407,7 +407,7 @@ public:
         const QString& before = box_->beforeEdit_;
         // What is typed where a keystroke was just refused is refused too.
         if (IsInsertionAt(before, input, box_->refusedAt_)) {
-            box_->tellRefused(box_->lastRefusal_, input.mid(box_->refusedAt_, input.size() - before.size()));
+            box_->tellRefused(box_->lastRefusal_, box_->refusedText_);
             return Invalid;
         }
         const NumBox::Refusal why = box_->refusalOf(input);
@@ -420,7 +420,8 @@ public:
         while (at < before.size() && at < input.size() && before[at] == input[at]) ++at;
         box_->refusedAt_ = at > 0 && input.size() > before.size() ? int(at) : -1;
         box_->lastRefusal_ = why;
-        box_->tellRefused(why, input.mid(at, std::max<qsizetype>(1, input.size() - before.size())));
+        box_->refusedText_ = input.mid(at, std::max<qsizetype>(1, input.size() - before.size()));
+        box_->tellRefused(why, box_->refusedText_);
         return Invalid;
     }
 
@@ -559,13 +560,13 @@ void NumBox::onTextEdited(const QString& text) {
     const Refusal why = afterRefusal ? lastRefusal_ : refusalOf(text);
     if (why != Refusal::None && (afterRefusal || !IsDeletion(beforeEdit_, text))) {
         const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));
-        const QString refused = text.mid(std::max(0, cursor), std::max<qsizetype>(1, text.size() - beforeEdit_.size()));
+        if (!afterRefusal) refusedText_ = text.mid(std::max(0, cursor), std::max<qsizetype>(1, text.size() - beforeEdit_.size()));
         setText(beforeEdit_);
         setCursorPosition(std::max(0, cursor));
         // Only where the refused character would have stood after something.
         refusedAt_ = cursorPosition() > 0 ? cursorPosition() : -1;
         lastRefusal_ = why;
-        tellRefused(why, refused);
+        tellRefused(why, refusedText_);
         return;
     }
     refusedAt_ = -1;

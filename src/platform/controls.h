@@ -186,6 +186,7 @@ private:
     bool typed_ = false;     // the text is the user's, not a code write
     int refusedAt_ = -1;  // where the last keystroke was refused, until the cursor moves
     Refusal lastRefusal_ = Refusal::None;
+    QString refusedText_;  // the character refused at refusedAt_
     bool inLostFocus_ = false;
     QString beforeEdit_;  // the text before the user's current edit
     int eventDepth_ = 0;

@@ -31,6 +31,19 @@ void ReturnFocusTo(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
 }
 
+void MsgBoxWhileOpen(QWidget* box, const QString& text) {
+    QPointer<QWidget> alive(box);
+    QTimer::singleShot(0, box, [alive, text] {
+        if (!alive) return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {  // the click is not over yet
+            MsgBoxWhileOpen(alive, text);
+            return;
+        }
+        if (!alive->isVisible() || WindowIsClosing(alive)) return;
+        MsgBox(alive, text);
+    });
+}
+
 namespace {
 
 // A message box or a menu: where the focus goes for a moment and comes back from.

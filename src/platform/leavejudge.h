@@ -18,6 +18,7 @@
 //   back to the accepted one (which matters only when the window stays open).
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QFocusEvent;
@@ -31,6 +32,11 @@ bool WindowIsClosing(const QWidget* widget);
 // After a refused entry's message: the focus goes back to `box` (its text selected) when
 // it is in the box's window or nowhere, not when the user went on to another window.
 void ReturnFocusTo(QWidget* box);
+
+// A message of a box's own lost-focus rule: shown once the click (or key) that moved the
+// focus is over, and only while the window is still open, so the rule never speaks while
+// its window closes (a click on "&OK" leaves the box first).
+void MsgBoxWhileOpen(QWidget* box, const QString& text);
 
 class LeaveJudge : public QObject {
     Q_OBJECT

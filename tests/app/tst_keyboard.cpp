@@ -1,6 +1,9 @@
 // The keyboard and the mouse in the real main window: a calculator's Alt+letters before the
-// menu bar's, and figures outside a box's bounds never reaching a calculation, a schedule
-// or a printout, whichever way the box is left.
+// menu bar's, figures typed as users type them (blanks between the thousands, cents in a
+// whole-figure box), the figure a box shows being the one used, and figures or dates
+// outside a box's bounds never reaching a calculation, a schedule or a printout, whichever
+// way the box is left (another control, a button, a spinner, another window), and never
+// holding up a window's closing.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,12 +14,14 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/shellfixture.h"
 #include "app/startuppreference.h"
 #include "platform/controls.h"
 #include "support/modalcatcher.h"
 #include "support/windowtest.h"
+#include "taxyear/dayserial.h"
 
 using namespace gravon;
 using namespace gravon::test;
@@ -52,6 +57,73 @@ const Refusal kRefusals[] = {
     {"mnuLoansBuster", "frmLoanBuster", "numIntRate", "51", "10", "The maximum interest rate allowed is 50%", "cmdCalculate"},
     {"mnuLoansComparison", "frmLoanComp", "numIntRate", "55", "10", "The maximum interest rate allowed is 50%", "cmdPrint", "numBAmt", "BondComp"},
     {"mnuDailyBalance", "frmDayBal", "numIntRate", "45", "10", "The maximum Interest Rate allowed is 40%", "cmdPrint", "numCapAmount", "DailyBal"},
+};
+
+// A figure typed and the box left by Tab: what the box then shows and holds.
+struct Typed {
+    const char* command;
+    const char* window;
+    const char* box;
+    const char* typed;
+    const char* shown;  // the box's text after leaving it
+    double value;       // the box's value, the figure the window uses
+    const char* first = nullptr;  // a button clicked first (a panel to show, an entry to add)
+    const char* text = nullptr;   // a text box given a text first (an entry's registration)
+};
+
+const Typed kTyped[] = {
+    {"mnuMonthly", "frmMonthly", "silgEdit10", "20 000", "20000", 20000},
+    {"mnuGravonMon", "frmGravonMon", "numNetMonSalReq", "1 500", "1500.00", 1500},
+    {"mnuLoans", "frmLoans", "numPrinAmount", " 850 000.50", "850000.50", 850000.5},
+    {"mnuMonthly", "frmMonthly", "numUIFLimit", "10000.4", "10000", 10000, "cmdSettings"},
+    {"mnuGravonMon", "frmGravonMon", "numUIFLimit", "14 872.6", "14873", 14873, "cmdSettings"},
+    {"Spryla", "frmSpryla", "sidbEdit1_1", "64.5", "64", 64},
+    {"Spryla", "frmSpryla", "sidbEdit1_1", "65.5", "66", 66},
+    {"Spryla", "frmSpryla", "sidbEdit1_0", "165600.01", "165600", 165600.01},  // keeps its cents
+    {"mnuCarAll1", "frmCarAll1", "silgEdit3", "0.4", "0", 0},
+    {"mnuCarAll1", "frmCarAll1", "silgEdit3", "0.5", "0", 0},
+    {"mnuCarAll1", "frmCarAll1", "silgEdit3", "0.6", "1", 1},
+    {"mnuCompCar", "frm2012CompCar", "numCCPrice", "0.5", "0", 0, "cmdAdd", "txtCCRegNumber"},
+    {"mnuCompCar", "frm2012CompCar", "numCCPrice", "250 000.5", "250000", 250000, "cmdAdd", "txtCCRegNumber"},
+    {"mnuLoans", "frmLoans", "numPeriod", "0.4", "0", 0},
+    {"mnuLoans", "frmLoans", "numPeriod", "1.5", "2", 2},
+};
+
+// A spinner arrow clicked while its box holds a figure outside the bounds.
+struct SpinRefusal {
+    const char* command;
+    const char* window;
+    const char* box;
+    const char* accepted;
+    const char* typed;
+    const char* arrow;
+    const char* message;
+};
+
+const SpinRefusal kSpinRefusals[] = {
+    {"mnuDailyBalance", "frmDayBal", "numIntRate", "10", "55", "spRate_down", "The maximum Interest Rate allowed is 40%"},
+    {"mnuInflationProject", "frmInflation", "numInflaRate", "6", "99.999", "spInflation_down", "The range of the Inflation Rate is between -5% and 40%"},
+    {"mnuInflationProject", "frmInflation", "numInflaRate", "6", "-9", "spInflation_up", "The range of the Inflation Rate is between -5% and 40%"},
+    {"mnuInflationProject", "frmInflation", "numPeriod", "10", "55", "spPeriod_down", "The maximum period allowed 40 years"},
+};
+
+// A window with a date box holding a refused date when it is closed.
+struct DateAtClose {
+    const char* command;
+    const char* window;
+    const char* box;
+    const char* digits;  // typed over the box's date, which it refuses
+    const char* ok;      // its own "&OK"
+};
+
+const DateAtClose kDatesAtClose[] = {
+    {"mnuMonthly", "frmMonthly", "dtMEndDate", "31122015", "cmdOk"},
+    {"mnuAnnual", "frmAnnual", "dtEndDate", "31022014", "cmdOk"},
+    {"mnuCarAll1", "frmCarAll1", "dtCarAlEndDate", "31122015", "cmdOk"},
+    {"mnuCompCar", "frm2012CompCar", "dtCCEndDate", "31122015", "cmdOk"},
+    {"mnuDailyBalance", "frmDayBal", "dtStartDate", "31022014", "cmdOK"},
+    // Not a date box: the annual window's cap on the members of a month.
+    {"mnuAnnual", "frmAnnual", "numAnnCalcBens_1", "30", "cmdOk"},
 };
 
 }  // namespace
@@ -242,6 +314,185 @@ private slots:
                 QCOMPARE(row.value(QStringLiteral("IntRate")).toDouble(), accepted);
             }
         }
+    }
+
+    // Blanks between the thousands are read past; a whole-figure box shows, on leaving,
+    // the whole figure it holds; a Setup panel's box holds what it shows.
+    void theFigureShownIsTheFigureUsed_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kTyped)); ++i)
+            QTest::newRow(qPrintable(QString("%1 %2 \"%3\"").arg(kTyped[i].window, kTyped[i].box, kTyped[i].typed))) << i;
+    }
+    void theFigureShownIsTheFigureUsed() {
+        QFETCH(int, index);
+        const Typed& t = kTyped[index];
+        start();
+        ChildWindow* w = open(t.command, t.window);
+        QVERIFY(w);
+        ModalCatcher catcher;
+        if (t.first) Click(w, QString::fromLatin1(t.first));
+        if (t.text) TypeInto(Child<QLineEdit>(w, QString::fromLatin1(t.text)), QStringLiteral("CAR 1"));
+        auto* box = Child<NumBox>(w, QString::fromLatin1(t.box));
+        TypeInto(box, QString::fromLatin1(t.typed));
+        QCOMPARE(box->text(), QString::fromLatin1(t.typed));  // every keystroke taken
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), QString::fromLatin1(t.shown));
+        QCOMPARE(box->value(), t.value);
+        QCOMPARE(catcher.count(), 0);
+        // What the window keeps is what the box holds.
+        if (QByteArray(t.box) == "sidbEdit1_1") QCOMPARE(double(shell_->state.SprylaAge), t.value);
+        if (QByteArray(t.box) == "sidbEdit1_0") QCOMPARE(shell_->state.AnnualTaxable, t.value);
+        if (QByteArray(t.window) == "frmLoans" && QByteArray(t.box) == "numPeriod") QCOMPARE(shell_->state.LoanPeriod, t.value);
+    }
+
+    // A character a figure cannot hold is refused visibly: the box beeps and says so
+    // beside itself, and the digits typed after it at its place are refused too, so they
+    // never join the figure before it.
+    void aRefusedCharacterIsToldAndJoinsNothing() {
+        start();
+        ChildWindow* w = open("mnuMonthly", "frmMonthly");
+        QVERIFY(w);
+        auto* box = Child<NumBox>(w, "silgEdit10");
+        TypeInto(box, QStringLiteral("1,5"));
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("\",\"")), qPrintable(QToolTip::text()));
+        QCOMPARE(box->value(), 1.0);
+        // Moving the cursor ends the refusal: typed at the end, what a figure holds is taken.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral(" 000"));
+        QCOMPARE(box->value(), 1000.0);
+    }
+
+    // A spinner arrow beside a box holding a refused figure refuses the figure first, with
+    // its message once, and does not step; the next click steps from the accepted figure.
+    void aSpinnerNeverStepsARefusedFigure_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kSpinRefusals)); ++i)
+            QTest::newRow(qPrintable(QString("%1 %2 %3").arg(kSpinRefusals[i].window, kSpinRefusals[i].box, kSpinRefusals[i].typed))) << i;
+    }
+    void aSpinnerNeverStepsARefusedFigure() {
+        QFETCH(int, index);
+        const SpinRefusal& r = kSpinRefusals[index];
+        start();
+        ChildWindow* w = open(r.command, r.window);
+        QVERIFY(w);
+        if (QByteArray(r.window) == "frmDayBal") TypeInto(Child<NumBox>(w, "numCapAmount"), QStringLiteral("100000"));
+        auto* box = Child<NumBox>(w, QString::fromLatin1(r.box));
+        ModalCatcher catcher;
+        TypeInto(box, QString::fromLatin1(r.accepted));
+        QTest::keyClick(box, Qt::Key_Tab);
+        const double accepted = box->value();
+        TypeInto(box, QString::fromLatin1(r.typed));
+        QTest::mouseClick(Child(w, QString::fromLatin1(r.arrow)), Qt::LeftButton);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QString::fromLatin1(r.message));
+        QCOMPARE(box->value(), accepted);
+        QCOMPARE(box->shownValue(), accepted);
+        const Module1& m = shell_->state;
+        const double stored = QByteArray(r.window) == "frmDayBal" ? m.DayBalRate
+                              : QByteArray(r.box) == "numPeriod" ? m.InflationPeriod : m.InflationRate;
+        QCOMPARE(stored, accepted);
+        // The next click steps from the accepted figure, within the bounds, saying nothing.
+        ActivateWindowOf(box);
+        QTest::mouseClick(Child(w, QString::fromLatin1(r.arrow)), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 1);
+        QVERIFY(box->value() != accepted);
+        QVERIFY(!box->holdsRefusedFigure());
+    }
+
+    // Leaving a box for another window (the help viewer, another calculator) judges what
+    // it holds as leaving it for another control does: the message, and the box shows the
+    // figure or date the window goes on using.
+    void leavingForAnotherWindowJudgesTheEntry() {
+        start();
+        ModalCatcher catcher;
+        ChildWindow* loans = open("mnuLoans", "frmLoans");
+        QVERIFY(loans);
+        auto* period = Child<NumBox>(loans, "numPeriod");
+        TypeInto(period, QStringLiteral("12"));
+        QTest::keyClick(period, Qt::Key_Tab);
+        TypeInto(period, QStringLiteral("999"));
+        shell_->choose(QStringLiteral("mnuContents"));  // the help viewer
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().text, QStringLiteral("The maximum period  allowed is 600 months"));
+        QCOMPARE(period->text(), QStringLiteral("12"));
+        QCOMPARE(shell_->state.LoanPeriod, 12.0);
+
+        // A company car's end date beyond the tax year, then another calculator.
+        catcher.clear();
+        ChildWindow* car = open("mnuCompCar", "frm2012CompCar");
+        QVERIFY(car);
+        Click(car, "cmdAdd");
+        TypeInto(Child<QLineEdit>(car, "txtCCRegNumber"), QStringLiteral("CAR 1"));
+        auto* end = Child<DateBox>(car, "dtCCEndDate");
+        TypeInto(end, QStringLiteral("31122015"), DateTyping::FromStart);
+        QVERIFY(open("mnuInflationProject", "frmInflation"));
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Date"));
+        QCOMPARE(end->text(), QStringLiteral("28/02/2014"));
+        QCOMPARE(end->value(), kTaxYearEnd);
+        QCOMPARE(shell_->state.DateErrorPending, Integer(0));  // the window closes when asked
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 1);
+
+        // A refused start date, then the end date's spinner: no step from the old start.
+        catcher.clear();
+        ChildWindow* days = open("mnuDailyBalance", "frmDayBal");
+        QVERIFY(days);
+        auto* start = Child<DateBox>(days, "dtStartDate");
+        auto* finish = Child<DateBox>(days, "dtEndDate");
+        TypeInto(start, QStringLiteral("01032013"), DateTyping::FromStart);
+        TypeInto(finish, QStringLiteral("31032013"), DateTyping::FromStart);
+        TypeInto(start, QStringLiteral("31022013"), DateTyping::FromStart);
+        QTest::mouseClick(Child(days, "spDate_up"), Qt::LeftButton);
+        QVERIFY(catcher.waitForCount(1));
+        QCOMPARE(finish->value(), DaySerial(2013, 3, 31));
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 1);
+    }
+
+    // A refused date (or a month's members above the cap) never holds up a window's
+    // closing, nor shows its message while the window or the program closes: every way
+    // of closing closes at the first try.
+    void closingNeverWaitsForARefusedEntry_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("how");
+        for (int i = 0; i < int(std::size(kDatesAtClose)); ++i)
+            for (const char* how : {"close box", "OK click", "Alt+O", "initialise all", "exit"})
+                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(kDatesAtClose[i].window, kDatesAtClose[i].box, how))) << i << how;
+    }
+    void closingNeverWaitsForARefusedEntry() {
+        QFETCH(int, index);
+        QFETCH(QString, how);
+        const DateAtClose& d = kDatesAtClose[index];
+        start();
+        ChildWindow* w = open(d.command, d.window);
+        QVERIFY(w);
+        if (QByteArray(d.window) == "frm2012CompCar") {
+            Click(w, "cmdAdd");
+            TypeInto(Child<QLineEdit>(w, "txtCCRegNumber"), QStringLiteral("CAR 1"));
+        }
+        ModalCatcher catcher;
+        auto* box = Child<QLineEdit>(w, QString::fromLatin1(d.box));
+        TypeInto(box, QString::fromLatin1(d.digits), DateTyping::FromStart);
+        QPointer<ChildWindow> window(w);
+        if (how == "close box") {
+            w->subWindow()->close();
+        } else if (how == "OK click") {
+            QTest::mouseClick(Child(w, QString::fromLatin1(d.ok)), Qt::LeftButton);
+        } else if (how == "Alt+O") {
+            Alt(Qt::Key_O);
+        } else if (how == "initialise all") {
+            shell_->choose(QStringLiteral("mnuNew"));
+        } else {
+            shell_->main->close();
+        }
+        QTest::qWait(100);
+        QVERIFY2(catcher.count() == 0, qPrintable(how + ": " + catcher.last().text));
+        QVERIFY2(!window || window->isUnloaded(), qPrintable(how));
+        QVERIFY(!shell_->window(QString::fromLatin1(d.window)));
     }
 
     // Leaving for another window refuses the figure too, once; closing the window (its
