@@ -495,6 +495,25 @@ private slots:
         QVERIFY(!shell_->window(QString::fromLatin1(d.window)));
     }
 
+    // While a panel is in front, Alt+letters reach only its controls: the R/A directive's
+    // "&Yes" behind the print panel is out of reach.
+    void alternateLettersReachOnlyTheFrontPanel() {
+        start();
+        ChildWindow* w = open("mnuGravonMon", "frmGravonMon");
+        QVERIFY(w);
+        auto* yes = Child<QAbstractButton>(w, "Option3_0");
+        const bool before = yes->isChecked();
+        Click(w, "cmdPrint");
+        QWidget* panel = Child(w, "cmdPD")->parentWidget();  // the print panel
+        QVERIFY(panel->isVisible());
+        ModalCatcher catcher;
+        Alt(Qt::Key_Y);
+        QTest::qWait(50);
+        QCOMPARE(yes->isChecked(), before);
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!shell_->report.lastPreview());
+    }
+
     // Leaving for another window refuses the figure too, once; closing the window (its
     // close box or its own "&OK"), the program's exit and "&Initialise All" never show the
     // message, and close at the first click.
