@@ -441,7 +441,8 @@ NumBox::NumBox(QWidget* parent, const QString& name, Kind kind) : QLineEdit(pare
     setValidator(new NumBoxValidator(this));
     showText(QString::fromStdString(FormatDisplay(0, decimals_)));
     connect(this, &QLineEdit::textEdited, this, &NumBox::onTextEdited);
-    judge_ = new LeaveJudge(this, {.refused = [this] { return typed_ && holdsRefusedFigure(); },
+    judge_ = new LeaveJudge(this, {.refused = [this] { return holdsRefusedFigure(); },
+                                   .typed = [this] { return typed_; },
                                    .judge = [this] { refuse(); },
                                    .showAccepted = [this] { showAccepted(); }});
 }
@@ -673,7 +674,7 @@ void NumBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void NumBox::focusInEvent(QFocusEvent* event) {
-    if (!typed_) entryValue_ = value_;
+    entryValue_ = value_;
     QLineEdit::focusInEvent(event);
 }
 
@@ -684,7 +685,7 @@ void NumBox::focusOutEvent(QFocusEvent* event) {
     if (leave == LeaveJudge::Leave::Later) return;
     ReentryGuard guard(inLostFocus_);
     if (!guard.entered()) return;
-    if (leave == LeaveJudge::Leave::Judge || holdsRefusedFigure()) {
+    if (leave == LeaveJudge::Leave::Judge) {
         refuse();
         return;
     }
@@ -729,6 +730,7 @@ DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99/99/9999;_"));
     setValue(kTaxYearStart);
     judge_ = new LeaveJudge(this, {.refused = [this] { return !takes(displayText()); },
+                                   .typed = [this] { return holdsUntakenText(); },
                                    .judge = [this] { settle(); },
                                    .showAccepted = [this] { showAccepted(); }});
 }

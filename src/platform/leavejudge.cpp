@@ -74,7 +74,7 @@ LeaveJudge::Leave LeaveJudge::focusOut(const QFocusEvent* event) {
         }
         return Leave::Judge;
     }
-    if (hooks_.refused() && !watch_)
+    if (hooks_.typed() && hooks_.refused() && !watch_)
         watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     return Leave::Later;
 }

@@ -12,8 +12,8 @@
 //   follows: the box shows its accepted entry again.
 // - A menu or a message box taking the focus judges nothing yet. Once the focus lands
 //   anywhere else but back in the box (a control of the window, another calculator, the
-//   help viewer, the about box, a dialog), the entry is judged; the focus goes back to
-//   the box only when it landed in the box's own window.
+//   help viewer, the about box, a dialog), a typed entry is judged; the focus goes back
+//   to the box only when it landed in the box's own window.
 // - While the window closes, nothing is judged and nothing said: a refused entry is put
 //   back to the accepted one (which matters only when the window stays open).
 
@@ -43,6 +43,7 @@ class LeaveJudge : public QObject {
 public:
     struct Hooks {
         std::function<bool()> refused;       // the box holds an entry it does not take
+        std::function<bool()> typed;         // ... that the user typed (not one the code wrote)
         std::function<void()> judge;         // refuse it: restore or keep it, tell the user
         std::function<void()> showAccepted;  // show the accepted entry again, without a word
     };
