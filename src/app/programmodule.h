@@ -8,6 +8,8 @@
 #include <QPluginLoader>
 #include <QString>
 
+#include "store/filefault.h"
+
 namespace gravon {
 
 // The module file `fileName` in the executable's folder.
@@ -15,10 +17,15 @@ inline QString ProgramModulePath(const QString& fileName) {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
 }
 
-// The module at `path` as an `Interface`. Null when it cannot be loaded, with the loader's
-// reason in `whyNot`, or when it is another module, with `otherModule` there.
+// The module at `path` as an `Interface`. Null when it cannot be loaded, with the reason
+// in `whyNot`: the file's own fault (missing, a folder, unreadable), else the loader's, or
+// `otherModule` when it is another module.
 template <class Interface>
 Interface* LoadProgramModule(const QString& path, const QString& otherModule, QString& whyNot) {
+    if (const QString fault = FileFault(path); !fault.isEmpty()) {
+        whyNot = fault;
+        return nullptr;
+    }
     QPluginLoader loader(path);
     QObject* instance = loader.instance();
     if (auto* found = qobject_cast<Interface*>(instance)) return found;

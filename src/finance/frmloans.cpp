@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -92,7 +93,10 @@ void frmLoans::buildForm() {
     fraLoanCalcMode = form.get<Frame>("fraLoanCalcMode");
     for (int k = 0; k < 4; ++k) optLoanCalc[k] = form.get<OptionButton>("optLoanCalc_" + std::to_string(k));
     optLoanCalc[0]->select();  // as created, before any handler is connected
-    for (int k = 0; k < 4; ++k) connect(optLoanCalc[k], &OptionButton::selected, this, [this, k] { optLoanCalc_Click(k); });
+    for (int k = 0; k < 4; ++k) {
+        connect(optLoanCalc[k], &OptionButton::selected, this, [this, k] { optLoanCalc_Click(k); });
+        optLoanCalc[k]->installEventFilter(this);  // the arrow keys, see eventFilter
+    }
 
     cmdOk = form.get<Button>("cmdOk");
     cmdCalculate = form.get<Button>("cmdCalculate");
@@ -177,7 +181,26 @@ void frmLoans::showMode(int index) {
 void frmLoans::optLoanCalc_Click(int index) {
     app().state.LoanCalcMode = kLoanModes[index];
     showMode(index);
-    (index == 1 ? numPeriod : numPrinAmount)->setFocus(Qt::OtherFocusReason);
+    modeFocus_ = index == 1 ? numPeriod : numPrinAmount;
+    modeFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmLoans::eventFilter(QObject* watched, QEvent* event) {
+    // An arrow key on a mode option selects the next option, whose click puts the focus on
+    // a box, and then the option button takes the focus for itself. So the button handles
+    // the key here, and the box the mode chose gets the focus back after it.
+    const bool option = std::find(optLoanCalc.begin(), optLoanCalc.end(), watched) != optLoanCalc.end();
+    if (option && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+            modeFocus_ = nullptr;
+            watched->event(event);
+            if (modeFocus_) modeFocus_->setFocus(Qt::OtherFocusReason);
+            modeFocus_ = nullptr;
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void frmLoans::Form_Activate() {

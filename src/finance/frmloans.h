@@ -48,6 +48,7 @@ private:
 
     void showMode(int index);
     void optLoanCalc_Click(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void cmdCalculate_Click();
     void cmdFinCharge_Click();
     void writeTotals();
@@ -81,6 +82,7 @@ private:
 
     Frame* fraLoanCalcMode = nullptr;
     std::array<OptionButton*, 4> optLoanCalc{};
+    QWidget* modeFocus_ = nullptr;  // the box the last mode switch put the focus on
 
     Button* cmdOk = nullptr;
     Button* cmdCalculate = nullptr;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/filefault.h"
 #include "store/sqlitefile.h"
 #include "taxyear/dayserial.h"
 #include "taxyear/numbers.h"
@@ -622,8 +623,8 @@ QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, RowC
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
                 const QDate& printed) {
     QFile file(templatePath);
-    if (!QFileInfo(templatePath).isFile()) {
-        SetError(error, QStringLiteral("The report template \"%1\" could not be read: the file does not exist.").arg(templatePath));
+    if (const QString fault = FileFault(templatePath); !fault.isEmpty()) {
+        SetError(error, QStringLiteral("The report template \"%1\" could not be read: %2.").arg(templatePath, fault));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,10 +1,13 @@
 #include "store/sqlitefile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+
+#include "store/filefault.h"
 
 namespace gravon {
 
@@ -15,18 +18,42 @@ QString NextConnectionName() {
     return QStringLiteral("gravon-store-%1").arg(++counter);
 }
 
+// A database file shorter than its own pages: SQLite reads the missing part as zeros and
+// reports nothing, so a cut file would give zero figures. Its length is checked against
+// the header (page size at byte 16, page count at byte 28, which holds while the change
+// counter at byte 24 matches the one at byte 92). Empty when the length is whole, or when
+// the file is no SQLite database at all (SQLite itself says so then).
+QString CutShortFault(const QString& path) {
+    QFile file(path);
+    const qint64 size = file.size();
+    if (size == 0) return QStringLiteral("the file is empty.");
+    // A rollback journal or write-ahead log beside the file may still complete it.
+    if (QFileInfo::exists(path + QStringLiteral("-journal")) || QFileInfo::exists(path + QStringLiteral("-wal")))
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(100);
+    if (!head.startsWith(QByteArrayView("SQLite format 3\0", 16))) return {};
+    if (head.size() < 100) return QStringLiteral("it is cut short (%1 bytes, less than its header).").arg(size);
+    const auto byte = [&head](int at) { return static_cast<quint32>(static_cast<unsigned char>(head[at])); };
+    const auto word = [&byte](int at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+    const quint32 pageSize = (byte(16) << 8 | byte(17)) == 1 ? 65536 : (byte(16) << 8 | byte(17));
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return {};
+    const quint32 pages = word(24) == word(92) ? word(28) : 0;
+    const qint64 whole = pages > 0 ? qint64(pages) * pageSize : (size + pageSize - 1) / pageSize * pageSize;
+    if (size < whole) return QStringLiteral("it is cut short (%1 of %2 bytes).").arg(size).arg(whole);
+    return {};
+}
+
 }  // namespace
 
 SqliteFile::SqliteFile(const QString& path, Mode mode) : connection_(NextConnectionName()) {
+    if (const QString fault = FileFault(path); !fault.isEmpty()) {
+        error_ = fault + QLatin1Char('.');
+        return;
+    }
+    error_ = CutShortFault(path);
+    if (!error_.isEmpty()) return;
     const QFileInfo info(path);
-    if (!info.exists()) {
-        error_ = QStringLiteral("the file does not exist.");
-        return;
-    }
-    if (!info.isFile()) {
-        error_ = QStringLiteral("it is not a file.");
-        return;
-    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) {
         error_ = QStringLiteral("the SQLite database driver is not available.");

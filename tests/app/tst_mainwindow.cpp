@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: the menu tree, opening calculators, the
 // cascade and company car rules, "&Initialise All", the exit, the system calculator and
-// the printer dialog.
+// the printer dialog; and the program folder's own files in a bad state, met as a user
+// meets them, each named with its real fault while the program goes on.
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 #include "app/shellfixture.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
+#include "store/storetesthelp.h"
+#include "support/windowtest.h"
 
 using namespace gravon;
 using namespace gravon::test;
@@ -46,6 +49,27 @@ QStringList MenuTree(QMenuBar* bar) {
     return lines;
 }
 
+// Where the user meets the file.
+enum class Meeting {
+    OpenMonthly,      // "&Monthly" opens the monthly tax window, which reads the settings
+    PrintMonthly,     // that window's "&Print" and "&View/Export report"
+    OpenCalculators,  // the first calculator command loads the calculators' module
+    OpenHelp,         // the help viewer loads its view module
+};
+
+// The message for the file at `path` with the fault `reason` (a clause without a stop).
+QString MessageFor(const QString& file, const QString& path, const QString& reason) {
+    if (file == QLatin1String("Settings.db"))
+        return QStringLiteral("The settings database \"%1\" could not be read: %2.").arg(path, reason);
+    if (file == QLatin1String("Crysprin.db"))
+        return QStringLiteral("The print database \"%1\" could not be written: %2.").arg(path, reason);
+    if (file.endsWith(QLatin1String(".rpt")))
+        return QStringLiteral("The report template \"%1\" could not be read: %2.").arg(path, reason);
+    if (file == QLatin1String("gravon_calculators.so"))
+        return QStringLiteral("The calculators cannot be opened: their module %1 could not be loaded (%2).").arg(path, reason);
+    return QStringLiteral("The help cannot be shown: its viewer %1 could not be loaded (%2).").arg(path, reason);
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -58,6 +82,10 @@ class TestMainWindow : public QObject {
     Shell& start() {
         shell_ = StartShell(dir_->folder());
         return *shell_;
+    }
+    ChildWindow* openMonthly() {
+        start().choose(QStringLiteral("mnuMonthly"));
+        return shell_->window(QStringLiteral("frmMonthly"));
     }
 
 private slots:
@@ -492,6 +520,106 @@ private slots:
         QVERIFY(!catcher.last().isMessageBox);
         QVERIFY(catcher.last().className.contains("PrintDialog"));
         QVERIFY(s.main->isVisible());
+    }
+
+    // The settings when a calculator opens, the print database and a report template when
+    // it prints, the two modules when a calculator or the help is first asked for.
+    void spoiltFileIsNamedWithItsFault_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("spoil");
+        QTest::addColumn<qint64>("keep");  // the length a file is cut to
+        QTest::addColumn<int>("meeting");
+        QTest::addColumn<QString>("reason");  // empty: cut short, as the lengths say
+        const auto row = [](const char* name, const char* file, Spoil spoil, Meeting meeting, const char* reason,
+                            qint64 keep = 0) {
+            QTest::newRow(name) << file << int(spoil) << keep << int(meeting) << reason;
+        };
+        row("settings cut short", "Settings.db", Spoil::CutShort, Meeting::OpenMonthly, "", 5000);
+        row("settings a folder", "Settings.db", Spoil::Folder, Meeting::OpenMonthly, "it is a folder, not a file");
+        row("settings missing", "Settings.db", Spoil::Missing, Meeting::OpenMonthly, "the file does not exist");
+        row("print database cut short", "Crysprin.db", Spoil::CutShort, Meeting::PrintMonthly, "", 5000);
+        row("template missing", "Monthly.rpt", Spoil::Missing, Meeting::PrintMonthly, "the file does not exist");
+        row("template a folder", "Monthly.rpt", Spoil::Folder, Meeting::PrintMonthly, "it is a folder, not a file");
+        row("template unreadable", "Monthly.rpt", Spoil::Unreadable, Meeting::PrintMonthly,
+            "the file may not be read (no read permission)");
+        row("calculators missing", "gravon_calculators.so", Spoil::Missing, Meeting::OpenCalculators,
+            "the file does not exist");
+        row("calculators a folder", "gravon_calculators.so", Spoil::Folder, Meeting::OpenCalculators,
+            "it is a folder, not a file");
+        row("calculators unreadable", "gravon_calculators.so", Spoil::Unreadable, Meeting::OpenCalculators,
+            "the file may not be read (no read permission)");
+        row("help view missing", "gravon_helpview.so", Spoil::Missing, Meeting::OpenHelp, "the file does not exist");
+        row("help view a folder", "gravon_helpview.so", Spoil::Folder, Meeting::OpenHelp, "it is a folder, not a file");
+        row("help view unreadable", "gravon_helpview.so", Spoil::Unreadable, Meeting::OpenHelp,
+            "the file may not be read (no read permission)");
+    }
+    void spoiltFileIsNamedWithItsFault() {
+        QFETCH(QString, file);
+        QFETCH(int, spoil);
+        QFETCH(qint64, keep);
+        QFETCH(int, meeting);
+        QFETCH(QString, reason);
+        const Spoil how = Spoil(spoil);
+        if (how == Spoil::Unreadable && ReadsUnreadableFiles()) QSKIP("this process reads files without read permission");
+        const QString path = dir_->folder().file(file);
+        // The modules lie beside the executable; here a copy lies in the program folder.
+        if (file.endsWith(QLatin1String(".so")) && how == Spoil::Unreadable)
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file, path));
+        if (reason.isEmpty()) reason = QStringLiteral("it is cut short (%1 of %2 bytes)").arg(keep).arg(QFileInfo(path).size());
+        const QString expected = MessageFor(file, path, reason);
+
+        ModalCatcher catcher;
+        switch (Meeting(meeting)) {
+        case Meeting::OpenMonthly: {
+            QCOMPARE(SpoilFile(path, how, keep), QString());
+            ChildWindow* w = openMonthly();
+            QCOMPARE(catcher.count(), 1);
+            QCOMPARE(catcher.last().text, expected);
+            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+            QVERIFY(w && w->isVisible());  // the window opens all the same
+            break;
+        }
+        case Meeting::PrintMonthly: {
+            ChildWindow* w = openMonthly();
+            QVERIFY(w);
+            QCOMPARE(catcher.count(), 0);
+            QCOMPARE(SpoilFile(path, how, keep), QString());
+            Click(w, QStringLiteral("cmdPrint"));
+            Click(w, QStringLiteral("cmdVR"));
+            QVERIFY(catcher.waitForCount(1));
+            QCOMPARE(catcher.last().text, expected);
+            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+            QVERIFY(!shell_->report.lastPreview());
+            QVERIFY(w->isVisible());
+            break;
+        }
+        case Meeting::OpenCalculators: {
+            QCOMPARE(SpoilFile(path, how, keep), QString());
+            WriteViewAbout(dir_->folder(), false);
+            Module1 state;
+            ReportControl report(dir_->folder().crysprinPath());
+            AppContext app{state, dir_->folder(), &report};
+            MDIForm1 main(app, path);
+            main.StartUp();
+            main.OpenCalculator(QStringLiteral("mnuMonthly"));
+            QCOMPARE(catcher.count(), 1);
+            QCOMPARE(catcher.last().text, expected);
+            QVERIFY(main.host().Windows().isEmpty());
+            QVERIFY(main.isVisible());
+            break;
+        }
+        case Meeting::OpenHelp: {
+            QCOMPARE(SpoilFile(path, how, keep), QString());
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("frmBrowser: ") + expected));
+            auto viewer = std::make_unique<frmBrowser>(dir_->folder(), path, nullptr);
+            viewer->Form_Load();
+            QCOMPARE(viewer->viewError(), expected);
+            QVERIFY(viewer->isVisible());
+            QCOMPARE(catcher.count(), 0);
+            break;
+        }
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 };
 

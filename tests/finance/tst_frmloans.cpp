@@ -253,6 +253,44 @@ private slots:
         }
     }
 
+    // The arrow keys on the mode options switch the mode as a click does: the focus goes to
+    // the mode's box, not to the option the key reached. Past the last option nothing
+    // changes.
+    void arrowKeysSwitchTheModeAndMoveTheFocus_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("down to principal") << 0 << int(Qt::Key_Down) << 1 << "numPeriod";
+        QTest::newRow("down to period") << 1 << int(Qt::Key_Down) << 2 << "numPrinAmount";
+        QTest::newRow("down to rate") << 2 << int(Qt::Key_Down) << 3 << "numPrinAmount";
+        QTest::newRow("up to period") << 3 << int(Qt::Key_Up) << 2 << "numPrinAmount";
+        QTest::newRow("up to principal") << 2 << int(Qt::Key_Up) << 1 << "numPeriod";
+        QTest::newRow("up to repayment") << 1 << int(Qt::Key_Up) << 0 << "numPrinAmount";
+        QTest::newRow("down past the last") << 3 << int(Qt::Key_Down) << 3 << "optLoanCalc_3";
+    }
+    void arrowKeysSwitchTheModeAndMoveTheFocus() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, focus);
+        open();
+        type("numPrinAmount", "1000");
+        type("numPeriod", "12");
+        click(QStringLiteral("optLoanCalc_%1").arg(from));
+        QWidget* option = child(QStringLiteral("optLoanCalc_%1").arg(from));
+        option->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), option);
+        QTest::keyClick(option, Qt::Key(key));
+        QCOMPARE(program().state.LoanCalcMode, std::string(kLoanModes[to]));
+        QCOMPARE(child<QLabel>("Label12_1")->text(), QString::fromLatin1(kLoanModes[to]));
+        QVERIFY(child<QRadioButton>(QStringLiteral("optLoanCalc_%1").arg(to))->isChecked());
+        QCOMPARE(BaseOf(box(kBoxes[to])), QColor(255, 255, 0));
+        QCOMPARE(QApplication::focusWidget(), child(focus));
+        QCOMPARE(shows("numPrinAmount"), QString("1000.00"));  // nothing calculated
+        QCOMPARE(shows("numMonRePay"), QString("0.00"));
+    }
+
     void everyActivationFillsTheBoxesAndSolves() {
         Module1& m = program().state;
         m.LoanPrincipal = 100000;

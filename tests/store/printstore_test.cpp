@@ -127,6 +127,44 @@ TEST_F(PrintStoreTest, FaultsChangeNothingAndNameTheFile) {
     EXPECT_FALSE(WritePrintRow(path, "Print1", {{"Name", "x"}}).ok);
 }
 
+// The installed print database cut short, or something else in its place, is named with
+// its fault by a print and by the report engine's read, and is left as it was.
+TEST(PrintStoreFile, SpoiltFileIsNamedWithItsFault) {
+    test::EnsureCoreApplication();
+    const struct {
+        const char* what;
+        test::Spoil how;
+        qint64 keep;
+        const char* reason;  // null: cut short, as the lengths say
+    } cases[] = {
+        {"cut inside its first pages", test::Spoil::CutShort, 5000, nullptr},
+        {"cut inside its last page", test::Spoil::CutShort, -1000, nullptr},
+        {"a folder in its place", test::Spoil::Folder, 0, "it is a folder, not a file."},
+        {"missing", test::Spoil::Missing, 0, "the file does not exist."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder fresh;
+        ASSERT_TRUE(fresh.isValid());
+        const QString file = fresh.folder().crysprinPath();
+        const qint64 whole = QFileInfo(file).size();
+        const qint64 keep = c.keep < 0 ? whole + c.keep : c.keep;  // negative: counted from the end
+        ASSERT_EQ(test::SpoilFile(file, c.how, keep), QString());
+        const QString reason = c.reason ? QString::fromLatin1(c.reason)
+                                        : QStringLiteral("it is cut short (%1 of %2 bytes).").arg(keep).arg(whole);
+
+        const StoreResult written = WritePrintRow(file, "IRP5Mon", {{"Employee", "x"}});
+        EXPECT_EQ(written.message, QStringLiteral("The print database \"%1\" could not be written: %2").arg(file, reason));
+        EXPECT_EQ(written.file, file);
+        PrintTable t;
+        const StoreResult read = ReadPrintTable(file, "IRP5Mon", t);
+        EXPECT_EQ(read.message, QStringLiteral("The print database \"%1\" could not be read: %2").arg(file, reason));
+        if (c.how == test::Spoil::CutShort) {
+            EXPECT_EQ(QFileInfo(file).size(), keep) << "nothing is written";
+        }
+    }
+}
+
 TEST_F(PrintStoreTest, SeveralTablesAreWrittenTogetherOrNotAtAll) {
     const QList<PrintTableWrite> print = {PrintTableWrite::SingleRow("Print1", {{"Name", "new"}, {"Other", 9}}),
                                           PrintTableWrite::Rows("Rows1", {{{"Make", "x"}, {"Value", 5}}})};

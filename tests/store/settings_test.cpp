@@ -125,6 +125,52 @@ TEST_F(SettingsTest, FaultsAreReportedNamingTheFile) {
     }
 }
 
+// A file that is not what it should be is named with its own fault, read and save
+// alike; nothing is read from it and nothing is written into it. A file cut short is
+// caught by its length, which SQLite itself would read as zero figures without a word.
+TEST_F(SettingsTest, SpoiltFileIsNamedWithItsFault) {
+    const qint64 whole = QFileInfo(path).size();
+    const QString cut = QStringLiteral("it is cut short (%1 of %2 bytes).");
+    const struct {
+        const char* what;
+        test::Spoil how;
+        qint64 keep;
+        QString reason;
+    } cases[] = {
+        {"cut inside its last page", test::Spoil::CutShort, 5000, cut.arg(5000).arg(whole)},
+        {"cut by one byte", test::Spoil::CutShort, whole - 1, cut.arg(whole - 1).arg(whole)},
+        {"cut after its first page", test::Spoil::CutShort, 4096, cut.arg(4096).arg(whole)},
+        {"cut inside its header", test::Spoil::CutShort, 60, "it is cut short (60 bytes, less than its header)."},
+        {"empty", test::Spoil::Empty, 0, "the file is empty."},
+        {"a folder in its place", test::Spoil::Folder, 0, "it is a folder, not a file."},
+        {"a link to nothing", test::Spoil::DanglingLink, 0, "it is a link to a file that does not exist."},
+        {"unreadable", test::Spoil::Unreadable, 0, "the file may not be read (no read permission)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.how == test::Spoil::Unreadable && test::ReadsUnreadableFiles()) continue;  // running as root
+        test::TempProgramFolder fresh;
+        ASSERT_TRUE(fresh.isValid());
+        const QString file = fresh.folder().settingsPath();
+        ASSERT_EQ(test::SpoilFile(file, c.how, c.keep), QString());
+        const QFileInfo before(file);
+
+        SetupValues v = Distinct();
+        const StoreResult read = ReadSetup(file, SetupFields::All, v);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.file, file);
+        EXPECT_EQ(read.message, QStringLiteral("The settings database \"%1\" could not be read: %2").arg(file, c.reason));
+        EXPECT_EQ(v, Distinct()) << "nothing is read";
+
+        const StoreResult saved = SaveSetup(file, SetupFields::Periodic, InstalledSetup());
+        EXPECT_EQ(saved.message, QStringLiteral("The settings database \"%1\" could not be written: %2").arg(file, c.reason));
+        const QFileInfo after(file);
+        EXPECT_EQ(after.size(), before.size()) << "nothing is written";
+        EXPECT_EQ(after.isDir(), before.isDir());
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
 TEST_F(SettingsTest, FieldWithoutValueIsReported) {
     ASSERT_EQ(ExecSql(path, {"DROP TABLE Setup",
                              "CREATE TABLE Setup (PensionCont REAL, EmployerPenCont REAL, EmployeeUIF REAL, "
