@@ -53,8 +53,16 @@ bool IsDisplayFormat(const QString& format) {
     return re.match(format).hasMatch();
 }
 
+// An amount's format may begin with the currency, "R ### ##0.00": the sign of a negative
+// amount then stands before it ("-R 24 392.65").
+const QString kCurrency = QStringLiteral("R ");
+
 // A format may end in ";text": what a value of 0 shows instead ("### ##0.00;" blanks it).
-QString NumberPart(const QString& format) { return format.section(QLatin1Char(';'), 0, 0); }
+// The number part is what follows the currency.
+QString NumberPart(const QString& format) {
+    const QString part = format.section(QLatin1Char(';'), 0, 0);
+    return part.startsWith(kCurrency) && part.size() > kCurrency.size() ? part.mid(kCurrency.size()) : part;
+}
 
 bool IsKnownFormat(const QString& fullFormat) {
     const QString format = NumberPart(fullFormat);
@@ -228,6 +236,9 @@ bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString
     } else {
         out = QString::fromStdString(FormatGrouped(number, format.toStdString()));
     }
+    const bool inRand = format.size() < fullFormat.section(QLatin1Char(';'), 0, 0).size();
+    if (inRand && !(number == 0 && fullFormat.contains(QLatin1Char(';'))))
+        out = out.startsWith(QLatin1Char('-')) ? QLatin1Char('-') + kCurrency + out.mid(1) : kCurrency + out;
     return true;
 }
 

@@ -17,6 +17,9 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "periodic/frmmonthly.h"
+#include "periodic/periodicwindowfixture.h"
+#include "periodic/periodicwindows.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
@@ -37,7 +40,7 @@ QStringList DateFields(const QString& templateText) {
     return fields;
 }
 
-enum class Filling { LongFigures, Zeros };
+enum class Filling { LongFigures, Zeros, Negatives };
 
 // How many rows a print writes into the tables of many rows.
 int RowsOf(const QString& table) {
@@ -69,6 +72,7 @@ QVariant NumberOf(const QString& table, const QString& field, int row, bool isDa
     if (field.compare(QStringLiteral("CarNum"), Qt::CaseInsensitive) == 0) return row + 1;
     if (field.compare(QStringLiteral("CMVMaxNum"), Qt::CaseInsensitive) == 0) return RowsOf(table);
     if (filling == Filling::Zeros) return 0.0;
+    if (filling == Filling::Negatives) return -(24392.65 + 1000 * row);
     if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) {
         if (field.compare(QStringLiteral("Year"), Qt::CaseInsensitive) == 0) return row + 1;
         if (field.compare(QStringLiteral("Required"), Qt::CaseInsensitive) == 0) return (RowsOf(table) - 1 - row) * 5255.5;
@@ -108,6 +112,16 @@ QString BrokenFigure(const QTextDocument& document) {
     return {};
 }
 
+// A table cell whose text the layout wrapped onto a second line: a caption squeezed by
+// its column.
+QString WrappedCell(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCursor at(block);
+        if (at.currentTable() && block.layout() && block.layout()->lineCount() > 1) return block.text();
+    }
+    return {};
+}
+
 // The printouts that show whole rand by design, as their windows do.
 bool ShowsWholeRand(const QString& file) {
     return file == QLatin1String("sprylep.rpt") || file == QLatin1String("Inflatin.rpt");
@@ -122,7 +136,7 @@ private:
     // the text of each page (without blanks), and in `broken` a figure that the layout
     // broke across two lines.
     QStringList exportPdf(test::WindowTestProgram& program, const QString& file, Filling filling,
-                          QString* broken = nullptr) {
+                          QString* broken = nullptr, QString* wrapped = nullptr) {
         const QString fault = FillTables(program.dir.folder().crysprinPath(), program.dir.folder().file(file), filling);
         if (!fault.isEmpty()) {
             qWarning() << file << fault;
@@ -141,6 +155,7 @@ private:
         ReportPreview* preview = program.report.lastPreview();
         const bool exported = preview->exportTo(path, &error);
         if (broken) *broken = BrokenFigure(preview->document());
+        if (wrapped) *wrapped = WrappedCell(preview->document());
         // A copy for scripts/printouts, which turns its pages into pictures.
         const QString pictures = qEnvironmentVariable("GRAVON_PICTURES");
         if (exported && !pictures.isEmpty() && filling == Filling::LongFigures) {
@@ -173,6 +188,7 @@ private slots:
         for (const QString& file : files) {
             QTest::addRow("%s long figures", qPrintable(file)) << file << int(Filling::LongFigures);
             QTest::addRow("%s zeros", qPrintable(file)) << file << int(Filling::Zeros);
+            QTest::addRow("%s negatives", qPrintable(file)) << file << int(Filling::Negatives);
         }
     }
     void printout() {
@@ -180,10 +196,14 @@ private slots:
         QFETCH(int, filling);
         test::WindowTestProgram program;
         QString broken;
-        const QStringList pages = exportPdf(program, file, Filling(filling), &broken);
+        QString wrapped;
+        const QStringList pages = exportPdf(program, file, Filling(filling), &broken, &wrapped);
         QVERIFY(!pages.isEmpty());
-        // No figure broken across two lines.
+        // No figure broken across two lines, no caption wrapped.
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        if (file == QLatin1String("compcar.rpt"))
+            QEXPECT_FAIL("", "the car list's caption column is still narrowed by its values", Continue);
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
         // The foot line on every page, after the page's text.
         for (const QString& page : pages)
             QVERIFY2(page.contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(page.right(200)));
@@ -205,6 +225,11 @@ private slots:
         for (auto it = cents.globalMatch(all); it.hasNext();) {
             const QString figure = it.next().captured(1);
             QVERIFY2(figure.contains(QRegularExpression(QStringLiteral("\\.\\d$"))), qPrintable(figure));
+        }
+        // A negative amount carries its sign before the currency: "-R 24 392.65".
+        if (Filling(filling) == Filling::Negatives && file != QLatin1String("compcar.rpt")) {
+            QVERIFY2(!all.contains(QStringLiteral("R-")), qPrintable(all.mid(std::max<qsizetype>(0, all.indexOf(QStringLiteral("R-")) - 40), 60)));
+            if (!ShowsWholeRand(file)) QVERIFY2(all.contains(QStringLiteral("-R24392.65")), qPrintable(all.left(300)));
         }
         // No empty field between separators.
         QVERIFY2(!all.contains(QStringLiteral(",,")), qPrintable(file));
@@ -235,16 +260,49 @@ private slots:
                      qPrintable(page.left(300)));
             QVERIFY2(page.indexOf(heading) > page.indexOf(squeezed), qPrintable(page.left(300)));
         }
-        QVERIFY2(pages.last().contains(QStringLiteral("2405494.255494.250.00Taxyear")), qPrintable(pages.last().right(300)));
+        QVERIFY2(pages.last().contains(QStringLiteral("240R5494.25R5494.25R0.00Taxyear")), qPrintable(pages.last().right(300)));
     }
 
-    // The monthly printout heads its taxable travel column and shows it as an amount.
-    void monthlyHeadsTheTaxableTravelPortion() {
-        test::WindowTestProgram program;
-        const QStringList pages = exportPdf(program, QStringLiteral("Monthly.rpt"), Filling::LongFigures);
-        QVERIFY(!pages.isEmpty());
-        QVERIFY2(pages[0].contains(QStringLiteral("Taxable/Belasbaar")), qPrintable(pages[0]));
-        QVERIFY2(pages[0].contains(QStringLiteral("TravAlltextR1234567.75R1234567.75")), qPrintable(pages[0]));
+    // The monthly printout through its window, in English and in Afrikaans: the two differ
+    // only in the caption fields of the print row (no heading of the other language), every
+    // caption stands on one line, and the taxable travel figure prints as the window shows
+    // it while the row keeps its value.
+    void monthlyPrintsInOneLanguage() {
+        test::PeriodicWindowFixture f{CreateFrmMonthly};
+        f.open<frmMonthly>(InstalledSetup());
+        f.type(QStringLiteral("silgEdit13"), QStringLiteral("3001"));
+        f.click(QStringLiteral("cmdCalculate"));
+        QCOMPARE(f.shows(QStringLiteral("numMTAAns")), QStringLiteral("2401"));
+        QList<QStringList> printed;
+        QList<QVariantMap> rows;
+        for (const char* option : {"Option1", "Option2"}) {
+            f.click(QStringLiteral("cmdPrint"));
+            f.click(QLatin1String(option));
+            f.click(QStringLiteral("cmdVR"));
+            rows << f.row(QStringLiteral("IRP5Mon"));
+            ReportPreview* preview = f.program->report.lastPreview();
+            QVERIFY(preview);
+            QVERIFY2(WrappedCell(preview->document()).isEmpty(), qPrintable(WrappedCell(preview->document())));
+            QStringList blocks;
+            for (QTextBlock b = preview->document().begin(); b.isValid(); b = b.next())
+                blocks << b.text().replace(QChar(0x00A0), QLatin1Char(' '));
+            printed << blocks;
+        }
+        QCOMPARE(rows[0][QStringLiteral("TravTwo")].toDouble(), 2400.8);
+        QVERIFY2(printed[0].contains(QStringLiteral("R 2 401.00")), qPrintable(printed[0].join(QLatin1Char('|'))));
+        QCOMPARE(printed[0].size(), printed[1].size());
+        for (qsizetype i = 0; i < printed[0].size(); ++i) {
+            const QString& en = printed[0][i];
+            const QString& af = printed[1][i];
+            if (en == af || (en.startsWith(rows[0][QStringLiteral("FootTaxYear")].toString()) &&
+                             af.startsWith(rows[1][QStringLiteral("FootTaxYear")].toString())))
+                continue;
+            bool captions = false;
+            for (auto it = rows[0].cbegin(); it != rows[0].cend(); ++it)
+                captions = captions || (it.value().typeId() == QMetaType::QString && it.value().toString().trimmed() == en.trimmed() &&
+                                        rows[1][it.key()].toString().trimmed() == af.trimmed());
+            QVERIFY2(captions, qPrintable(en + QStringLiteral(" / ") + af));
+        }
     }
 
     // A company car is a labelled table: amounts with "R", distances with "km", and a car
