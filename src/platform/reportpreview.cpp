@@ -254,19 +254,14 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportCont
     resize(800, 900);
 
     if (whole) {
-        // The whole report laid out as the view lays it out, at the resolution and on the
-        // pages of the view's printer, so the view finds it laid out.
+        // The whole report's text is made into a document on a thread of its own; it is
+        // laid out here, on the thread that draws, prints and exports it. (A layout holds
+        // the font engines of the thread that made it, which go when that thread ends: a
+        // document laid out on the worker must never be drawn here.)
         pending_ = std::make_shared<Pending>();
-        const int dpi = pagePrinter_->logicalDpiY();
-        const QSizeF page(pagePrinter_->width(), pagePrinter_->height());
         QThread* home = thread();
-        worker_ = QThread::create([whole, dpi, page, home, pending = pending_] {
+        worker_ = QThread::create([whole, home, pending = pending_] {
             std::unique_ptr<QTextDocument> made = MakeReportDocument(*whole);
-            QImage metrics = ReportResolution(dpi);
-            PaginateReport(*made, metrics, page);
-            // The layout tells of its new size on a timer of this thread: let it, so no
-            // timer of this thread goes along with the document.
-            QCoreApplication::processEvents();
             made->moveToThread(home);
             pending->document = std::move(made);
         });
