@@ -300,8 +300,14 @@ void ReportPreview::fitPage() { view_->fitInView(); }
 void ReportPreview::printReport() {
     if (!control_) return;
     takeWhole();
-    QPrintDialog dialog(&control_->printer(), this);
-    if (dialog.exec() != QDialog::Accepted || !control_) return;
+    // On the heap: the preview may be closed (or the program quit) while the dialog runs,
+    // and the dialog goes with it; nothing after it runs then.
+    QPointer<ReportPreview> self(this);
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&control_->printer(), this);
+    const int answer = dialog->exec();
+    if (!self || !dialog) return;
+    delete dialog.data();
+    if (answer != QDialog::Accepted || !control_) return;
     // The dialog may have changed the page set-up: show the pages as they now print.
     CopyPageSetup(control_->printer(), *pagePrinter_);
     view_->updatePreview();
@@ -312,7 +318,17 @@ void ReportPreview::exportReport() {
     QString filter;
     const QString proposed = QDir::home().filePath(exportName_.isEmpty() ? QStringLiteral("Report.pdf")
                                                                           : exportName_ + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Export report"), proposed, exportFilters(), &filter);
+    // On the heap, as the print dialog.
+    QPointer<ReportPreview> self(this);
+    QPointer<QFileDialog> dialog = new QFileDialog(this, tr("Export report"), proposed, exportFilters());
+    dialog->setObjectName(QStringLiteral("ExportDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    const int answer = dialog->exec();
+    if (!self || !dialog) return;
+    QString path = answer == QDialog::Accepted && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().first() : QString();
+    filter = dialog->selectedNameFilter();
+    delete dialog.data();
     if (path.isEmpty()) return;
     static const QStringList known = {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html"),
                                       QStringLiteral("htm"), QStringLiteral("txt")};

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "platform/reportcontrol.h"
@@ -83,6 +85,38 @@ private slots:
         preview->close();
         QTRY_VERIFY(!preview);
         QCOMPARE(catcher.count(), 0);
+    }
+
+    // The preview deleted (as the program's quit deletes it) while its own print or
+    // export dialog is open: the program goes on, nothing is freed twice.
+    void closingWhileItsDialogIsOpen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("print") << "cmdPrint";
+        QTest::newRow("export") << "cmdExport";
+    }
+    void closingWhileItsDialogIsOpen() {
+        QFETCH(QString, button);
+        test::WindowTestProgram program;
+        program.report.setReportFileName(program.dir.folder().file(QStringLiteral("Monthly.rpt")));
+        program.report.setDestination(0);
+        QVERIFY(program.report.setAction(1));
+        QPointer<ReportPreview> preview = program.report.lastPreview();
+        QVERIFY(preview);
+        bool sawDialog = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !preview) return;
+            sawDialog = true;
+            delete preview.data();
+        });
+        poll.start(20);
+        QMetaObject::invokeMethod(preview->findChild<QToolButton*>(button), "click", Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview, 10000);
+        poll.stop();
+        QVERIFY(sawDialog);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
