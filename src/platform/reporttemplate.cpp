@@ -91,6 +91,9 @@ struct HouseTag {
 const HouseTag kHouseTags[] = {
     {"<table class=\"figures\">",
      "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
+    // A block of figures in columns, set closer: a vehicle of the company car list.
+    {"<table class=\"block\">",
+     "<table class=\"block\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"},
     // Each cell ruled on its own, the cells overlapping by the width of a rule: single
     // grey lines, laid out far faster than collapsed borders.
     {"<table class=\"grid\">",
@@ -115,6 +118,8 @@ const HouseClass kHouseClasses[] = {
     {"td", "figure", " align=\"right\"", "white-space: nowrap;"},
     {"td", "number", " align=\"center\"", "white-space: nowrap;"},
     {"td", "section", "", "font-weight: bold; padding-top: 10px;"},
+    {"td", "part", "", "font-weight: bold; padding-top: 4px;"},
+    {"td", "gap", "", "padding-left: 12px;"},
     {"tr", "rule", "", "border-top: 1px solid #808080;"},
     {"tr", "total", "", "font-weight: bold; border-top: 1px solid #000000;"},
 };
@@ -676,6 +681,11 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, in
     const bool part = rows >= 0 && rows < static_cast<int>(starts.size());
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ReportFont(10));
+    // A word longer than its column (a make typed without a blank) breaks inside its own
+    // column instead of widening it over the captions beside it.
+    QTextOption wrapping = document->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(wrapping);
     if (part)
         document->setHtml(source.html.left(starts[static_cast<std::size_t>(rows)]) +
                           QStringLiteral("</table>").repeated(source.rowCuts.openTables));
@@ -747,12 +757,34 @@ struct Pagination {
     QSizeF page;         // the page
     qreal margin = 0;    // the 2 cm margin
     qreal bodyEnd = 0;   // where the text ends, above the foot line
+    qreal headRoom = 0;  // the room every page keeps for the running head; the first page, which has none, shows its text that much higher
     int pages = 0;
 };
 
 QString PageKey(const QSizeF& page, int dpi) {
     const qreal toPoints = 72.0 / dpi;
     return QStringLiteral("%1x%2").arg(qRound(page.width() * toPoints * 100)).arg(qRound(page.height() * toPoints * 100));
+}
+
+// A table of the top level (a vehicle, a block of figures) that the pages would cut is
+// moved to the next page, when it fits on one page; a longer one (a schedule) breaks
+// between its rows. Laid out table by table as far as each one ends, so the whole
+// document is laid out about once.
+void KeepTablesWhole(QTextDocument& document, qreal pageHeight, qreal bodyHeight) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    for (QTextFrame* frame : frames) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->firstPosition() >= table->lastPosition()) continue;
+        const qreal top = layout->blockBoundingRect(document.findBlock(table->firstPosition())).top();
+        const qreal bottom = layout->blockBoundingRect(document.findBlock(table->lastPosition() - 1)).bottom();
+        const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(std::floor(y / pageHeight)); };
+        if (pageOf(top) == pageOf(bottom - 1)) continue;
+        if (bottom - top > bodyHeight) continue;  // taller than a page holds: it breaks anyway
+        QTextTableFormat format = table->format();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(format);
+    }
 }
 
 // Lay the document out for the device's pages, unless it already is laid out for pages
@@ -787,7 +819,9 @@ Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF&
     document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(p.page);
     document.setLayoutEnabled(true);
+    KeepTablesWhole(document, p.page.height(), p.page.height() - 2 * p.margin - headHeight);
     const int laidOutPages = document.pageCount();  // the whole layout, not just its start
+    p.headRoom = headHeight;
 
     // The foot line stands at the foot of every page, not after the last line.
     QTextBlock footBlock = document.lastBlock();
@@ -835,6 +869,7 @@ ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
     layoutDpi_ = p.dpi;
     layoutPage_ = p.page;
     bodyEnd_ = p.bodyEnd;
+    headRoom_ = p.headRoom;
     footBlock_ = document.lastBlock().blockFormat().boolProperty(kFootBlockMark);
     scale_ = qreal(device.logicalDpiY()) / p.dpi;
     pageSize_ = QSizeF(device.width(), device.height());
@@ -876,7 +911,7 @@ void ReportPages::draw(QPainter& painter, int page) const {
     }
     painter.save();
     painter.scale(scale_, scale_);
-    painter.translate(0, -page * layoutPage_.height());
+    painter.translate(0, -page * layoutPage_.height() - (page == 0 ? headRoom_ : 0));
     QRectF view(0, page * layoutPage_.height(), layoutPage_.width(), layoutPage_.height());
     if (footBlock_) view.setBottom(std::min(view.bottom(), bodyEnd_));
     painter.setClipRect(view, Qt::IntersectClip);

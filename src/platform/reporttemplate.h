@@ -156,8 +156,10 @@ QString ReportPageHead(const QTextDocument& document);
 // A document on pages: laid out once for pages of one size (at the resolution of the
 // first device it is paginated for, 2 cm margins, room for the running head) and drawn a
 // page at a time, to scale, on any device with pages of that size. Every page after the
-// first carries the running head (if any) above its text, every page the foot line with
-// its page number at its foot. The document and the device must outlive it.
+// first carries the running head (if any) above its text; the first page starts its text
+// at the top margin. Every page carries the foot line with its page number at its foot.
+// A table of the top level that fits on a page is never cut by a page: it moves to the
+// next one. The document and the device must outlive it.
 class ReportPages {
 public:
     ReportPages(QTextDocument& document, QPagedPaintDevice& device);
@@ -183,6 +185,7 @@ private:
     int layoutDpi_ = 0;
     QSizeF layoutPage_;  // the page in the layout's pixels
     qreal bodyEnd_ = 0;  // where the text ends, above the foot line, in the layout's pixels
+    qreal headRoom_ = 0; // the running head's room, which the first page gives to its text
     bool footBlock_ = false;
     qreal scale_ = 1;    // device pixels a layout pixel
     QSizeF pageSize_;

@@ -16,6 +16,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtTest>
+#include <QTextTable>
+#include <QTextCursor>
+#include <QTemporaryDir>
 
 #include "periodic/frmmonthly.h"
 #include "periodic/periodicwindowfixture.h"
@@ -112,12 +115,21 @@ QString BrokenFigure(const QTextDocument& document) {
     return {};
 }
 
+// The fields whose values may wrap inside their own column by design (a long make), as
+// the test fills them: "<field> text".
+bool MayWrap(const QString& text) {
+    static const QStringList fields = {QStringLiteral("CCMake"), QStringLiteral("CCModel"), QStringLiteral("YearOfManfact")};
+    for (const QString& f : fields)
+        if (text == f + QStringLiteral(" text")) return true;
+    return false;
+}
+
 // A table cell whose text the layout wrapped onto a second line: a caption squeezed by
 // its column.
 QString WrappedCell(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor at(block);
-        if (at.currentTable() && block.layout() && block.layout()->lineCount() > 1) return block.text();
+        if (at.currentTable() && block.layout() && block.layout()->lineCount() > 1 && !MayWrap(block.text())) return block.text();
     }
     return {};
 }
@@ -201,8 +213,6 @@ private slots:
         QVERIFY(!pages.isEmpty());
         // No figure broken across two lines, no caption wrapped.
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        if (file == QLatin1String("compcar.rpt"))
-            QEXPECT_FAIL("", "the car list's caption column is still narrowed by its values", Continue);
         QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
         // The foot line on every page, after the page's text.
         for (const QString& page : pages)
@@ -305,18 +315,82 @@ private slots:
         }
     }
 
-    // A company car is a labelled table: amounts with "R", distances with "km", and a car
-    // with only its registration shows no empty make, model or year.
+    // A company car is a labelled block: amounts with "R", distances with "km", the 80 %
+    // and 20 % amounts in two columns, and a car with only its registration shows no
+    // empty make, model or year.
     void companyCarIsALabelledTable() {
         test::WindowTestProgram program;
         const QStringList pages = exportPdf(program, QStringLiteral("compcar.rpt"), Filling::LongFigures);
         const QString all = pages.join(QString());
-        for (const char* line : {"Vehicle1of3:XYZ1GPMakeCCMaketextModelCCModeltextYearofmanufactureYearOfManfacttext",
-                                 "Price(inclVAT)R1234567.75", "FuelclaimR1234567.75", "Mileageattheend1234568km",
-                                 "Monthly80%/20%R1234567.75/R1234567.75",
-                                 "Vehicle2of3:XYZ2GPPrice(inclVAT)R1235567.75",
+        for (const char* line : {"Vehicle1of3:XYZ1GP,usedCCStartDatetexttoCCEndDatetextMakeCCMaketextPrice(inclVAT)R1234567.75",
+                                 "ModelCCModeltextMaintenanceplan", "YearofmanufactureYearOfManfacttextDaysofuse1234568",
+                                 "FuelclaimR1234567.75", "Mileageattheend1234568km",
+                                 "Payroll80%20%", "MonthlyR1234567.75R1234567.75",
+                                 "Vehicle2of3:XYZ2GP,usedCCStartDatetexttoCCEndDatetextPrice(inclVAT)R1235567.75",
                                  "TotaladjustmenttotaxableincomeR1236567.75"})
             QVERIFY2(all.contains(QLatin1String(line)), line);
+        QCOMPARE(pages.size(), 2);  // three cars
+    }
+
+    // A list of cars, however long, never cuts a vehicle across two pages; later pages
+    // carry the running head; a make of one long word wraps in its own column and no
+    // caption wraps.
+    void companyCarListKeepsEveryVehicleWhole_data() {
+        QTest::addColumn<int>("cars");
+        QTest::addColumn<int>("mostPages");
+        QTest::newRow("3 cars") << 3 << 2;
+        QTest::newRow("60 cars") << 60 << 30;
+    }
+    void companyCarListKeepsEveryVehicleWhole() {
+        QFETCH(int, cars);
+        QFETCH(int, mostPages);
+        test::WindowTestProgram program;
+        const QString fault = test::FillTemplateTables(
+            program.dir.folder().crysprinPath(), program.dir.folder().file(QStringLiteral("compcar.rpt")),
+            [cars](const QString& table) { return table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0 ? cars : 1; },
+            [cars](const QString&) {
+                return [cars](const QString&, const QString& name, bool isText, int r) -> QVariant {
+                    if (!isText) return name.compare(QStringLiteral("CarNum"), Qt::CaseInsensitive) == 0 ? r + 1
+                                        : name.compare(QStringLiteral("CMVMaxNum"), Qt::CaseInsensitive) == 0 ? cars
+                                                                                                           : 123456.75 + r;
+                    if (name.compare(QStringLiteral("TotalsTxt"), Qt::CaseInsensitive) == 0)
+                        return r + 1 == cars ? QStringLiteral("Totals for all vehicles") : QString();
+                    if (name.compare(QStringLiteral("CCMake"), Qt::CaseInsensitive) == 0) return QStringLiteral("Volkswagencaravelletdiaut");
+                    if (name.compare(QStringLiteral("CCRegNumber"), Qt::CaseInsensitive) == 0) return QStringLiteral("CAR %1 GP").arg(r + 1);
+                    return QStringLiteral("Yes");
+                };
+            });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        program.report.setReportFileName(program.dir.folder().file(QStringLiteral("compcar.rpt")));
+        program.report.setDestination(0);
+        QVERIFY(program.report.setAction(1));
+        ReportPreview* preview = program.report.lastPreview();
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isComplete(), 30000);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("cars.pdf"));
+        QString error;
+        QVERIFY2(preview->exportTo(path, &error), qPrintable(error));
+        QString wrapped;
+        for (QTextBlock block = preview->document().begin(); block.isValid() && wrapped.isEmpty(); block = block.next())
+            if (QTextCursor(block).currentTable() && block.layout() && block.layout()->lineCount() > 1 &&
+                !block.text().startsWith(QStringLiteral("Volkswagen")))
+                wrapped = block.text();
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
+        delete preview;
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QStringList pages = test::PdfText(pdf.readAll()).pages();
+        QVERIFY2(pages.size() <= mostPages, qPrintable(QString::number(pages.size())));
+        int vehicles = 0;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            // Each vehicle's block begins with its heading and ends with its weekly line.
+            const qsizetype heads = pages[i].count(QStringLiteral("Vehicle"));
+            QCOMPARE(pages[i].count(QStringLiteral("WeeklyR")), heads);
+            vehicles += int(heads);
+            if (i > 0) QVERIFY(pages[i].startsWith(QStringLiteral("FulluseofCompanyCar(continued)")));
+        }
+        QCOMPARE(vehicles, cars);
     }
 };
 
