@@ -93,7 +93,7 @@ const HouseTag kHouseTags[] = {
      "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
     // A block of figures in columns, set closer: a vehicle of the company car list.
     {"<table class=\"block\">",
-     "<table class=\"block\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"},
+     "<table class=\"block\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" style=\"font-size: 9pt;\">"},
     // Each cell ruled on its own, the cells overlapping by the width of a rule: single
     // grey lines, laid out far faster than collapsed borders.
     {"<table class=\"grid\">",

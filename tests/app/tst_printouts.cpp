@@ -325,7 +325,7 @@ private slots:
         for (const char* line : {"Vehicle1of3:XYZ1GP,usedCCStartDatetexttoCCEndDatetextMakeCCMaketextPrice(inclVAT)R1234567.75",
                                  "ModelCCModeltextMaintenanceplan", "YearofmanufactureYearOfManfacttextDaysofuse1234568",
                                  "FuelclaimR1234567.75", "Mileageattheend1234568km",
-                                 "Payroll80%20%", "MonthlyR1234567.75R1234567.75",
+                                 "Payroll:IRP5code3802R1234567.7580%20%", "MonthlyR1234567.75R1234567.75",
                                  "Vehicle2of3:XYZ2GP,usedCCStartDatetexttoCCEndDatetextPrice(inclVAT)R1235567.75",
                                  "TotaladjustmenttotaxableincomeR1236567.75"})
             QVERIFY2(all.contains(QLatin1String(line)), line);
@@ -339,7 +339,7 @@ private slots:
         QTest::addColumn<int>("cars");
         QTest::addColumn<int>("mostPages");
         QTest::newRow("3 cars") << 3 << 2;
-        QTest::newRow("60 cars") << 60 << 30;
+        QTest::newRow("60 cars") << 60 << 22;
     }
     void companyCarListKeepsEveryVehicleWhole() {
         QFETCH(int, cars);
