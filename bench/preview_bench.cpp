@@ -2,20 +2,32 @@
 // program folder (the copied ones and the loans ones made at build time), the report laid
 // out over its tables filled as a print fills them, and the preview window opened on it.
 // The goals: the preview of a one-page printout shown within 60 ms of the click, of the
-// loan schedules (600 periods, some 19 pages) within 200 ms. LayOut is the report read,
-// filled in and laid out on the printer's pages, as a print or export takes it.
+// loan schedules (600 periods, some 19 pages) within 200 ms, of a list of 1 000 company
+// cars within 300 ms. LayOut is the report read, filled in and laid out on the printer's
+// pages, as a print or export takes it; Preview the preview up with its first pages
+// drawn; PreviewWhole the preview until the whole report is laid out and shown.
+//
+// The long lists (1 000 cars, 600 periods) are also timed step by step: Read (the
+// template and its tables read and filled in; ReadFirstPart as the preview reads them,
+// filling in only the first part), Parse (the rich text made a document) and Paginate
+// (that document laid out on the printer's pages, at once).
 //
 // Filling: every caption and text field holds a caption-length text, every figure a
 // number of many digits (a day serial where the template shows a date); the company car
-// list holds 20 cars and the loan schedule 600 periods, the longest a loan runs.
+// list holds 20 cars and the loan schedule 600 periods, the longest a loan runs. The list
+// of 1 000 cars holds short texts, as the company car window writes them, with the
+// totals after the last car only.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "platform/reportcontrol.h"
@@ -28,12 +40,9 @@ using namespace gravon;
 
 namespace {
 
-// How many rows a print writes into the tables of many rows.
-int RowsOf(const QString& table) {
-    if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0) return 20;
-    if (table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0) return 600;
-    return 1;
-}
+constexpr int kLongCarList = 1000;
+
+bool IsTable(const QString& table, const char* name) { return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 // The fields a template shows in a number or date format, by lower-case name, with
 // whether the format is a date.
@@ -47,28 +56,62 @@ QHash<QString, bool> FormattedFields(const QString& templateText) {
     return fields;
 }
 
-// Fill the template's tables as a print does; empty, or what failed.
-QString FillTables(const QString& crysprin, const QString& templatePath) {
-    return test::FillTemplateTables(crysprin, templatePath, RowsOf, [](const QString& text) {
-        return [formatted = FormattedFields(text)](const QString&, const QString& name, bool isText, int r) {
+// Fill the template's tables as a print does, with `cars` company cars; empty, or what
+// failed. A long car list carries short texts and its totals after the last car.
+QString FillTables(const QString& crysprin, const QString& templatePath, int cars) {
+    const auto rowsOf = [cars](const QString& table) {
+        if (IsTable(table, "compcar")) return cars;
+        if (IsTable(table, "Amort")) return 600;
+        return 1;
+    };
+    const bool longList = cars >= kLongCarList;
+    return test::FillTemplateTables(crysprin, templatePath, rowsOf, [cars, longList](const QString& text) {
+        return [cars, longList, formatted = FormattedFields(text)](const QString&, const QString& name, bool isText, int r) {
             const auto format = formatted.constFind(name.toLower());
             if (format != formatted.cend()) return *format ? QVariant(41334 + r % 365) : QVariant(1234567.89 + r);
-            if (isText) return QVariant(QStringLiteral("Caption text of %1 as printed").arg(name));
-            return QVariant(1234567.89 + r);
+            if (!isText) return QVariant(1234567.89 + r);
+            if (!longList) return QVariant(QStringLiteral("Caption text of %1 as printed").arg(name));
+            if (name.compare(QLatin1String("TotalsTxt"), Qt::CaseInsensitive) == 0)
+                return QVariant(r == cars - 1 ? QStringLiteral("Totals for all vehicles") : QString());
+            return QVariant(QStringLiteral("%1 %2").arg(name.left(6)).arg(r + 1));
         };
     });
 }
 
-// The program folder with every print table filled, and the report control over it.
+// The program folder with every print table filled (`cars` company cars), and the
+// report control over it.
 struct Printouts : test::WindowTestProgram {
-    Printouts() {
+    explicit Printouts(int cars) {
         test::EnsureWidgetApplication();
         for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("*.rpt")}, QDir::Files))
-            if (error.isEmpty()) error = FillTables(dir.folder().crysprinPath(), dir.folder().file(file));
+            if (error.isEmpty()) error = FillTables(dir.folder().crysprinPath(), dir.folder().file(file), cars);
     }
-    static Printouts& get() {
-        static Printouts printouts;
-        return printouts;
+    static Printouts& get(int cars = 20) {
+        if (cars == 20) {
+            static Printouts printouts(20);
+            return printouts;
+        }
+        static Printouts longList(kLongCarList);
+        return longList;
+    }
+
+    // Point the control at the template; false, with the benchmark skipped, when the
+    // tables could not be filled or the report cannot be made (a fault would open a
+    // message box).
+    bool use(benchmark::State& state, const QString& file) {
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return false;
+        }
+        report.setReportFileName(dir.folder().file(file));
+        report.setWindowTitle(QStringLiteral("Preview"));
+        report.setDestination(0);
+        QString why;
+        if (!report.render(&why)) {
+            state.SkipWithError(qPrintable(why));
+            return false;
+        }
+        return true;
     }
 
     QString error;  // why the tables could not be filled
@@ -76,21 +119,12 @@ struct Printouts : test::WindowTestProgram {
 
 // The report laid out: the template read, its tables read and filled in, the document
 // made and paginated at the printer's page size.
-void LayOut(benchmark::State& state, const QString& file) {
-    Printouts& p = Printouts::get();
-    if (!p.error.isEmpty()) {
-        state.SkipWithError(qPrintable(p.error));
-        return;
-    }
-    p.report.setReportFileName(p.dir.folder().file(file));
+void LayOut(benchmark::State& state, const QString& file, int cars) {
+    Printouts& p = Printouts::get(cars);
+    if (!p.use(state, file)) return;
     int pages = 0;
     for (auto _ : state) {
-        QString error;
-        std::unique_ptr<QTextDocument> document = p.report.render(&error);
-        if (!document) {
-            state.SkipWithError(qPrintable(error));
-            return;
-        }
+        std::unique_ptr<QTextDocument> document = p.report.render();
         const ReportPages laidOut(*document, p.report.printer());
         pages = laidOut.count();
         benchmark::DoNotOptimize(pages);
@@ -99,44 +133,101 @@ void LayOut(benchmark::State& state, const QString& file) {
 }
 
 // The preview as the user gets it: the report run to destination 0 and its window shown
-// with the pages drawn (a long report's first pages while the rest is laid out).
-void Preview(benchmark::State& state, const QString& file) {
-    Printouts& p = Printouts::get();
-    if (!p.error.isEmpty()) {
-        state.SkipWithError(qPrintable(p.error));
-        return;
-    }
-    QString error;
-    p.report.setReportFileName(p.dir.folder().file(file));
-    if (!p.report.render(&error)) {  // a fault would open a message box
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
-    p.report.setWindowTitle(QStringLiteral("Preview"));
-    p.report.setDestination(0);
+// with the pages drawn (a long report's first pages while the rest is laid out); with
+// `whole`, until the whole report is laid out and shown, and the longest the preview's
+// events waited meanwhile (hold, in ms: how long the window did not answer at worst).
+void Preview(benchmark::State& state, const QString& file, int cars, bool whole) {
+    Printouts& p = Printouts::get(cars);
+    if (!p.use(state, file)) return;
+    qint64 longestHold = 0;
+    QElapsedTimer sinceTurn;
+    QTimer turns;  // a turn of the event loop whenever it is free
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestHold = std::max(longestHold, sinceTurn.nsecsElapsed());
+        sinceTurn.restart();
+    });
     for (auto _ : state) {
         if (!p.report.setAction(1)) {
             state.SkipWithError("the preview did not open");
             return;
         }
+        ReportPreview* preview = p.report.lastPreview();
         QApplication::processEvents();
-        // Closing waits for the rest of a long report, laid out behind the preview: not
-        // part of what the user waits for.
+        if (whole) {
+            sinceTurn.start();
+            turns.start();
+            while (!preview->isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            turns.stop();
+        }
+        // Closing a preview whose report is still coming is not part of what the user
+        // waits for.
         state.PauseTiming();
-        delete p.report.lastPreview();
+        delete preview;
         state.ResumeTiming();
     }
+    if (whole) state.counters["hold_ms"] = static_cast<double>(longestHold) / 1e6;
 }
 
-// One pair of benchmarks for each template of the built program folder.
+// The steps of a long list: what each costs. ReadFirstPart is the read of the preview,
+// which fills in only the first part of a long list (and checks the rest).
+enum class Step { Read, ReadFirstPart, Parse, Paginate };
+
+void LongListStep(benchmark::State& state, const QString& file, Step step) {
+    Printouts& p = Printouts::get(kLongCarList);
+    if (!p.use(state, file)) return;
+    QPrinter& printer = p.report.printer();
+    int pages = 0;
+    for (auto _ : state) {
+        ReportSource source;
+        QString error;
+        const bool reading = step == Step::Read || step == Step::ReadFirstPart;
+        const FirstPart first{12, 40000};
+        if (!reading) state.PauseTiming();
+        ReadReport(p.report.reportFileName(), p.report.crysprinPath(), source, &error, QDate::currentDate(),
+                   step == Step::ReadFirstPart ? &first : nullptr);
+        if (reading) continue;
+        if (step == Step::Parse) state.ResumeTiming();
+        std::unique_ptr<QTextDocument> document = MakeReportDocument(source);
+        if (step == Step::Parse) {
+            state.PauseTiming();
+            document.reset();  // not part of the making
+            state.ResumeTiming();
+            continue;
+        }
+        state.ResumeTiming();
+        pages = ReportPages(*document, printer).count();
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    if (step == Step::Paginate) state.counters["pages"] = pages;
+}
+
+// For each template of the built program folder: its lay-out, its preview to the first
+// pages and to the whole; for the long lists also each step, and the car list of 1 000.
 bool RegisterPrintouts() {
     const QStringList files = QDir(QStringLiteral(GRAVON_BIN_DIR)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    const auto add = [](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
+    };
     for (const QString& file : files) {
         const std::string name = file.toStdString();
-        benchmark::RegisterBenchmark(("LayOut/" + name).c_str(), [file](benchmark::State& s) { LayOut(s, file); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Preview/" + name).c_str(), [file](benchmark::State& s) { Preview(s, file); })
-            ->Unit(benchmark::kMillisecond);
+        add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, 20); });
+        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, 20, false); });
+        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, 20, true); });
+    }
+    for (const char* longList : {"compcar.rpt", "LonrepaA.rpt"}) {
+        const QString file = QString::fromLatin1(longList);
+        const std::string name = std::string(longList) + (file == QLatin1String("compcar.rpt") ? "/1000cars" : "/600months");
+        add("Read/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Read); });
+        add("ReadFirstPart/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::ReadFirstPart); });
+        add("Parse/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Parse); });
+        add("Paginate/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Paginate); });
+        if (file != QLatin1String("compcar.rpt")) continue;
+        add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, kLongCarList); });
+        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false); });
+        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, true); });
     }
     return !files.isEmpty();
 }
@@ -144,3 +235,4 @@ bool RegisterPrintouts() {
 const bool kRegistered = RegisterPrintouts();
 
 }  // namespace
+

@@ -18,18 +18,9 @@ namespace {
 QWidget* MessageParent() { return QApplication::activeWindow(); }
 
 // A long list (one block of the template for each of many rows) is previewed from its
-// first rows while the whole report is laid out behind it: at least kFirstRows rows and
-// kFirstText characters of rich text (some pages), at most half of the report's text.
-constexpr std::size_t kFirstRows = 12;
-constexpr qsizetype kFirstText = 40000;
-
-// The number of rows to preview first, or -1 to lay the whole report out at once.
-int FirstRows(const ReportSource& source) {
-    const std::vector<qsizetype>& starts = source.rowCuts.starts;
-    for (std::size_t row = kFirstRows; row < starts.size(); ++row)
-        if (starts[row] >= kFirstText) return starts[row] <= source.html.size() / 2 ? static_cast<int>(row) : -1;
-    return -1;
-}
+// first rows while the whole report is made behind it: at least 12 rows and 40 000
+// characters of rich text (some pages), at most half of the list.
+constexpr FirstPart kFirstPart{12, 40000};
 
 }  // namespace
 
@@ -57,15 +48,17 @@ bool ReportControl::setAction(int action) {
     }
     QString error;
     auto source = std::make_shared<ReportSource>();
-    if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate())) {
+    // A long list shows its first rows at once; the whole list follows as soon as it is
+    // laid out.
+    if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate(),
+                    destination_ == 0 ? &kFirstPart : nullptr)) {
         MsgBox(MessageParent(), error, MsgIcon::Critical);
         return false;
     }
     if (destination_ == 1) return printDirect(*MakeReportDocument(*source));
-    // A long list shows its first rows at once; the whole list follows as soon as it is
-    // laid out.
-    if (const int first = FirstRows(*source); first >= 0) return showPreview(MakeReportDocument(*source, first), source);
-    return showPreview(MakeReportDocument(*source), nullptr);
+    std::unique_ptr<QTextDocument> shown = MakeReportDocument(*source);
+    if (!source->cut.cut) source.reset();
+    return showPreview(std::move(shown), std::move(source));
 }
 
 bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole) {

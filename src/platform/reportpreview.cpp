@@ -1,6 +1,6 @@
 #include "platform/reportpreview.h"
 
-#include <QCoreApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,8 +19,10 @@
 #include <QResizeEvent>
 #include <QtMath>
 #include <algorithm>
+#include <chrono>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QToolButton>
@@ -214,6 +216,11 @@ struct ReportPreview::Pending {
     std::unique_ptr<QTextDocument> document;
 };
 
+namespace {
+// How long the preview lays the whole report out at a time before it serves its events.
+constexpr std::chrono::milliseconds kLayoutSlice(12);
+}  // namespace
+
 ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
                              const QString& exportName, std::shared_ptr<const ReportSource> whole)
     : QWidget(nullptr, Qt::Window),
@@ -254,18 +261,21 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportCont
     resize(800, 900);
 
     if (whole) {
-        // The whole report's text is made into a document on a thread of its own; it is
-        // laid out here, on the thread that draws, prints and exports it. (A layout holds
-        // the font engines of the thread that made it, which go when that thread ends: a
-        // document laid out on the worker must never be drawn here.)
+        // The worker only fills in the report and makes its document: it lays nothing
+        // out, so no font or text layout of its own goes along with the document, which
+        // it hands to this thread.
+        complete_ = false;
         pending_ = std::make_shared<Pending>();
+        slices_ = new QTimer(this);
+        slices_->setInterval(0);
+        connect(slices_, &QTimer::timeout, this, &ReportPreview::layOutSlice);
         QThread* home = thread();
         worker_ = QThread::create([whole, home, pending = pending_] {
-            std::unique_ptr<QTextDocument> made = MakeReportDocument(*whole);
+            std::unique_ptr<QTextDocument> made = MakeReportDocument(WholeReport(*whole));
             made->moveToThread(home);
             pending->document = std::move(made);
         });
-        connect(worker_, &QThread::finished, this, [this] { takeWhole(); });
+        connect(worker_, &QThread::finished, this, [this] { receiveWhole(); });
         worker_->start();
     }
 }
@@ -275,17 +285,56 @@ ReportPreview::~ReportPreview() {
         worker_->wait();
         delete worker_;
     }
+    paginator_.reset();  // before the document it lays out
 }
 
-void ReportPreview::takeWhole() const {
+void ReportPreview::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    if (slices_) slices_->stop();
+    QWidget::closeEvent(event);
+}
+
+void ReportPreview::receiveWhole() const {
     if (!worker_) return;
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
-    if (!pending_->document) return;
-    std::unique_ptr<QTextDocument> start = std::move(document_);
-    document_ = std::move(pending_->document);
+    whole_ = std::move(pending_->document);
+    if (!whole_) {
+        complete_ = true;
+        return;
+    }
+    // Laid out as the view lays its pages out: at the resolution and on the pages of the
+    // view's printer, so the view finds it laid out.
+    paginator_ = std::make_unique<ReportPaginator>(*whole_, pagePrinter_->logicalDpiY(),
+                                                   QSizeF(pagePrinter_->width(), pagePrinter_->height()));
+    if (!closing_) slices_->start();
+}
+
+void ReportPreview::layOutSlice() {
+    if (paginator_ && paginator_->advance(kLayoutSlice)) showWhole();
+}
+
+void ReportPreview::showWhole() const {
+    if (slices_) slices_->stop();
+    paginator_.reset();
+    const std::unique_ptr<QTextDocument> start = std::move(document_);
+    document_ = std::move(whole_);
     view_->setDocument(*document_);
+    complete_ = true;
+}
+
+QTextDocument* ReportPreview::wholeText() const {
+    receiveWhole();
+    return whole_ ? whole_.get() : document_.get();
+}
+
+void ReportPreview::takeWhole() const {
+    if (complete_) return;
+    receiveWhole();
+    if (!whole_) return;
+    paginator_->advance(std::chrono::milliseconds(-1));
+    showWhole();
 }
 
 const QTextDocument& ReportPreview::document() const {
@@ -297,17 +346,17 @@ void ReportPreview::zoomIn() { view_->zoomIn(); }
 void ReportPreview::zoomOut() { view_->zoomOut(); }
 void ReportPreview::fitPage() { view_->fitInView(); }
 
+// The dialogs are on the heap, children of the preview: closing the preview (or the
+// program) while one is open deletes both, and the handler that opened it stops when the
+// dialog returns.
 void ReportPreview::printReport() {
-    if (!control_) return;
+    if (!control_ || closing_) return;
     takeWhole();
-    // On the heap: the preview may be closed (or the program quit) while the dialog runs,
-    // and the dialog goes with it; nothing after it runs then.
-    QPointer<ReportPreview> self(this);
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&control_->printer(), this);
-    const int answer = dialog->exec();
-    if (!self || !dialog) return;
+    const QPointer<ReportPreview> self(this);
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&control_->printer(), this);
+    const int chosen = dialog->exec();
     delete dialog.data();
-    if (answer != QDialog::Accepted || !control_) return;
+    if (!self || closing_ || chosen != QDialog::Accepted || !control_) return;
     // The dialog may have changed the page set-up: show the pages as they now print.
     CopyPageSetup(control_->printer(), *pagePrinter_);
     view_->updatePreview();
@@ -315,21 +364,19 @@ void ReportPreview::printReport() {
 }
 
 void ReportPreview::exportReport() {
-    QString filter;
+    if (closing_) return;
     const QString proposed = QDir::home().filePath(exportName_.isEmpty() ? QStringLiteral("Report.pdf")
                                                                           : exportName_ + QStringLiteral(".pdf"));
-    // On the heap, as the print dialog.
-    QPointer<ReportPreview> self(this);
-    QPointer<QFileDialog> dialog = new QFileDialog(this, tr("Export report"), proposed, exportFilters());
-    dialog->setObjectName(QStringLiteral("ExportDialog"));
+    const QPointer<ReportPreview> self(this);
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(this, tr("Export report"), QFileInfo(proposed).absolutePath(), exportFilters());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    const int answer = dialog->exec();
-    if (!self || !dialog) return;
-    QString path = answer == QDialog::Accepted && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().first() : QString();
-    filter = dialog->selectedNameFilter();
+    dialog->selectFile(QFileInfo(proposed).fileName());
+    const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
+    QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    const QString filter = chosen ? dialog->selectedNameFilter() : QString();
     delete dialog.data();
-    if (path.isEmpty()) return;
+    if (!self || closing_ || path.isEmpty()) return;
     static const QStringList known = {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html"),
                                       QStringLiteral("htm"), QStringLiteral("txt")};
     if (!known.contains(QFileInfo(path).suffix().toLower())) {
@@ -343,7 +390,6 @@ void ReportPreview::exportReport() {
 }
 
 bool ReportPreview::exportTo(const QString& path, QString* error) const {
-    takeWhole();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const auto failed = [&](const QString& reason) {
         SetError(error, tr("The report could not be saved as \"%1\": %2").arg(path, reason));
@@ -359,6 +405,7 @@ bool ReportPreview::exportTo(const QString& path, QString* error) const {
 
     if (suffix == QLatin1String("pdf")) {
         file.close();
+        takeWhole();  // laid out as its pages show
         {
             QPdfWriter writer(path);
             writer.setTitle(windowTitle());
@@ -370,13 +417,14 @@ bool ReportPreview::exportTo(const QString& path, QString* error) const {
         if (QFileInfo(path).size() == 0) return failed(tr("the PDF file could not be written."));
         return true;
     }
+    // The text of the whole report, which need not be laid out for it.
+    QTextDocument* text = wholeText();
     if (suffix == QLatin1String("odt")) {
         QTextDocumentWriter writer(&file, "odf");
-        if (!writer.write(document_.get())) return failed(file.errorString().isEmpty() ? tr("the file could not be written.") : file.errorString());
+        if (!writer.write(text)) return failed(file.errorString().isEmpty() ? tr("the file could not be written.") : file.errorString());
         return true;
     }
-    const QByteArray bytes =
-        suffix == QLatin1String("txt") ? document_->toPlainText().toUtf8() : document_->toHtml().toUtf8();
+    const QByteArray bytes = suffix == QLatin1String("txt") ? text->toPlainText().toUtf8() : text->toHtml().toUtf8();
     if (file.write(bytes) != bytes.size()) return failed(file.errorString());
     if (!file.flush()) return failed(file.errorString());
     return true;

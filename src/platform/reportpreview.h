@@ -12,13 +12,16 @@
 
 class QPrinter;
 class QTextDocument;
+class QCloseEvent;
 class QThread;
+class QTimer;
 class QToolButton;
 
 namespace gravon {
 
 class ReportControl;
 class ReportPages;
+class ReportPaginator;
 struct ReportSource;
 
 // The pages of a report one under the other, as they print on `printer`: laid out once
@@ -73,17 +76,19 @@ public:
     // `control` provides the printer the print button prints to; `exportName` is the base
     // of the file name the export dialog proposes.
     //
-    // With `whole`, `document` is only the start of the report (MakeReportDocument() with
-    // some rows), shown at once while the whole report is laid out on a thread of its
-    // own; its pages take the place of the start's as soon as they are ready.
+    // With `whole`, `document` is only the first part of the report (ReadReport() with a
+    // FirstPart), shown at once: a thread of its own fills in the whole report and makes its
+    // document, which this window then lays out a slice at a time between its events
+    // (every layout of a report happens on this window's thread); its pages take the place
+    // of the first part's as soon as the whole is laid out.
     ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
                   const QString& exportName, std::shared_ptr<const ReportSource> whole = nullptr);
     ~ReportPreview() override;
 
-    // The whole report (waiting for it, while it is still being laid out).
+    // The whole report, laid out (waiting for it, while it is still to come).
     const QTextDocument& document() const;
-    // Whether the whole report is shown (not just its start).
-    bool isComplete() const { return !worker_; }
+    // Whether the whole report is laid out and shown (not just its start).
+    bool isComplete() const { return complete_; }
 
     // Save the report at `path`, the kind chosen by the suffix: .pdf, .odt, .html/.htm,
     // .txt. False, with the reason in `error`, for another suffix or a failed write.
@@ -104,14 +109,29 @@ public slots:
     // The save dialog, then exportTo(); a failure is shown in a message box.
     void exportReport();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct Pending;
-    // Wait for the whole report, if it is still being laid out, and show it.
+    // The whole report's document, once made (waiting for it); null without one.
+    QTextDocument* wholeText() const;
+    // The whole report, laid out and shown (waiting for it).
     void takeWhole() const;
+    // The worker has made the whole report: lay it out from now on.
+    void receiveWhole() const;
+    // Lay the whole report out a slice further; show it once it is laid out.
+    void layOutSlice();
+    void showWhole() const;
 
-    mutable std::unique_ptr<QTextDocument> document_;
-    mutable QThread* worker_ = nullptr;  // lays out the whole report
+    mutable std::unique_ptr<QTextDocument> document_;  // shown: the first part, then the whole
+    mutable std::unique_ptr<QTextDocument> whole_;     // the whole, while it is laid out
+    mutable std::unique_ptr<ReportPaginator> paginator_;  // lays out whole_
+    mutable QThread* worker_ = nullptr;  // fills in the whole report and makes its document
     std::shared_ptr<Pending> pending_;
+    QTimer* slices_ = nullptr;  // lays the whole out between events
+    mutable bool complete_ = true;
+    bool closing_ = false;  // closed, to be deleted: a dialog that returns does nothing more
     QPointer<ReportControl> control_;
     QString exportName_;
     std::unique_ptr<QPrinter> pagePrinter_;  // the page set-up the pages are shown with

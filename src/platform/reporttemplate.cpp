@@ -1,6 +1,9 @@
 #include "platform/reporttemplate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -17,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "store/filefault.h"
@@ -187,6 +191,24 @@ QString ExpandHouseStyle(QString body) {
     return out;
 }
 
+// The number that a formatted field shows: false for text that is no number (empty text
+// counts as 0, like an empty box).
+bool ReportNumber(const QVariant& value, double& number) {
+    number = 0;
+    if (value.isNull()) return true;
+    bool ok = false;
+    number = value.toDouble(&ok);
+    if (ok) return true;
+    number = 0;
+    return value.metaType().id() == QMetaType::QString && value.toString().trimmed().isEmpty();
+}
+
+// Whether FormatReportValue() can show the value in the format (without showing it).
+bool FitsReportFormat(const QVariant& value, const QString& fullFormat) {
+    double number = 0;
+    return NumberPart(fullFormat).isEmpty() || ReportNumber(value, number);
+}
+
 QFont ReportFont(qreal points) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -220,15 +242,8 @@ bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString
         return true;
     }
     double number = 0;
-    if (!value.isNull()) {
-        bool ok = false;
-        number = value.toDouble(&ok);
-        if (!ok) {
-            // Empty text counts as 0, like an empty box; other text is a template fault.
-            if (!(isText && value.toString().trimmed().isEmpty())) return false;
-            number = 0;
-        }
-    }
+    // Text that is no number is a template fault.
+    if (!ReportNumber(value, number)) return false;
     if (!std::isfinite(number)) number = 0;
     if (number == 0 && fullFormat.contains(QLatin1Char(';'))) {
         out = fullFormat.section(QLatin1Char(';'), 1);
@@ -539,50 +554,82 @@ const QVariant& ReportTemplate::valueOf(const Node& field, const QList<PrintTabl
     return column < values.size() ? values[column] : none;
 }
 
+// What one fill() writes, and how far: once the first part wanted is cut off, what
+// follows is only checked.
+struct ReportTemplate::Filling {
+    QString html;
+    QString* error = nullptr;
+    QString printed;  // the day {{@PrintDate}} shows
+    const FirstPart* first = nullptr;
+    ReportCut cut;
+};
+
 bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
-                            qsizetype row, QString& html, QString* error, const QString& printed) const {
+                            qsizetype row, Filling& out) const {
     for (const Node& n : nodes) {
+        const bool write = !out.cut.cut;
         switch (n.kind) {
         case Node::Text:
-            html += n.text;
+            if (write) out.html += n.text;
             break;
         case Node::Foot:  // laid out by fillFoot, after the body
         case Node::Head:  // laid out by fillHead, at the top of the pages after the first
             break;
         case Node::PrintDate:
-            html += printed.toHtmlEscaped();
+            if (write) out.html += out.printed.toHtmlEscaped();
             break;
         case Node::Field: {
+            const QVariant& stored = valueOf(n, data, blockTable, row);
             QString value;
-            if (!FormatReportValue(valueOf(n, data, blockTable, row), n.format, value)) {
-                SetError(error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
-                                    .arg(n.text, n.format));
+            if (!(write ? FormatReportValue(stored, n.format, value) : FitsReportFormat(stored, n.format))) {
+                SetError(out.error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
+                                        .arg(n.text, n.format));
                 return false;
             }
+            if (!write) break;
             // A figure keeps its groups together: the line may break before or after it,
             // never inside it.
             if (!n.format.isEmpty()) value.replace(QLatin1Char(' '), kNoBreakSpace);
-            html += value.toHtmlEscaped();
+            out.html += value.toHtmlEscaped();
             break;
         }
-        case Node::Rows: {
-            const qsizetype rows = data[n.table].rows.size();
-            const qsizetype blockStart = html.size();
-            for (qsizetype r = 0; r < rows; ++r) {
-                // The rest of a long list takes about as much text per row as its first:
-                // room for it at once, not grown again and again.
-                if (r == 1) html.reserve(html.size() + (html.size() - blockStart) * (rows - 1) * 9 / 8);
-                if (rowStarts_ && &nodes == &nodes_) rowStarts_->push_back(html.size());
-                if (!render(n.body, data, n.table, r, html, error, printed)) return false;
-            }
+        case Node::Rows:
+            if (!renderRows(n, data, &nodes == &nodes_, out)) return false;
             break;
-        }
         case Node::If:
-            if (IsFilledReportValue(valueOf(n, data, blockTable, row)) &&
-                !render(n.body, data, blockTable, row, html, error, printed))
+            if (IsFilledReportValue(valueOf(n, data, blockTable, row)) && !render(n.body, data, blockTable, row, out))
                 return false;
             break;
         }
+    }
+    return true;
+}
+
+// A rows block: its body once for each row of its table. A list of the top level ends
+// the first part wanted before the row where that part is long enough.
+bool ReportTemplate::renderRows(const Node& rows, const QList<PrintTable>& data, bool topLevel, Filling& out) const {
+    const qsizetype count = data[rows.table].rows.size();
+    const qsizetype blockStart = out.html.size();
+    const auto openTables = [&out](qsizetype from, qsizetype to) {
+        const QStringView part = QStringView(out.html).mid(from, to - from);
+        return part.count(QLatin1String("<table"), Qt::CaseInsensitive) -
+               part.count(QLatin1String("</table"), Qt::CaseInsensitive);
+    };
+    const bool mayCut = topLevel && out.first && !out.cut.cut;
+    bool cuttable = false;
+    for (qsizetype r = 0; r < count; ++r) {
+        const qsizetype at = out.html.size();
+        // The rest of a long list takes about as much text per row as its first: room for
+        // it at once, not grown again and again.
+        if (r == 1 && !out.first) out.html.reserve(at + (at - blockStart) * (count - 1) * 9 / 8);
+        if (mayCut && !out.cut.cut) {
+            // A row can begin the rest only where each row opens and closes its own tables:
+            // then the tables open before the first row are open before every row.
+            if (r == 1) cuttable = openTables(0, blockStart) >= 0 && openTables(blockStart, at) == 0;
+            if (cuttable && r >= out.first->rows && at >= out.first->text && count - r >= r)
+                out.cut = ReportCut{true, static_cast<int>(openTables(0, blockStart))};
+        }
+        if (!render(rows.body, data, rows.table, r, out)) return false;
     }
     return true;
 }
@@ -599,45 +646,35 @@ bool ReportTemplate::checkData(const QList<PrintTable>& data, QString* error) co
 
 QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const {
     if (!hasFoot() || !checkData(data, error)) return {};
-    const Node& foot = nodes_[static_cast<std::size_t>(foot_)];
-    QString html;
-    if (!render(foot.body, data, -1, 0, html, error, printed.toString(QStringLiteral("dd/MM/yyyy")))) return {};
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    Filling out;
+    out.error = error;
+    out.printed = printed.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!render(nodes_[static_cast<std::size_t>(foot_)].body, data, -1, 0, out)) return {};
+    return QTextDocumentFragment::fromHtml(out.html).toPlainText().simplified();
 }
 
 QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) const {
     if (!hasHead() || !checkData(data, error)) return {};
-    QString html;
-    if (!render(nodes_[static_cast<std::size_t>(head_)].body, data, -1, 0, html, error)) return {};
-    return html;
+    Filling out;
+    out.error = error;
+    if (!render(nodes_[static_cast<std::size_t>(head_)].body, data, -1, 0, out)) return {};
+    return out.html;
 }
 
-QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, RowCuts* cuts) const {
+QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, const FirstPart* first,
+                             ReportCut* cut) const {
+    if (cut) *cut = ReportCut{};
     if (!checkData(data, error)) return {};
-    QString html;
-    if (cuts) *cuts = RowCuts{};
-    rowStarts_ = cuts ? &cuts->starts : nullptr;
-    const bool filled = render(nodes_, data, -1, 0, html, error);
-    rowStarts_ = nullptr;
-    if (!filled) return {};
-    // A row can start a document's part only where each row opens and closes its own
-    // tables: then the tables open before the first row are open before every row.
-    if (cuts && !cuts->starts.empty()) {
-        const auto open = [&](qsizetype from, qsizetype to) {
-            const QStringView part = QStringView(html).mid(from, to - from);
-            return part.count(QLatin1String("<table"), Qt::CaseInsensitive) -
-                   part.count(QLatin1String("</table"), Qt::CaseInsensitive);
-        };
-        const qsizetype first = cuts->starts.front();
-        const qsizetype second = cuts->starts.size() > 1 ? cuts->starts[1] : html.size();
-        cuts->openTables = static_cast<int>(open(0, first));
-        if (cuts->openTables < 0 || open(first, second) != 0) *cuts = RowCuts{};
-    }
-    return html;
+    Filling out;
+    out.error = error;
+    out.first = first;
+    if (!render(nodes_, data, -1, 0, out)) return {};
+    if (cut) *cut = out.cut;
+    return out.html;
 }
 
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
-                const QDate& printed) {
+                const QDate& printed, const FirstPart* first) {
     QFile file(templatePath);
     if (const QString fault = FileFault(templatePath); !fault.isEmpty()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be read: %2.").arg(templatePath, fault));
@@ -647,7 +684,8 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
         SetError(error, QStringLiteral("The report template \"%1\" could not be read: %2").arg(templatePath, file.errorString()));
         return false;
     }
-    ReportTemplate report;
+    auto read = std::make_shared<ReportTemplate>();
+    ReportTemplate& report = *read;
     QString reason;
     if (!report.parse(QString::fromUtf8(file.readAll()), &reason)) {
         SetError(error, QStringLiteral("The report template \"%1\" is not valid: %2").arg(templatePath, reason));
@@ -663,7 +701,7 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
         }
     }
     source = ReportSource{};
-    source.html = report.fill(data, &reason, &source.rowCuts);
+    source.html = report.fill(data, &reason, first, &source.cut);
     if (source.html.isEmpty() && !reason.isEmpty()) {
         SetError(error, QStringLiteral("The report template \"%1\" could not be laid out from \"%2\": %3")
                             .arg(templatePath, crysprinPath, reason));
@@ -673,12 +711,29 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
     if (report.hasHead()) source.head = report.fillHead(data, &reason);
     // The template's own foot line, in its printout's language, or the default one.
     if (printed.isValid()) source.foot = report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed);
+    if (source.cut.cut) {
+        source.report = std::move(read);
+        source.data = std::move(data);
+    }
     return true;
 }
 
-std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows) {
-    const std::vector<qsizetype>& starts = source.rowCuts.starts;
-    const bool part = rows >= 0 && rows < static_cast<int>(starts.size());
+ReportSource WholeReport(const ReportSource& part) {
+    ReportSource whole = part;
+    if (!part.cut.cut || !part.report) return whole;
+    QString error;
+    QString html = part.report->fill(part.data, &error);
+    // Every row was checked when the first part was filled: the whole fills as it did.
+    if (html.isEmpty() && !error.isEmpty()) return whole;
+    whole.html = std::move(html);
+    whole.cut = ReportCut{};
+    whole.report.reset();
+    whole.data.clear();
+    return whole;
+}
+
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source) {
+    const bool part = source.cut.cut;
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(ReportFont(10));
     // A word longer than its column (a make typed without a blank) breaks inside its own
@@ -687,8 +742,7 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, in
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(wrapping);
     if (part)
-        document->setHtml(source.html.left(starts[static_cast<std::size_t>(rows)]) +
-                          QStringLiteral("</table>").repeated(source.rowCuts.openTables));
+        document->setHtml(source.html + QStringLiteral("</table>").repeated(source.cut.openTables));
     else
         document->setHtml(source.html);
     document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
@@ -768,33 +822,31 @@ QString PageKey(const QSizeF& page, int dpi) {
 
 // A table of the top level (a vehicle, a block of figures) that the pages would cut is
 // moved to the next page, when it fits on one page; a longer one (a schedule) breaks
-// between its rows. Laid out table by table as far as each one ends, so the whole
-// document is laid out about once.
-void KeepTablesWhole(QTextDocument& document, qreal pageHeight, qreal bodyHeight) {
+// between its rows. The tables from `next` on that end before `upTo` (a position the
+// layout has reached or is asked to reach) are looked at, each laid out as far as it
+// ends, so the whole document is laid out about once; `next` moves past them.
+void KeepTablesWhole(QTextDocument& document, const Pagination& p, qsizetype& next, int upTo) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
-    for (QTextFrame* frame : frames) {
-        auto* table = qobject_cast<QTextTable*>(frame);
+    const qreal body = p.page.height() - 2 * p.margin - p.headRoom;
+    const auto pageOf = [&p](qreal y) { return static_cast<int>(std::floor(y / p.page.height())); };
+    for (; next < frames.size() && frames[next]->lastPosition() <= upTo; ++next) {
+        auto* table = qobject_cast<QTextTable*>(frames[next]);
         if (!table || table->firstPosition() >= table->lastPosition()) continue;
         const qreal top = layout->blockBoundingRect(document.findBlock(table->firstPosition())).top();
         const qreal bottom = layout->blockBoundingRect(document.findBlock(table->lastPosition() - 1)).bottom();
-        const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(std::floor(y / pageHeight)); };
         if (pageOf(top) == pageOf(bottom - 1)) continue;
-        if (bottom - top > bodyHeight) continue;  // taller than a page holds: it breaks anyway
+        if (bottom - top > body) continue;  // taller than a page holds: it breaks anyway
         QTextTableFormat format = table->format();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
         table->setFormat(format);
     }
 }
 
-// Lay the document out for the device's pages, unless it already is laid out for pages
-// of this size: at the device's resolution, with the margins and the room for the
-// running head, in one pass (the layout is held back while the page is set up).
-Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF& page) {
-    const QString key = PageKey(page, device.logicalDpiY());
-    const QVariant kept = document.property(kPaginationProperty);
-    if (kept.canConvert<Pagination>() && kept.value<Pagination>().key == key) return kept.value<Pagination>();
-
+// Begin laying the document out for the device's pages: at the device's resolution,
+// with the margins and the room for the running head, in one pass (the layout is held
+// back while the page is set up). The layout goes on as far as it is asked for.
+Pagination BeginPagination(QTextDocument& document, QPaintDevice& device, const QSizeF& page, const QString& key) {
     Pagination p;
     p.key = key;
     p.dpi = device.logicalDpiY();
@@ -808,8 +860,7 @@ Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF&
     if (!headHtml.isEmpty()) headHeight = PageBand(headHtml, p.page.width() - 2 * p.margin, 10, device)->size().height() + p.dpi / 12.0;
 
     document.setLayoutEnabled(false);
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    layout->setPaintDevice(&device);
+    document.documentLayout()->setPaintDevice(&device);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setLeftMargin(p.margin / toDevice);
     frame.setRightMargin(p.margin / toDevice);
@@ -819,9 +870,16 @@ Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF&
     document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(p.page);
     document.setLayoutEnabled(true);
-    KeepTablesWhole(document, p.page.height(), p.page.height() - 2 * p.margin - headHeight);
-    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
     p.headRoom = headHeight;
+    return p;
+}
+
+// Finish the layout that BeginPagination() began, count the pages and keep the pagination
+// with the document.
+void EndPagination(QTextDocument& document, Pagination& p) {
+    const qreal toDevice = qreal(p.dpi) / qt_defaultDpiY();
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
 
     // The foot line stands at the foot of every page, not after the last line.
     QTextBlock footBlock = document.lastBlock();
@@ -834,6 +892,26 @@ Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF&
     // The device may go: what is drawn later is drawn at this resolution (ReportPages).
     layout->setPaintDevice(nullptr);
     document.setProperty(kPaginationProperty, QVariant::fromValue(p));
+}
+
+// The pagination kept with the document for pages of `key`, if it is laid out for them.
+bool KeptPagination(const QTextDocument& document, const QString& key, Pagination* kept = nullptr) {
+    const QVariant value = document.property(kPaginationProperty);
+    if (!value.canConvert<Pagination>() || value.value<Pagination>().key != key) return false;
+    if (kept) *kept = value.value<Pagination>();
+    return true;
+}
+
+// Lay the document out for the device's pages, unless it already is laid out for pages
+// of this size.
+Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF& page) {
+    const QString key = PageKey(page, device.logicalDpiY());
+    Pagination p;
+    if (KeptPagination(document, key, &p)) return p;
+    p = BeginPagination(document, device, page, key);
+    qsizetype tables = 0;
+    KeepTablesWhole(document, p, tables, std::numeric_limits<int>::max());
+    EndPagination(document, p);
     return p;
 }
 
@@ -847,13 +925,67 @@ QImage ResolutionOf(int dpi) {
     return image;
 }
 
+// How far each step of a slice asks the layout to go, in characters.
+constexpr int kPaginationStep = 2000;
+
 }  // namespace
 
-void PaginateReport(QTextDocument& document, QPaintDevice& metrics, const QSizeF& page) {
-    Paginate(document, metrics, page);
+// Between the slices, the layout's own timers would carry the layout on in ever larger
+// steps (up to much of a long list at once, which would hold the thread up): they are
+// held back until the layout is finished. A child of the layout, so it goes with it.
+class ReportPaginator::QuietLayout : public QObject {
+public:
+    explicit QuietLayout(QObject* layout) : QObject(layout) { layout->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+struct ReportPaginator::Started {
+    Pagination pagination;
+};
+
+ReportPaginator::ReportPaginator(QTextDocument& document, int dpi, const QSizeF& page)
+    : document_(document), resolution_(ResolutionOf(dpi)) {
+    const QString key = PageKey(page, dpi);
+    if (KeptPagination(document, key)) {
+        done_ = true;
+        return;
+    }
+    quiet_ = new QuietLayout(document.documentLayout());
+    started_ = std::make_unique<Started>(Started{BeginPagination(document, resolution_, page, key)});
 }
 
-QImage ReportResolution(int dpi) { return ResolutionOf(dpi); }
+ReportPaginator::~ReportPaginator() {
+    if (done_) return;
+    // Left unfinished: the layout keeps neither this one's resolution as its device nor
+    // its timers held back.
+    delete quiet_.data();
+    document_.documentLayout()->setPaintDevice(nullptr);
+}
+
+bool ReportPaginator::advance(std::chrono::milliseconds budget) {
+    if (done_) return true;
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    const int end = std::max(0, document_.characterCount() - 1);
+    QElapsedTimer clock;
+    clock.start();
+    // Asking where a block stands lays the document out as far as that block.
+    do {
+        laidOutTo_ = std::min(end, laidOutTo_ + kPaginationStep);
+        layout->blockBoundingRect(document_.findBlock(laidOutTo_));
+        KeepTablesWhole(document_, started_->pagination, keptTables_, laidOutTo_ < end ? laidOutTo_ : std::numeric_limits<int>::max());
+    } while (laidOutTo_ < end && (budget.count() < 0 || clock.elapsed() < budget.count()));
+    if (laidOutTo_ < end) return false;
+    finish();
+    return true;
+}
+
+void ReportPaginator::finish() {
+    EndPagination(document_, started_->pagination);
+    delete quiet_.data();
+    done_ = true;
+}
 
 struct ReportPages::Bands {
     std::unique_ptr<QTextDocument> head;
@@ -896,10 +1028,7 @@ ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
 
 ReportPages::~ReportPages() = default;
 
-bool ReportPages::isCurrent() const {
-    const QVariant kept = document_.property(kPaginationProperty);
-    return kept.canConvert<Pagination>() && kept.value<Pagination>().key == key_;
-}
+bool ReportPages::isCurrent() const { return KeptPagination(document_, key_); }
 
 void ReportPages::draw(QPainter& painter, int page) const {
     if (page < 0 || page >= count_) return;

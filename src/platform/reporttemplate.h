@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,11 +24,19 @@ class QTextDocument;
 
 namespace gravon {
 
-// Where a filled report's text can be cut after some rows of a list: the start of each
-// row of a rows block of the top level, and how many tables are open at those starts
-// (the same at each), which a cut closes again.
-struct RowCuts {
-    std::vector<qsizetype> starts;
+// How much of a long list a preview shows first: the report's text up to the first row
+// of a list (a rows block of the top level) before which at least `rows` rows and `text`
+// characters of rich text stand and after which no fewer rows of the list follow. A list
+// can be cut only where each of its rows opens and closes its own tables.
+struct FirstPart {
+    int rows = 0;
+    qsizetype text = 0;
+};
+
+// Where a filled report's text was cut before a row of a list (`cut`), and how many tables
+// are open there, which the first part closes again.
+struct ReportCut {
+    bool cut = false;
     int openTables = 0;
 };
 
@@ -51,10 +61,11 @@ public:
     // Empty, with the reason in `error`, when a placeholder names a field its table does
     // not have, when a field outside a block is wanted from a table with no row, or a
     // number format meets text.
-    // With `cuts`, also where in the text each row of a rows block of the top level
-    // begins, where the text can be cut, and how many tables are open there (none where
-    // a row leaves a table open or closes one it did not open).
-    QString fill(const QList<PrintTable>& data, QString* error, struct RowCuts* cuts = nullptr) const;
+    // With `first`, a long report only as far as its first part (see FirstPart), and in
+    // `cut` where it was cut; what follows the cut is still checked for the faults above.
+    // The template is only read: several threads may fill it at once.
+    QString fill(const QList<PrintTable>& data, QString* error, const FirstPart* first = nullptr,
+                 ReportCut* cut = nullptr) const;
     QString fill(const PrintTable& data, QString* error) const { return fill(QList<PrintTable>{data}, error); }
 
     // Whether the template writes a running head ({{#head}} ... {{/head}}): what every
@@ -81,19 +92,20 @@ private:
         std::vector<Node> body;  // what a Rows or If block holds
     };
     class BlockStack;  // the blocks open while the template is read
+    struct Filling;    // what one fill() writes and how far
     int tableIndex(const QString& name) const;
     bool readField(const QString& inner, const QString& ref, Node& node, QString* error) const;
     bool readPlaceholder(const QString& inner, BlockStack& blocks, QString* error) const;
     bool check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, QString* error) const;
     bool render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable, qsizetype row,
-                QString& html, QString* error, const QString& printed = QString()) const;
+                Filling& out) const;
+    bool renderRows(const Node& rows, const QList<PrintTable>& data, bool topLevel, Filling& out) const;
     bool checkData(const QList<PrintTable>& data, QString* error) const;
     const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row) const;
     int tableOf(const Node& field, int blockTable) const;
 
     QStringList tables_;
     std::vector<Node> nodes_;
-    mutable std::vector<qsizetype>* rowStarts_ = nullptr;  // while fill() records the row starts
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
     int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
 };
@@ -118,21 +130,28 @@ std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const Q
 
 // A report read from its template and tables and filled in, not yet laid out.
 struct ReportSource {
-    QString html;
+    QString html;   // the filled text; where `cut` says so, only its first part
     QString title;  // the template's name
     QString head;   // the running head, empty without one
     QString foot;   // the foot line, empty without a print day
-    RowCuts rowCuts;  // see ReportTemplate::fill()
+    ReportCut cut;  // see ReportTemplate::fill()
+    // What the whole of a first part is filled from (WholeReport()).
+    std::shared_ptr<const ReportTemplate> report;
+    QList<PrintTable> data;
 };
 
 // RenderReport() in two steps: read and fill in the report (false, with the message, on
-// the faults RenderReport() reports), then make its document; with `rows` below the number
-// of row starts, only the start of it, before that row, its open tables closed: its pages
-// carry the foot line but its text does not end with it, and its last page (which may not
-// be full) is not shown (ReportPages).
+// the faults RenderReport() reports, in any row), then make its document. With `first`, a
+// long list is filled only as far as its first part. The document of a first part has its
+// open tables closed: its pages carry the foot line but its text does not end with it, and
+// its last page (which may not be full) is not shown (ReportPages). Making a document lays
+// nothing out, so it may be made on any thread and moved to the one that lays it out.
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
-                const QDate& printed = QDate());
-std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, int rows = -1);
+                const QDate& printed = QDate(), const FirstPart* first = nullptr);
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source);
+// The whole report of which `part` is the first part (a report that is whole as it is).
+// Reads only `part`, so it may run on another thread while `part` is not changed.
+ReportSource WholeReport(const ReportSource& part);
 
 // The default line at the foot of a printout: the tax year and the day it was printed
 // ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"), in English, from
@@ -194,12 +213,40 @@ private:
     mutable QImage resolution_;
 };
 
-// Lay the document out as ReportPages does for a device with `metrics`' resolution and
-// pages of `page` (in its pixels), so that ReportPages on such a device finds it laid
-// out. Unlike a printer, `metrics` may be a device of any thread (ReportResolution()).
-void PaginateReport(QTextDocument& document, QPaintDevice& metrics, const QSizeF& page);
-// An image of no size with the resolution `dpi`: the metrics of a device of that resolution.
-QImage ReportResolution(int dpi);
+// The document laid out as ReportPages lays it out, a slice at a time, so that the thread
+// that lays out a long report (the one the document belongs to, as every layout of it must
+// be) can serve its events between the slices; once done, ReportPages on a device of that
+// resolution with pages of that size finds it laid out. The document must outlive it and
+// is not to be changed meanwhile; left unfinished, it is laid out afresh for the next
+// pages it is shown or printed on.
+class ReportPaginator {
+public:
+    // Begin laying the document out for a device of resolution `dpi` with pages of `page`
+    // (in its pixels).
+    ReportPaginator(QTextDocument& document, int dpi, const QSizeF& page);
+    ~ReportPaginator();
+    ReportPaginator(const ReportPaginator&) = delete;
+    ReportPaginator& operator=(const ReportPaginator&) = delete;
+
+    // Lay out further for about `budget` (the piece under way is finished first; a table
+    // is laid out whole), or to the end with a negative budget. True once the whole
+    // document is laid out.
+    bool advance(std::chrono::milliseconds budget);
+    bool isDone() const { return done_; }
+
+private:
+    class QuietLayout;
+    void finish();
+
+    QTextDocument& document_;
+    QImage resolution_;
+    struct Started;
+    std::unique_ptr<Started> started_;
+    QPointer<QObject> quiet_;  // a QuietLayout, owned by the layout
+    int laidOutTo_ = 0;  // the position up to which the layout was asked for
+    qsizetype keptTables_ = 0;  // the top-level frames looked at so far for a page cutting them
+    bool done_ = false;
+};
 
 // Print the document on the device's pages (see ReportPages). Returns the number of pages
 // printed (0 when the device cannot be painted on).
