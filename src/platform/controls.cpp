@@ -394,12 +394,6 @@ bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event) {
 // ---------------------------------------------------------------------------------------
 // NumBox
 
-namespace {
-
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0); }
-
-}  // namespace
-
 class NumBoxValidator : public QValidator {
 public:
     explicit NumBoxValidator(NumBox* box) : QValidator(box), box_(box) {}
@@ -490,13 +484,14 @@ bool NumBox::holdsRefusedFigure() const {
     return !isReadOnly() && !accepts(typed_ ? typedValue(text()) : value_);
 }
 
+// A box that shows whole figures still takes the cents a user types.
+int NumBox::typedFractionDigits() const { return fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals; }
+
 NumBox::Refusal NumBox::refusalOf(const QString& text) const {
     int whole = 0, fraction = 0;
     bool point = false, any = false;
-    // A box that shows whole figures still takes the cents a user types.
-    const int fractionDigits = fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals;
     for (const QChar c : text) {
-        if (IsBlank(c)) continue;  // read past, as the number reader does
+        if (IsFigureBlank(c.unicode())) continue;  // read past, as the number reader does
         if (c == QLatin1Char('-')) {
             if (any) return Refusal::Character;
             if (min_ && *min_ >= 0) return Refusal::Minus;
@@ -510,7 +505,7 @@ NumBox::Refusal NumBox::refusalOf(const QString& text) const {
         }
         any = true;
     }
-    if (whole > wholeDigits_ || fraction > fractionDigits) return Refusal::Digits;
+    if (whole > wholeDigits_ || fraction > typedFractionDigits()) return Refusal::Digits;
     if (max_ && !typeAboveMax_ && typedValue(text) > *max_) return Refusal::AboveMaximum;
     return Refusal::None;
 }
@@ -525,11 +520,9 @@ void NumBox::tellRefused(Refusal why, const QString& typed) {
                    .arg(typed.trimmed().left(1));
         break;
     case Refusal::Minus: note = tr("This box takes no figures below 0."); break;
-    case Refusal::Digits: {
-        const int fractionDigits = fractionDigits_ > 0 ? fractionDigits_ : kTypedDecimals;
-        note = tr("This box takes at most %1 digits before the point and %2 after it.").arg(wholeDigits_).arg(fractionDigits);
+    case Refusal::Digits:
+        note = tr("This box takes at most %1 digits before the point and %2 after it.").arg(wholeDigits_).arg(typedFractionDigits());
         break;
-    }
     case Refusal::AboveMaximum:
         note = tr("This box takes figures up to %1.").arg(QString::fromStdString(FormatGrouped(*max_, "# ### ### ##0.##")));
         break;

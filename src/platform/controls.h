@@ -159,6 +159,7 @@ private:
     enum class Refusal { None, Character, Minus, Digits, AboveMaximum };
     void onTextEdited(const QString& text);
     Refusal refusalOf(const QString& text) const;
+    int typedFractionDigits() const;
     bool acceptsText(const QString& text) const { return refusalOf(text) == Refusal::None; }
     bool accepts(double figure) const;
     double typedValue(const QString& text) const;

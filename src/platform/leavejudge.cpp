@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "platform/childwindow.h"
 #include "platform/controls.h"
@@ -31,20 +31,20 @@ void ReturnFocusTo(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
 }
 
-void MsgBoxWhileOpen(QWidget* box, const QString& text) {
-    QPointer<QWidget> alive(box);
-    QTimer::singleShot(0, box, [alive, text] {
-        if (!alive) return;
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {  // the click is not over yet
-            MsgBoxWhileOpen(alive, text);
+namespace {
+
+// Run `run` once the click (or key) being handled is over: after the current event, or,
+// while a mouse button is still down, once it is released. Not at all when `context` goes
+// first.
+void AfterTheClick(QObject* context, std::function<void()> run) {
+    QTimer::singleShot(0, context, [context, run = std::move(run)]() mutable {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            AfterTheClick(context, std::move(run));
             return;
         }
-        if (!alive->isVisible() || WindowIsClosing(alive)) return;
-        MsgBox(alive, text);
+        run();
     });
 }
-
-namespace {
 
 // A message box or a menu: where the focus goes for a moment and comes back from.
 bool IsPassing(const QWidget* widget) {
@@ -53,6 +53,12 @@ bool IsPassing(const QWidget* widget) {
 }
 
 }  // namespace
+
+void MsgBoxWhileOpen(QWidget* box, const QString& text) {
+    AfterTheClick(box, [box, text] {
+        if (box->isVisible() && !WindowIsClosing(box)) MsgBox(box, text);
+    });
+}
 
 LeaveJudge::LeaveJudge(QWidget* box, Hooks hooks) : QObject(box), box_(box), hooks_(std::move(hooks)) {}
 
@@ -69,7 +75,7 @@ LeaveJudge::Leave LeaveJudge::focusOut(const QFocusEvent* event) {
         const bool byClickOrKey = event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason;
         if (byClickOrKey && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
             const unsigned long long messages = MsgBoxesShown();
-            QTimer::singleShot(0, this, [this, messages] { afterClick(messages); });
+            AfterTheClick(this, [this, messages] { afterClick(messages); });
             return Leave::Later;
         }
         return Leave::Judge;
@@ -80,10 +86,6 @@ LeaveJudge::Leave LeaveJudge::focusOut(const QFocusEvent* event) {
 }
 
 void LeaveJudge::afterClick(unsigned long long messagesBefore) {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {  // the click is not over yet
-        QTimer::singleShot(0, this, [this, messagesBefore] { afterClick(messagesBefore); });
-        return;
-    }
     if (box_->hasFocus() || !mayJudge()) return;
     if (MsgBoxesShown() != messagesBefore) {
         hooks_.showAccepted();

@@ -10,8 +10,6 @@ namespace gravon {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The value's exact decimal expansion, rounded half away from zero to `decimals`
 // places, as (negative, integer digits, fraction digits).
 struct Digits {
@@ -60,10 +58,19 @@ std::string GroupInThrees(const std::string& whole) {
 
 }  // namespace
 
+bool IsFigureBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u00A0'; }
+
 double ReadNumber(std::string_view text) {
     std::string compact;
-    for (char c : text)
-        if (!IsBlank(c)) compact += c;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        // The no-break space is the two bytes C2 A0 in UTF-8.
+        if (static_cast<unsigned char>(text[k]) == 0xC2 && k + 1 < text.size() &&
+            static_cast<unsigned char>(text[k + 1]) == 0xA0) {
+            ++k;
+            continue;
+        }
+        if (!IsFigureBlank(static_cast<unsigned char>(text[k]))) compact += text[k];
+    }
     // Keep the longest leading run that can be a number, then let strtod read it.
     std::size_t i = 0;
     const std::size_t n = compact.size();

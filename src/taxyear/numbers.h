@@ -6,7 +6,11 @@
 
 namespace gravon {
 
-// Read a box's text the way the original did: blanks anywhere are ignored, an optional
+// The blanks a figure's text may hold anywhere, which reading it skips: space, tab, line
+// ends, and the no-break space (U+00A0) of a figure copied from a printout.
+bool IsFigureBlank(char32_t c);
+
+// Read a box's text (UTF-8) the way the original did: blanks anywhere are ignored, an optional
 // sign, digits with at most one decimal point and an optional exponent (E or D) are read,
 // and reading stops at the first character that cannot belong to a number. Empty text,
 // or text that starts with no number, reads as 0. Always the C locale ('.' decimal point).

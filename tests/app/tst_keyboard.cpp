@@ -74,6 +74,7 @@ struct Typed {
 const Typed kTyped[] = {
     {"mnuMonthly", "frmMonthly", "silgEdit10", "20 000", "20000", 20000},
     {"mnuGravonMon", "frmGravonMon", "numNetMonSalReq", "1 500", "1500.00", 1500},
+    {"mnuGravonMon", "frmGravonMon", "numNetMonSalReq", "2\xA0" "500", "2500.00", 2500},  // a no-break space
     {"mnuLoans", "frmLoans", "numPrinAmount", " 850 000.50", "850000.50", 850000.5},
     {"mnuMonthly", "frmMonthly", "numUIFLimit", "10000.4", "10000", 10000, "cmdSettings"},
     {"mnuGravonMon", "frmGravonMon", "numUIFLimit", "14 872.6", "14873", 14873, "cmdSettings"},
