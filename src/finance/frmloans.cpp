@@ -1,30 +1,22 @@
 #include "finance/frmloans.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTableWidget>
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "finance/frmloansfields.h"
 #include "finance/model/loanprintout.h"
 #include "finance/model/loanschedule.h"
 #include "finance/model/loansolver.h"
+#include "finance/schedulegrid.h"
 #include "platform/appcontext.h"
 #include "platform/form.h"
 #include "platform/hourglass.h"
 #include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
-#include "platform/printrecord.h"
 #include "platform/reportrun.h"
-#include "platform/twips.h"
 #include "store/printstore.h"
-#include "taxyear/numbers.h"
 
 namespace gravon {
 
@@ -32,20 +24,19 @@ namespace {
 
 const QColor kSolvedYellow(255, 255, 0);
 const QColor kInputWhite(255, 255, 255);
-const QColor kGridGrey(128, 128, 128);
 
-// A schedule grid's layout: its headings and their width factors.
-struct GridLayout {
-    std::array<const char*, 4> headings;
-    std::array<double, 4> factors;
-};
-const GridLayout kMonthlyGrid{{" Month   ", "Capital payment ", "Interest payment", "    Balance    "}, {1.2, 1.3, 1.4, 1.9}};
-const GridLayout kAnnualGrid{{" Year ", "Capital payments", "Interest payment", "    Balance      "}, {1.2, 1.3, 1.4, 1.5}};
+// A print field of the model as the print store takes it.
+QVariant Value(const LoanPrintValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
+    if (const auto* whole = std::get_if<int>(&value)) return *whole;
+    return std::get<double>(value);
+}
 
-constexpr int kGridLeft = 1320, kGridTop = 240;  // the schedule frame's place in the window
-constexpr const char* kCellFormat = "# ### ### ###.00";
-constexpr int kHeadingRowTwips = 250;  // rows 0 and 1
-constexpr int kRowTwips = 240;         // the other rows
+PrintRecord Record(const LoanPrintRow& row) {
+    PrintRecord record;
+    for (const auto& [field, value] : row) record.append({QString::fromStdString(field), Value(value)});
+    return record;
+}
 
 }  // namespace
 
@@ -113,28 +104,8 @@ void frmLoans::buildForm() {
 }
 
 void frmLoans::buildGrid() {
-    fraGrid = new Frame(this, QStringLiteral("fraGrid"), QString(), kGridGrey);
-    PlaceTwips(fraGrid, kGridLeft, kGridTop, 5295, 3735);
-    grdPayments = new QTableWidget(fraGrid);
-    grdPayments->setObjectName(QStringLiteral("grdPayments"));
-    grdPayments->setFont(BoldFont());
-    grdPayments->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPayments->setTabKeyNavigation(false);  // the arrows move in the schedule; Tab leaves it
-    grdPayments->setSelectionMode(QAbstractItemView::NoSelection);
-    grdPayments->verticalHeader()->hide();  // the month or year number is column 0
-    grdPayments->verticalHeader()->setMinimumSectionSize(1);
-    grdPayments->verticalHeader()->setDefaultSectionSize(Twips(kRowTwips));
-    grdPayments->horizontalHeader()->setFont(BoldFont());
-    grdPayments->horizontalHeader()->setMinimumSectionSize(1);
-    grdPayments->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdPayments->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grdPayments->horizontalHeader()->setFixedHeight(Twips(kHeadingRowTwips));
-    grdPayments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdPayments->setColumnCount(4);
-    cmdGridClose = new Button(fraGrid, QStringLiteral("cmdGridClose"), QStringLiteral("&OK"));
-    PlaceTwips(cmdGridClose, 2280, 3240, 975, 375);
-    connect(cmdGridClose, &QPushButton::clicked, this, &frmLoans::cmdGridClose_Click);
-    fraGrid->hide();
+    fraGrid = new ScheduleGrid(this);
+    connect(fraGrid, &ScheduleGrid::closed, this, [this] { cmdOk->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmLoans::buildPrintPanel() {
@@ -278,143 +249,32 @@ void frmLoans::cmdFinCharge_Click() {
     }
 }
 
-bool frmLoans::loanComplete() const {
-    const Module1& m = app().state;
-    return m.LoanPrincipal != 0 && m.LoanPeriod != 0 && m.LoanRate != 0 && m.LoanRepayment != 0;
-}
-
 // ---- The schedules -------------------------------------------------------------------
-
-void frmLoans::layOutGrid(int rows, const std::array<const char*, 4>& headings, bool scrollBar) {
-    PlaceTwips(fraGrid, kGridLeft, kGridTop, 5295, 3735);
-    PlaceTwips(grdPayments, 0, 0, 5295, 3180);
-    PlaceTwips(cmdGridClose, 2280, 3240, 975, 375);
-    fraGrid->showInFront();
-
-    grdPayments->clearContents();
-    grdPayments->setColumnCount(4);
-    grdPayments->setRowCount(rows - 1);  // row 0 is the heading row
-    QStringList labels;
-    for (const char* heading : headings) labels << QString::fromLatin1(heading);
-    grdPayments->setHorizontalHeaderLabels(labels);
-    if (rows > 1) grdPayments->setRowHeight(0, Twips(kHeadingRowTwips));
-    grdPayments->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-
-void frmLoans::fitGridWidth(const std::array<double, 4>& factors, bool scrollBar, int extraTwips) {
-    // Each column is its heading's width times its factor, but never narrower than its
-    // heading or its widest figure needs within the margins the grid draws them in.
-    const QHeaderView* header = grdPayments->horizontalHeader();
-    const QStyle* style = grdPayments->style();
-    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPayments) + 1);
-    const QFontMetrics headingFont(header->font());
-    const QFontMetrics cellFont(grdPayments->font());
-    int columns = 0;
-    for (int c = 0; c < 4; ++c) {
-        const QString heading = grdPayments->horizontalHeaderItem(c)->text();
-        int width = Twips(static_cast<int>(std::lround(TextTwips(font(), heading) * factors[c])));
-        width = std::max(width, headingFont.horizontalAdvance(heading) + headingMargins);
-        for (int r = 0; r < grdPayments->rowCount(); ++r)
-            if (const QTableWidgetItem* item = grdPayments->item(r, c))
-                width = std::max(width, cellFont.horizontalAdvance(item->text()) + cellMargins);
-        grdPayments->setColumnWidth(c, width);
-        columns += width;
-    }
-    // The allowance beside the columns holds the whole scroll bar when there is one; the
-    // grid's own border comes on top.
-    int extra = Twips(extraTwips);
-    if (scrollBar)
-        extra = std::max(extra, style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdPayments->verticalScrollBar()));
-    const int gridWidth = columns + extra + 2 * grdPayments->frameWidth();
-    grdPayments->resize(gridWidth, grdPayments->height());
-    // The frame keeps its place unless the grid would then reach past the window's right
-    // edge; then it moves left just far enough.
-    const int left = std::max(0, std::min(Twips(kGridLeft), width() - gridWidth));
-    fraGrid->setGeometry(left, fraGrid->y(), gridWidth, fraGrid->height());
-    cmdGridClose->move(gridWidth / 2 - Twips(488), cmdGridClose->y());
-}
-
-void frmLoans::fillGridRow(int row, int number, double capital, double interest, double balance) {
-    const QString cells[4] = {QString::number(number), QString::fromStdString(FormatGrouped(capital, kCellFormat)),
-                              QString::fromStdString(FormatGrouped(interest, kCellFormat)),
-                              QString::fromStdString(FormatGrouped(balance, kCellFormat))};
-    for (int c = 0; c < 4; ++c) {
-        auto* item = new QTableWidgetItem(cells[c]);
-        item->setTextAlignment(Qt::AlignCenter);
-        if (c == 0) item->setBackground(palette().color(QPalette::Button));  // the fixed column
-        grdPayments->setItem(row - 1, c, item);
-    }
-}
-
-namespace {
-
-// The height of grid rows 1 to `last`, twips: row 1 is 250, the others 240.
-int RowsTwips(int last) { return last < 1 ? 0 : kHeadingRowTwips + (last - 1) * kRowTwips; }
-
-// Size the grid and its frame to a height of `gridTwips`, the button below it.
-void SizeToRows(QWidget* grid, QWidget* frame, QWidget* button, int gridTwips) {
-    grid->resize(grid->width(), Twips(gridTwips));
-    frame->resize(frame->width(), Twips(gridTwips + 500));
-    button->move(button->x(), Twips(gridTwips + 500 - 480));
-}
-
-}  // namespace
 
 void frmLoans::cmdMonAmort_Click() {
     WindowHourglass hourglass(this);
     Module1& m = app().state;
-    if (!loanComplete()) {
+    if (!LoanComplete(m)) {
         m.MonthlyGridReady = 0;
         numPrinAmount->setFocus(Qt::OtherFocusReason);
         return;
     }
     MonthlyAmortisation(m);
     m.MonthlyGridReady = 1;
-    const int months = ScheduleMonths(m);
-    const bool scrollBar = months > 10;
-    layOutGrid(months + 1, kMonthlyGrid.headings, scrollBar);
-    if (!scrollBar) SizeToRows(grdPayments, fraGrid, cmdGridClose, 445 + RowsTwips(months));
-    for (int month = 1; month <= months; ++month) {
-        const ScheduleLine line = MonthLine(m, month);
-        fillGridRow(month, line.number, line.capital, line.interest, line.balance);
-    }
-    fitGridWidth(kMonthlyGrid.factors, scrollBar, scrollBar ? 320 : 0);
+    fraGrid->showMonths(MonthlySchedule(m));
 }
 
 void frmLoans::cmdAnnAmort_Click() {
     WindowHourglass hourglass(this);
     Module1& m = app().state;
-    if (m.LoanPrincipal == 0 || m.LoanPeriod < 13 || m.LoanRate == 0 || m.LoanRepayment == 0) {
+    if (!LoanComplete(m) || m.LoanPeriod < 13) {
         m.AnnualGridReady = 0;
         numPrinAmount->setFocus(Qt::OtherFocusReason);
         return;
     }
     gravon::CalcAnnAmort(m);
     m.AnnualGridReady = 1;
-    const bool partYear = m.ScheduleKind == 2;
-    const int rows = m.ScheduleYear + (partYear ? 2 : 1);
-    const bool scrollBar = m.ScheduleYear > 10 || (m.ScheduleYears > 10 && partYear);
-    layOutGrid(rows, kAnnualGrid.headings, scrollBar);
-    if (m.ScheduleYear <= 10) {
-        // Every row in view: the part year's row counts too.
-        const int shownRows = rows - 1;
-        const int extra = m.ScheduleYear < 2 ? 625 : 350;
-        const int gridTwips = (partYear && m.ScheduleYear >= 2 ? RowsTwips(shownRows) : RowsTwips(m.ScheduleYear)) + extra;
-        SizeToRows(grdPayments, fraGrid, cmdGridClose, gridTwips);
-    }
-    const int years = ScheduleYearRows(m);
-    for (int y = 1; y <= years; ++y) {
-        const ScheduleLine line = YearLine(m, y);
-        fillGridRow(y, line.number, line.capital, line.interest, line.balance);
-    }
-    fitGridWidth(kAnnualGrid.factors, scrollBar, scrollBar ? 330 : 100);
-}
-
-void frmLoans::cmdGridClose_Click() {
-    grdPayments->clearContents();
-    fraGrid->hide();
-    cmdOk->setFocus(Qt::OtherFocusReason);
+    fraGrid->showYears(YearlySchedule(m), m.ScheduleKind == 2);
 }
 
 // ---- The printout --------------------------------------------------------------------
@@ -432,18 +292,20 @@ void frmLoans::Check1_Click() {
     }
 }
 
+LoanSchedulePrint frmLoans::schedulePrint() const {
+    if (IncludeAmort != 1) return LoanSchedulePrint::None;
+    return AmortKind == 1 ? LoanSchedulePrint::Monthly : LoanSchedulePrint::Annual;
+}
+
 void frmLoans::printClicked(int destination) {
     {
         WindowHourglass hourglass(this);
         LoanCalc();
     }
-    if (!loanComplete()) return;  // nothing to print; the panel stays
     const Module1& m = app().state;
-    const LoanSchedulePrint schedule = IncludeAmort != 1 ? LoanSchedulePrint::None
-                                       : AmortKind == 1  ? LoanSchedulePrint::Monthly
-                                                         : LoanSchedulePrint::Annual;
+    if (!LoanComplete(m)) return;  // nothing to print; the panel stays
     if (!WriteLoanPrintData()) return;
-    const LoanReportChoice report = LoanReportFor(LoanModeIndex(m.LoanCalcMode), schedule);
+    const LoanReportChoice report = LoanReportFor(LoanModeIndex(m.LoanCalcMode), schedulePrint());
     RunReportTo(app(), QString::fromStdString(report.templateFile), destination,
               ExportHintTitle(QString::fromStdString(report.titleStem)));
     unsetCursor();
@@ -451,48 +313,12 @@ void frmLoans::printClicked(int destination) {
 }
 
 bool frmLoans::WriteLoanPrintData() {
-    Module1& m = app().state;
-    const bool totals = m.FinChargesState == "DOWN";
-    const bool withSchedule = IncludeAmort == 1;
-    const bool annual = AmortKind != 1;
-
-    PrintRecordBuilder row;
-    row.text(QStringLiteral("Heading"), QString::fromStdString(m.LoanCalcMode))
-        .number(QStringLiteral("Num1"), m.LoanPrincipal)
-        .number(QStringLiteral("Num2"), m.LoanPeriod)
-        .number(QStringLiteral("Num3"), m.LoanRate)
-        .number(QStringLiteral("Num4"), m.LoanRepayment)
-        .text(QStringLiteral("FinText1"), totals ? QStringLiteral("Total Interest") : QString())
-        .text(QStringLiteral("FinText1A"), totals ? QStringLiteral(": R") : QString());
-    if (totals)
-        row.number(QStringLiteral("FinNum1"), LoanTotalInterest(m));
-    else
-        row.whole(QStringLiteral("FinNum1"), 0);
-    row.text(QStringLiteral("FinText2"), totals ? QStringLiteral("Total Repayments") : QString());
-    if (totals)
-        row.number(QStringLiteral("FinNum2"), LoanTotalRepayments(m));
-    else
-        row.whole(QStringLiteral("FinNum2"), 0);
-    if (withSchedule) row.text(QStringLiteral("YearMon"), annual ? QStringLiteral("Year") : QStringLiteral("Month"));
-    QList<PrintTableWrite> print = {PrintTableWrite::SingleRow(QStringLiteral("Loans"), row.record())};
-
-    if (withSchedule) {
-        PrintRowsBuilder rows;
-        const auto add = [&rows](const ScheduleLine& line) {
-            rows.addRow()
-                .whole(QStringLiteral("Year"), line.number)
-                .number(QStringLiteral("Capital"), line.capital)
-                .number(QStringLiteral("Interest"), line.interest)
-                .number(QStringLiteral("Required"), line.balance);
-        };
-        if (annual) {
-            gravon::CalcAnnAmort(m);
-            for (int y = 1; y <= ScheduleYearRows(m); ++y) add(YearLine(m, y));
-        } else {
-            MonthlyAmortisation(m);
-            for (int month = 1; month <= ScheduleMonths(m); ++month) add(MonthLine(m, month));
-        }
-        print.append(PrintTableWrite::Rows(QStringLiteral("Amort"), rows.records()));
+    const LoanPrintout printout = LoanPrintRows(app().state, schedulePrint());
+    QList<PrintTableWrite> print = {PrintTableWrite::SingleRow(QStringLiteral("Loans"), Record(printout.loans))};
+    if (printout.amort) {
+        QList<PrintRecord> rows;
+        for (const LoanPrintRow& row : *printout.amort) rows.append(Record(row));
+        print.append(PrintTableWrite::Rows(QStringLiteral("Amort"), rows));
     }
     // The Loans row and the schedule's rows go in together or not at all, so a failure
     // leaves the previous printout whole.

@@ -11,14 +11,14 @@
 #include <QString>
 #include <array>
 
+#include "finance/model/loanprintout.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
-
-class QTableWidget;
 
 namespace gravon {
 
 class PrintPanel;
+class ScheduleGrid;
 
 class frmLoans : public ChildWindow {
     Q_OBJECT
@@ -55,17 +55,10 @@ private:
     void setTotalsVisible(bool visible);
     void cmdMonAmort_Click();
     void cmdAnnAmort_Click();
-    void cmdGridClose_Click();
-    // Lay the frame out afresh for a schedule of `rows` rows (with the heading row).
-    void layOutGrid(int rows, const std::array<const char*, 4>& headings, bool scrollBar);
-    void fillGridRow(int row, int number, double capital, double interest, double balance);
-    // Once the rows are filled: the column widths (heading width x factor, never less than
-    // a heading or figure needs), the grid's width with `extraTwips` beside the columns,
-    // and the frame placed so that the whole grid lies inside the window.
-    void fitGridWidth(const std::array<double, 4>& factors, bool scrollBar, int extraTwips);
     void Check1_Click();
+    // The schedule the printout includes, by IncludeAmort and AmortKind.
+    LoanSchedulePrint schedulePrint() const;
     void printClicked(int destination);
-    bool loanComplete() const;
 
     // The four boxes, indexed by mode (the box each mode solves).
     std::array<NumBox*, 4> solvedBox_{};
@@ -91,9 +84,7 @@ private:
     Button* cmdAnnAmort = nullptr;
     Button* cmdMonAmort = nullptr;
 
-    Frame* fraGrid = nullptr;
-    QTableWidget* grdPayments = nullptr;
-    Button* cmdGridClose = nullptr;
+    ScheduleGrid* fraGrid = nullptr;  // the monthly or annual schedule over the window
 
     PrintPanel* fraPrint = nullptr;
     Frame* fraIncAmort = nullptr;

@@ -1,5 +1,7 @@
 #include "finance/model/loanprintout.h"
 
+#include "finance/model/loansolver.h"
+
 namespace gravon {
 
 namespace {
@@ -32,6 +34,48 @@ LoanReportChoice LoanReportFor(int mode, LoanSchedulePrint schedule) {
     case LoanSchedulePrint::None: break;
     }
     return {r.plain, "Loans"};
+}
+
+LoanPrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule) {
+    // The totals' fields hold their captions and figures only while the window shows them.
+    const bool totals = m.FinChargesState == "DOWN";
+    const auto caption = [totals](const char* text) { return LoanPrintValue(std::string(totals ? text : "")); };
+    const auto total = [totals](double figure) { return totals ? LoanPrintValue(figure) : LoanPrintValue(0); };
+    LoanPrintRow row = {
+        {"Heading", m.LoanCalcMode},
+        {"Num1", m.LoanPrincipal},
+        {"Num2", m.LoanPeriod},
+        {"Num3", m.LoanRate},
+        {"Num4", m.LoanRepayment},
+        {"FinText1", caption("Total Interest")},
+        {"FinText1A", caption(": R")},
+        {"FinNum1", total(LoanTotalInterest(m))},
+        {"FinText2", caption("Total Repayments")},
+        {"FinNum2", total(LoanTotalRepayments(m))},
+    };
+    if (schedule != LoanSchedulePrint::None)
+        row.emplace_back("YearMon", std::string(schedule == LoanSchedulePrint::Annual ? "Year" : "Month"));
+    return row;
+}
+
+LoanPrintRow AmortPrintRow(const ScheduleLine& line) {
+    return {{"Year", line.number}, {"Capital", line.capital}, {"Interest", line.interest}, {"Required", line.balance}};
+}
+
+LoanPrintout LoanPrintRows(Module1& m, LoanSchedulePrint schedule) {
+    LoanPrintout printout{LoansPrintRow(m, schedule), std::nullopt};
+    if (schedule == LoanSchedulePrint::None) return printout;
+    std::vector<ScheduleLine> lines;
+    if (schedule == LoanSchedulePrint::Annual) {
+        CalcAnnAmort(m);
+        lines = YearlySchedule(m);
+    } else {
+        MonthlyAmortisation(m);
+        lines = MonthlySchedule(m);
+    }
+    printout.amort.emplace();
+    for (const ScheduleLine& line : lines) printout.amort->push_back(AmortPrintRow(line));
+    return printout;
 }
 
 }  // namespace gravon

@@ -6,6 +6,10 @@
 
 namespace gravon {
 
+bool LoanComplete(const Module1& m) {
+    return m.LoanPrincipal != 0 && m.LoanPeriod != 0 && m.LoanRate != 0 && m.LoanRepayment != 0;
+}
+
 int ScheduleMonths(const Module1& m) {
     const double last = static_cast<double>(Module1::kScheduleSize - 1);
     if (!(m.LoanPeriod >= 1)) return 0;
@@ -69,6 +73,18 @@ ScheduleLine MonthLine(const Module1& m, int month) {
 
 ScheduleLine YearLine(const Module1& m, int year) {
     return {year, m.YearCapital[year], m.YearInterest[year], m.ScheduleBalance[year]};
+}
+
+std::vector<ScheduleLine> MonthlySchedule(const Module1& m) {
+    std::vector<ScheduleLine> lines;
+    for (int month = 1; month <= ScheduleMonths(m); ++month) lines.push_back(MonthLine(m, month));
+    return lines;
+}
+
+std::vector<ScheduleLine> YearlySchedule(const Module1& m) {
+    std::vector<ScheduleLine> lines;
+    for (int year = 1; year <= ScheduleYearRows(m); ++year) lines.push_back(YearLine(m, year));
+    return lines;
 }
 
 }  // namespace gravon

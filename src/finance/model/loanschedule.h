@@ -9,9 +9,15 @@
 // and the interest of the repayments shown (LoanRepayment x n - principal) left over.
 // Amounts in rand; index 0 of the tables is never used.
 
+#include <vector>
+
 #include "taxyear/module1.h"
 
 namespace gravon {
+
+// A loan the schedules and the printout can work on: its principal, period, rate and
+// repayment all other than 0.
+bool LoanComplete(const Module1& m);
 
 // The monthly pass into MonthCapital, MonthInterest and ScheduleBalance (indexes 1 to n).
 // It does not check its inputs; a period beyond the tables is cut to their length.
@@ -39,5 +45,9 @@ struct ScheduleLine {
 // Line k (1 based) of the monthly schedule, or of the yearly one.
 ScheduleLine MonthLine(const Module1& m, int month);
 ScheduleLine YearLine(const Module1& m, int year);
+// Every line of the monthly schedule (1 to ScheduleMonths) after the monthly pass, or of
+// the yearly one (1 to ScheduleYearRows) after CalcAnnAmort, in order.
+std::vector<ScheduleLine> MonthlySchedule(const Module1& m);
+std::vector<ScheduleLine> YearlySchedule(const Module1& m);
 
 }  // namespace gravon
