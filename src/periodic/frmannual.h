@@ -2,7 +2,8 @@
 // frmAnnual: the annual employees' tax window. For any period of the 2013/14 tax year it
 // works out the tax on the annual basis and the medical scheme fees tax credit month by
 // month from the members entered for each month, and prints them in English or
-// Afrikaans. The calculation is the model's (periodic/model/annualmodel.h).
+// Afrikaans (the IRP5Ann row, "Annual.rpt"). The calculation is the model's
+// (periodic/model/annualmodel.h); the frame is the periodic windows' base.
 // Its boxes are the field tables of periodic/frmannualfields.h.
 
 #include <array>
@@ -16,7 +17,6 @@ namespace gravon {
 
 class DateRange;
 
-// Prints the IRP5Ann row with "Annual.rpt".
 class frmAnnual : public PeriodicWindow {
     Q_OBJECT
 public:

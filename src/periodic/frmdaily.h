@@ -1,8 +1,9 @@
 #pragma once
 // frmDaily: the daily employees' tax window. For one day's pay, on a year of 260 working
 // days, it works out PAYE, the day's share of the medical scheme fees tax credit, UIF and
-// the skills levy, and prints them in English or Afrikaans. The calculation is the
-// model's (periodic/model/dailymodel.h).
+// the skills levy, and prints them in English or Afrikaans (the IRP5Day row,
+// "Daily.rpt"). The calculation is the model's (periodic/model/dailymodel.h); the frame
+// is the periodic windows' base.
 // Its boxes are the field tables of periodic/frmdailyfields.h.
 
 #include <QWidget>
@@ -14,7 +15,6 @@
 
 namespace gravon {
 
-// Prints the IRP5Day row with "Daily.rpt".
 class frmDaily : public PeriodicWindow {
     Q_OBJECT
 public:

@@ -1,9 +1,10 @@
 #pragma once
 // frmMonthly: the monthly employees' tax window. For a month of the 2013/14 tax year, or
 // a part of one month, it works out PAYE, the medical scheme fees tax credit, UIF and
-// the skills levy, and prints them in English or Afrikaans. The calculation is the
-// model's (periodic/model/monthlymodel.h); the window binds each box to one working
-// value and shows the results.
+// the skills levy, and prints them in English or Afrikaans (the IRP5Mon row,
+// "Monthly.rpt"). The calculation is the model's (periodic/model/monthlymodel.h); the
+// window binds each box to one working value and shows the results; the frame is the
+// periodic windows' base.
 // Its boxes are the field tables of periodic/frmmonthlyfields.h.
 
 #include <QWidget>
@@ -15,7 +16,6 @@
 
 namespace gravon {
 
-// Prints the IRP5Mon row with "Monthly.rpt".
 class frmMonthly : public PeriodicWindow {
     Q_OBJECT
 public:

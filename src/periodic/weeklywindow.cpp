@@ -4,7 +4,6 @@
 
 #include "periodic/model/periodiccommon.h"
 #include "platform/appcontext.h"
-#include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "taxyear/numbers.h"
 
