@@ -25,7 +25,7 @@ void Calculate(benchmark::State& state, const PeriodConstants& k, double salary,
         s.ThisDays = k.defaultDays - 1;
         PeriodResults r;
         benchmark::DoNotOptimize(CalculatePeriod(k, setup, s, r, m));
-        benchmark::DoNotOptimize(r.totalTaxDeduction);
+        benchmark::DoNotOptimize(r.TotalTax);
     }
 }
 

@@ -102,8 +102,9 @@ constexpr PeriodicRecordField kIRP5Ann[] = {
 
 }  // namespace
 
-frmAnnual::frmAnnual(AppContext& app) : ChildWindow(app, QStringLiteral("frmAnnual"), QStringLiteral("Annual"), 5115, 6090) {
-    setFont(BoldFont());
+frmAnnual::frmAnnual(AppContext& app)
+    : PeriodicWindow(app, QStringLiteral("frmAnnual"), QStringLiteral("Annual"), 5115, 6090,
+                     {kIRP5Ann, "IRP5Ann", "Annual.rpt", "Annual"}) {
     const FormControls inputs = BuildForm(this, kAnnualFields, kLayout, v_);
     shown_ = BuildForm(this, kAnnualResultFields, kLayout, results_);
     silgEdit1 = inputs.box("silgEdit1");
@@ -135,27 +136,17 @@ frmAnnual::frmAnnual(AppContext& app) : ChildWindow(app, QStringLiteral("frmAnnu
 
     connect(silgEdit1, &NumBox::lostFocus, this, &frmAnnual::silgEdit1_LostFocus);
 
-    const PeriodicControls c = MakePeriodicControls(
-        this, AnnualResult(4) + 120, kAnnualSetupPlace, AnnualPrintPlace(), setup_, ReportLanguage, EmployeeName,
-        [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
-    buttons_ = c.buttons;
-    setup = c.setup;
-    fraPrint = c.fraPrint;
+    BuildFrame(AnnualResult(4) + 120, kAnnualSetupPlace, AnnualPrintPlace());
 }
 
-void frmAnnual::Form_Load() {
-    setup->ReadSetup();
+void frmAnnual::SetDefaults() {
     v_ = AnnualValues{};
-    EmployeeName.clear();
     for (NumBox* box : {silgEdit1, silgEdit2, numEmpERMedAidCont, numEmpEEMedAidCont, numDirFees, silgEdit4,
                         silgEdit8, silgEdit6, silgEdit7})
         box->setValue(0);
     for (int month = 1; month <= 12; ++month) numAnnCalcBens[month]->setValue(0);
     dtStartDate->setValue(static_cast<int>(v_.StartDate));
     dtEndDate->setValue(static_cast<int>(v_.EndDate));
-    fraPrint->nameBox()->setText(EmployeeName);
-    setup->ShowSetupValues();
-    cmdCalculate_Click();
 }
 
 void frmAnnual::CapMembers(NumBox* box, CapSays says) {
@@ -189,11 +180,11 @@ void frmAnnual::silgEdit1_LostFocus() {
 void frmAnnual::cmdCalculate_Click() {
     results_ = periodic::CalculateAnnual(app().state, v_, setup_);
     for (int month = 1; month <= 12; ++month)
-        if (results_.clearedMonths[month]) numAnnCalcBens[month]->setValue(0);
+        if (results_.ClearedMonths[month]) numAnnCalcBens[month]->setValue(0);
     ShowBound(shown_, kAnnualResultFields, results_);
 }
 
-StoreResult frmAnnual::WritePrintRecord() {
+PeriodicRecordValues frmAnnual::PrintValues() const {
     PeriodicRecordValues values = {
         {"AgeNum", int(v_.EmployeeAge)},
         {"SalNum", v_.Salary},
@@ -216,8 +207,7 @@ StoreResult frmAnnual::WritePrintRecord() {
     };
     for (int month = 1; month <= 12; ++month)
         values.insert(QStringLiteral("AnnCalcBens%1num").arg(month), int(v_.MembersByMonth[month]));
-    return WritePeriodicRecord(app(), kIRP5Ann, LanguageOf(ReportLanguage), EmployeeName, values,
-                               QStringLiteral("IRP5Ann"), QStringLiteral("Annual.rpt"), QStringLiteral("Annual"));
+    return values;
 }
 
 }  // namespace gravon

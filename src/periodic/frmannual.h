@@ -2,41 +2,36 @@
 // frmAnnual: the annual employees' tax window. For any period of the 2013/14 tax year it
 // works out the tax on the annual basis and the medical scheme fees tax credit month by
 // month from the members entered for each month, and prints them in English or
-// Afrikaans. The calculation is the model's (periodic/model/annualmodel.h).
+// Afrikaans (the IRP5Ann row, "Annual.rpt"). The calculation is the model's
+// (periodic/model/annualmodel.h); the frame is the periodic windows' base.
 // Its boxes are the field tables of periodic/frmannualfields.h.
 
-#include <QString>
 #include <array>
 
 #include "periodic/model/annualmodel.h"
-#include "periodic/periodicpanels.h"
-#include "platform/childwindow.h"
+#include "periodic/periodicwindow.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "store/storeresult.h"
-#include "taxyear/setupvalues.h"
 
 namespace gravon {
 
 class DateRange;
 
-class frmAnnual : public ChildWindow {
+class frmAnnual : public PeriodicWindow {
     Q_OBJECT
 public:
     explicit frmAnnual(AppContext& app);
 
-    void Form_Load() override;
     // The click of "&Calculate": the credit, the tax, the results.
-    void cmdCalculate_Click();
+    void cmdCalculate_Click() override;
     // "Duplicate March to all 12 months ".
     void cmdDuplicate_Click();
-    // Writes the IRP5Ann row in the chosen language and runs "Annual.rpt".
-    StoreResult WritePrintRecord();
 
     const periodic::AnnualValues& values() const { return v_; }
-    const SetupValues& setupValues() const { return setup_; }
 
 private:
+    void SetDefaults() override;
+    PeriodicRecordValues PrintValues() const override;
     void silgEdit1_LostFocus();
     // A month's members above 24 are capped at 24 with the cap message: at once (the
     // duplicate button), or once the box has been left and while the window stays open.
@@ -45,9 +40,6 @@ private:
 
     periodic::AnnualValues v_;
     periodic::AnnualResults results_;  // what the result boxes show
-    SetupValues setup_;
-    QString EmployeeName;
-    Integer ReportLanguage = 0;
 
     NumBox* silgEdit1 = nullptr;
     NumBox* silgEdit2 = nullptr;
@@ -65,9 +57,6 @@ private:
     DateBox* dtEndDate = nullptr;
     DateRange* dates_ = nullptr;
     FormControls shown_;  // the result boxes
-    PeriodicButtons buttons_;
-    PeriodicSetup* setup = nullptr;
-    PeriodicPrintPanel* fraPrint = nullptr;
 };
 
 }  // namespace gravon

@@ -62,8 +62,9 @@ constexpr PeriodicRecordField kIRP5Day[] = {
 
 }  // namespace
 
-frmDaily::frmDaily(AppContext& app) : ChildWindow(app, QStringLiteral("frmDaily"), QStringLiteral("Daily"), 4875, 5595) {
-    setFont(BoldFont());
+frmDaily::frmDaily(AppContext& app)
+    : PeriodicWindow(app, QStringLiteral("frmDaily"), QStringLiteral("Daily"), 4875, 5595,
+                     {kIRP5Day, "IRP5Day", "Daily.rpt", "Daily"}) {
     const FormControls inputs = BuildForm(this, kDailyFields, kLayout, v_);
     shown_ = BuildForm(this, kDailyResultFields, kLayout, results_);
     silgEdit23 = inputs.box("silgEdit23");
@@ -82,24 +83,14 @@ frmDaily::frmDaily(AppContext& app) : ChildWindow(app, QStringLiteral("frmDaily"
 
     connect(silgEdit23, &NumBox::lostFocus, this, &frmDaily::silgEdit23_LostFocus);
 
-    const PeriodicControls c = MakePeriodicControls(
-        this, DailyRow(17) + 120, kDailySetupPlace, DailyPrintPlace(), setup_, ReportLanguage, EmployeeName,
-        [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
-    buttons_ = c.buttons;
-    setup = c.setup;
-    fraPrint = c.fraPrint;
+    BuildFrame(DailyRow(17) + 120, kDailySetupPlace, DailyPrintPlace());
 }
 
-void frmDaily::Form_Load() {
-    setup->ReadSetup();
+void frmDaily::SetDefaults() {
     v_ = DailyValues{};
-    EmployeeName.clear();
     // The medical aid boxes keep their design value 0.
     for (NumBox* box : {silgEdit23, sidbEdit1, numComm, sidbEdit4, sidbEdit6, silgEdit25, silgEdit26})
         box->setValue(0);
-    fraPrint->nameBox()->setText(EmployeeName);
-    setup->ShowSetupValues();
-    cmdCalculate_Click();
 }
 
 void frmDaily::silgEdit23_LostFocus() {
@@ -108,16 +99,16 @@ void frmDaily::silgEdit23_LostFocus() {
 
 void frmDaily::cmdCalculate_Click() {
     results_ = periodic::CalculateDaily(app().state, v_, setup_);
-    if (results_.clearMembers) {
+    if (results_.ClearMembers) {
         numMedAidBens->setValue(0);
         numMedAidBens->setEnabled(false);
     }
     ShowBound(shown_, kDailyResultFields, results_);
 }
 
-StoreResult frmDaily::WritePrintRecord() {
+PeriodicRecordValues frmDaily::PrintValues() const {
     // The UIF and skills levy amounts exist only in their boxes: printed as shown.
-    const PeriodicRecordValues values = {
+    return {
         {"AgeNum", int(v_.EmployeeAge)},
         {"SalNum", v_.Salary},
         {"DirFeesNum", v_.Commission},
@@ -137,8 +128,6 @@ StoreResult frmDaily::WritePrintRecord() {
         {"Taxcreditnum", v_.MedicalCredit},
         {"TotalNum", periodic::TotalTaxDeduction(v_.DayTax, v_.MedicalCredit)},
     };
-    return WritePeriodicRecord(app(), kIRP5Day, LanguageOf(ReportLanguage), EmployeeName, values,
-                               QStringLiteral("IRP5Day"), QStringLiteral("Daily.rpt"), QStringLiteral("Daily"));
 }
 
 }  // namespace gravon

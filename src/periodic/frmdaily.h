@@ -1,44 +1,37 @@
 #pragma once
 // frmDaily: the daily employees' tax window. For one day's pay, on a year of 260 working
 // days, it works out PAYE, the day's share of the medical scheme fees tax credit, UIF and
-// the skills levy, and prints them in English or Afrikaans. The calculation is the
-// model's (periodic/model/dailymodel.h).
+// the skills levy, and prints them in English or Afrikaans (the IRP5Day row,
+// "Daily.rpt"). The calculation is the model's (periodic/model/dailymodel.h); the frame
+// is the periodic windows' base.
 // Its boxes are the field tables of periodic/frmdailyfields.h.
 
-#include <QString>
+#include <QWidget>
 
 #include "periodic/model/dailymodel.h"
-#include "periodic/periodicpanels.h"
-#include "platform/childwindow.h"
+#include "periodic/periodicwindow.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "store/storeresult.h"
-#include "taxyear/setupvalues.h"
 
 namespace gravon {
 
-class frmDaily : public ChildWindow {
+class frmDaily : public PeriodicWindow {
     Q_OBJECT
 public:
     explicit frmDaily(AppContext& app);
 
-    void Form_Load() override;
     // The click of "&Calculate".
-    void cmdCalculate_Click();
-    // Writes the IRP5Day row in the chosen language and runs "Daily.rpt".
-    StoreResult WritePrintRecord();
+    void cmdCalculate_Click() override;
 
     const periodic::DailyValues& values() const { return v_; }
-    const SetupValues& setupValues() const { return setup_; }
 
 private:
+    void SetDefaults() override;
+    PeriodicRecordValues PrintValues() const override;
     void silgEdit23_LostFocus();
 
     periodic::DailyValues v_;
     periodic::DailyResults results_;  // what the result boxes show
-    SetupValues setup_;
-    QString EmployeeName;
-    Integer ReportLanguage = 0;
 
     NumBox* silgEdit23 = nullptr;
     NumBox* sidbEdit1 = nullptr;
@@ -54,9 +47,6 @@ private:
     NumBox* numMAns3 = nullptr;
     QWidget* sivbLB1_14 = nullptr;  // "Medical aid fund beneficiaries"
     FormControls shown_;            // the result boxes
-    PeriodicButtons buttons_;
-    PeriodicSetup* setup = nullptr;
-    PeriodicPrintPanel* fraPrint = nullptr;
 };
 
 }  // namespace gravon

@@ -83,8 +83,9 @@ QString MessageText(const DateMessage& m, const DateBox* start, const DateBox* e
 
 }  // namespace
 
-frmMonthly::frmMonthly(AppContext& app) : ChildWindow(app, QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), 4755, 5700) {
-    setFont(BoldFont());
+frmMonthly::frmMonthly(AppContext& app)
+    : PeriodicWindow(app, QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), 4755, 5700,
+                     {kIRP5Mon, "IRP5Mon", "Monthly.rpt", "Monthly"}) {
     const FormControls inputs = BuildForm(this, kMonthlyFields, kLayout, v_);
     shown_ = BuildForm(this, kMonthlyResultFields, kLayout, results_);
     silgEdit9 = inputs.box("silgEdit9");
@@ -112,18 +113,11 @@ frmMonthly::frmMonthly(AppContext& app) : ChildWindow(app, QStringLiteral("frmMo
 
     connect(silgEdit9, &NumBox::lostFocus, this, &frmMonthly::silgEdit9_LostFocus);
 
-    const PeriodicControls c = MakePeriodicControls(
-        this, MonthlyRow(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace(), setup_, ReportLanguage, EmployeeName,
-        [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
-    buttons_ = c.buttons;
-    setup = c.setup;
-    fraPrint = c.fraPrint;
+    BuildFrame(MonthlyRow(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace());
 }
 
-void frmMonthly::Form_Load() {
-    setup->ReadSetup();
+void frmMonthly::SetDefaults() {
     v_ = MonthlyValues{};
-    EmployeeName.clear();
     // Through the boxes, in this order; the medical aid contribution and members boxes
     // keep their design value 0.
     silgEdit9->setValue(v_.EmployeeAge);
@@ -136,9 +130,6 @@ void frmMonthly::Form_Load() {
     silgEdit17->setValue(v_.RAAllowed);
     dtMStartDate->setValue(static_cast<int>(v_.StartDate));
     dtMEndDate->setValue(static_cast<int>(v_.EndDate));
-    fraPrint->nameBox()->setText(EmployeeName);
-    setup->ShowSetupValues();
-    cmdCalculate_Click();
 }
 
 void frmMonthly::silgEdit9_LostFocus() {
@@ -157,7 +148,7 @@ void frmMonthly::dateRejected(DateBox* box) {
 void frmMonthly::cmdCalculate_Click() {
     const periodic::MonthlyOutcome out = periodic::CalculateMonthly(app().state, v_, setup_);
     silgEdit15->setValue(out.MedAidDeduction);  // before the checks, as the binding keeps it
-    switch (out.check) {
+    switch (out.Check) {
     case periodic::MonthlyPeriodCheck::DifferentMonths:
         MsgBox(this, QStringLiteral("The Start and End dates entered must be for the same Month"), MsgIcon::Critical,
                QStringLiteral("Incorrect Date"));
@@ -171,17 +162,17 @@ void frmMonthly::cmdCalculate_Click() {
     case periodic::MonthlyPeriodCheck::Passed:
         break;
     }
-    if (out.clearMembers) {
+    if (out.ClearMembers) {
         numMedAidBens->setValue(0);
         numMedAidBens->setEnabled(false);
     }
-    results_ = out.results;
+    results_ = out.Results;
     ShowBound(shown_, kMonthlyResultFields, results_);
 }
 
-StoreResult frmMonthly::WritePrintRecord() {
+PeriodicRecordValues frmMonthly::PrintValues() const {
     // The UIF and S.D.L. amounts exist only in their boxes: printed as the boxes show them.
-    const PeriodicRecordValues values = {
+    return {
         {"AgeNum", int(v_.EmployeeAge)},
         {"SalNum", v_.Salary},
         {"DirFeesNum", v_.Commission},
@@ -204,8 +195,6 @@ StoreResult frmMonthly::WritePrintRecord() {
         {"MedAidBensnum", silgEdit15->wholeValue()},
         {"TotalNum", periodic::TotalTaxDeduction(v_.MonthTax, v_.MedicalCredit)},
     };
-    return WritePeriodicRecord(app(), kIRP5Mon, LanguageOf(ReportLanguage), EmployeeName, values,
-                               QStringLiteral("IRP5Mon"), QStringLiteral("Monthly.rpt"), QStringLiteral("Monthly"));
 }
 
 }  // namespace gravon

@@ -1,49 +1,39 @@
 #pragma once
 // frmMonthly: the monthly employees' tax window. For a month of the 2013/14 tax year, or
 // a part of one month, it works out PAYE, the medical scheme fees tax credit, UIF and
-// the skills levy, and prints them in English or Afrikaans. The calculation is the
-// model's (periodic/model/monthlymodel.h); the window binds each box to one working
-// value and shows the results.
+// the skills levy, and prints them in English or Afrikaans (the IRP5Mon row,
+// "Monthly.rpt"). The calculation is the model's (periodic/model/monthlymodel.h); the
+// window binds each box to one working value and shows the results; the frame is the
+// periodic windows' base.
 // Its boxes are the field tables of periodic/frmmonthlyfields.h.
 
-#include <QString>
+#include <QWidget>
 
 #include "periodic/model/monthlymodel.h"
-#include "periodic/periodicpanels.h"
-#include "platform/childwindow.h"
+#include "periodic/periodicwindow.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "store/storeresult.h"
-#include "taxyear/setupvalues.h"
 
 namespace gravon {
 
-class frmMonthly : public ChildWindow {
+class frmMonthly : public PeriodicWindow {
     Q_OBJECT
 public:
     explicit frmMonthly(AppContext& app);
 
-    // Reads the five settings, sets the defaults into the boxes, shows the settings and
-    // calculates once.
-    void Form_Load() override;
-
     // The click of "&Calculate": the period checks, the credit, the tax, the results.
-    void cmdCalculate_Click();
-    // Writes the IRP5Mon row in the chosen language and runs "Monthly.rpt".
-    StoreResult WritePrintRecord();
+    void cmdCalculate_Click() override;
 
     const periodic::MonthlyValues& values() const { return v_; }
-    const SetupValues& setupValues() const { return setup_; }
 
 private:
+    void SetDefaults() override;
+    PeriodicRecordValues PrintValues() const override;
     void silgEdit9_LostFocus();
     void dateRejected(DateBox* box);
 
     periodic::MonthlyValues v_;
     periodic::MonthlyResults results_;  // what the result boxes show
-    SetupValues setup_;
-    QString EmployeeName;
-    Integer ReportLanguage = 0;
 
     NumBox* silgEdit9 = nullptr;
     NumBox* silgEdit10 = nullptr;
@@ -61,9 +51,6 @@ private:
     DateBox* dtMStartDate = nullptr;
     DateBox* dtMEndDate = nullptr;
     FormControls shown_;  // the result boxes
-    PeriodicButtons buttons_;
-    PeriodicSetup* setup = nullptr;
-    PeriodicPrintPanel* fraPrint = nullptr;
 };
 
 }  // namespace gravon

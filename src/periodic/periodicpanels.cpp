@@ -17,26 +17,6 @@
 
 namespace gravon {
 
-// ---- The buttons along the foot of the window -------------------------------------------
-
-PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top) {
-    const Field<Unbound> fields[] = {
-        {.kind = FieldKind::Button, .name = "cmdOk", .place = {120, top, 1035, 375}, .text = "&OK"},
-        {.kind = FieldKind::Button, .name = "cmdCalculate", .place = {1215, top, 1035, 375}, .text = "&Calculate"},
-        {.kind = FieldKind::Button, .name = "cmdSettings", .place = {2310, top, 1035, 375}, .text = "&Settings"},
-        {.kind = FieldKind::Button, .name = "cmdPrint", .place = {3405, top, 1035, 375}, .text = "&Print"},
-    };
-    const FormControls form = BuildForm(window, fields);
-    PeriodicButtons b;
-    b.cmdOk = form.get<Button>("cmdOk");
-    b.cmdCalculate = form.get<Button>("cmdCalculate");
-    b.cmdSettings = form.get<Button>("cmdSettings");
-    b.cmdPrint = form.get<Button>("cmdPrint");
-    window->setDefaultButton(b.cmdCalculate);
-    QObject::connect(b.cmdOk, &QPushButton::clicked, window, [window] { window->Unload(); });
-    return b;
-}
-
 // ---- Date boxes -------------------------------------------------------------------------
 
 void RestoreEmptiedDate(DateBox* box) {
@@ -223,24 +203,6 @@ void PeriodicPrintPanel::PrintInLanguage() {
     }
     if (!written) MsgBox(window_, written.message, MsgIcon::Critical);
     hide();
-}
-
-// ---- All of it at once ------------------------------------------------------------------
-
-PeriodicControls MakePeriodicControls(ChildWindow* window, int buttonsTop, const PeriodicSetupPlace& setupPlace,
-                                      const PeriodicPrintPlace& printPlace, SetupValues& setupValues,
-                                      Integer& reportLanguage, QString& employeeName, std::function<void()> calculate,
-                                      PeriodicPrintPanel::Writer writer) {
-    PeriodicControls c;
-    c.buttons = MakePeriodicButtons(window, buttonsTop);
-    QObject::connect(c.buttons.cmdCalculate, &QPushButton::clicked, window, calculate);
-    c.setup = new PeriodicSetup(window, setupPlace, setupValues);
-    c.setup->setButtons({c.buttons.cmdOk, c.buttons.cmdCalculate, c.buttons.cmdSettings, c.buttons.cmdPrint});
-    c.setup->setCalculation(calculate);
-    QObject::connect(c.buttons.cmdSettings, &QPushButton::clicked, c.setup, &PeriodicSetup::cmdSettings_Click);
-    c.fraPrint = new PeriodicPrintPanel(window, printPlace, reportLanguage, employeeName, std::move(writer));
-    QObject::connect(c.buttons.cmdPrint, &QPushButton::clicked, c.fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
-    return c;
 }
 
 // ---- The print record ------------------------------------------------------------------

@@ -2,33 +2,16 @@
 // What the five employees' tax windows (frmAnnual, frmMonthly, frmFortNight, frmWeekly,
 // frmDaily) share on screen and on paper: the Setup panel Frame3 over the five settings
 // they use, the print panel fraPrint with its language options and employee name, and
-// the bilingual print record written from a table of fields.
+// the bilingual print record written from a table of fields. Their base class
+// (periodic/periodicwindow.h) makes the panels and wires them to its buttons:
 //
-//   const PeriodicControls c = MakePeriodicControls(
-//       this, MonthlyRow(19) + 120, kMonthlySetupPlace, MonthlyPrintPlace(), setup_, ReportLanguage,
-//       EmployeeName, [this] { cmdCalculate_Click(); }, [this] { return WritePrintRecord(); });
-//   buttons_ = c.buttons;   // "&OK", "&Calculate", "&Settings", "&Print", already wired
-//   setup = c.setup;        // Frame3 over setup_
-//   fraPrint = c.fraPrint;
+//   setup = new PeriodicSetup(this, setupPlace, setup_);
+//   setup->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
+//   setup->setCalculation([this] { cmdCalculate_Click(); });
+//   fraPrint = new PeriodicPrintPanel(this, printPlace, ReportLanguage, EmployeeName,
+//                                     [this] { return WritePrintRecord(); });
 //
-//   void frmMonthly::Form_Load() {
-//       setup->ReadSetup();
-//       ...the defaults into the boxes...
-//       fraPrint->nameBox()->setText(EmployeeName);
-//       setup->ShowSetupValues();
-//       cmdCalculate_Click();
-//   }
-//
-//   StoreResult frmMonthly::WritePrintRecord() {
-//       const PeriodicRecordValues values = {{"AgeNum", int(v_.EmployeeAge)}, {"SalNum", v_.Salary}, ...};
-//       return WritePeriodicRecord(app(), kIRP5Mon, LanguageOf(ReportLanguage), EmployeeName, values,
-//                                  QStringLiteral("IRP5Mon"), QStringLiteral("Monthly.rpt"),
-//                                  QStringLiteral("Monthly"));
-//   }
-//
-// A window that lays out its own buttons makes the panels itself: a PeriodicSetup given
-// its buttons (setButtons) and its calculation (setCalculation), and a PeriodicPrintPanel
-// whose cmdPrint_Click its "&Print" runs. Places are twips.
+// and writes a window's record with WritePeriodicRecord. Places are twips.
 
 #include <QHash>
 #include <QObject>
@@ -51,18 +34,6 @@ namespace gravon {
 
 struct AppContext;
 class ChildWindow;
-
-// ---- The buttons along the foot of the window -------------------------------------------
-
-// "&OK" (closes the window), "&Calculate" (the default button), "&Settings" and "&Print",
-// left to right at `top`; the window connects the last three.
-struct PeriodicButtons {
-    Button* cmdOk = nullptr;
-    Button* cmdCalculate = nullptr;
-    Button* cmdSettings = nullptr;
-    Button* cmdPrint = nullptr;
-};
-PeriodicButtons MakePeriodicButtons(ChildWindow* window, int top);
 
 // ---- Date boxes -------------------------------------------------------------------------
 
@@ -190,20 +161,6 @@ private:
     Integer& reportLanguage_;
     Writer writePrintRecord_;
 };
-
-// ---- All of it at once ------------------------------------------------------------------
-
-// The foot buttons and both panels of a window, wired: "&Calculate" and "O&K" run
-// `calculate`, "&Settings" and "&Print" show their panels, the print buttons run `writer`.
-struct PeriodicControls {
-    PeriodicButtons buttons;
-    PeriodicSetup* setup = nullptr;
-    PeriodicPrintPanel* fraPrint = nullptr;
-};
-PeriodicControls MakePeriodicControls(ChildWindow* window, int buttonsTop, const PeriodicSetupPlace& setupPlace,
-                                      const PeriodicPrintPlace& printPlace, SetupValues& setupValues,
-                                      Integer& reportLanguage, QString& employeeName, std::function<void()> calculate,
-                                      PeriodicPrintPanel::Writer writer);
 
 // ---- The print record ------------------------------------------------------------------
 

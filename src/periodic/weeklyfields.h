@@ -74,7 +74,7 @@ struct DayCounts {
 constexpr std::array<Field<PeriodRecord>, 20> PeriodFields(DayCounts days) {
     const BoxFormat dayFormat = WholeFormat(days.digits, days.maximum);
     Field<PeriodRecord> deduction =
-        Result(Row(8), "silgEdit15", "Med Aid contribution deduction", Shown<&PeriodResults::medAidDeduction>());
+        Result(Row(8), "silgEdit15", "Med Aid contribution deduction", Shown<&PeriodResults::MedAidDeduction>());
     deduction.place.width = kNarrow;
     deduction.digits = Digits::Whole;
     deduction.format = AmountFormat(15, 0);
@@ -95,14 +95,14 @@ constexpr std::array<Field<PeriodRecord>, 20> PeriodFields(DayCounts days) {
         Whole(10, "silgEdit20", {"Allowable R/A contributions"}, kWholeRand, Input<&PeriodState::RAContrib>(), true),
         Whole(11, "silgEdit21", {days.normalCaption}, dayFormat, Input<&PeriodState::NormalDays>()),
         Whole(12, "silgEdit22", {days.thisCaption}, dayFormat, Input<&PeriodState::ThisDays>()),
-        Result(Row(13), "numMAns1", "UIF contribution Employee", Shown<&PeriodResults::employeeUif>()),
-        Result(Row(14), "numMAns2", "UIF contribution Employer", Shown<&PeriodResults::employerUif>()),
-        Result(Row(15), "numMAns3", "S.D.L.", Shown<&PeriodResults::skillsLevy>()),
-        Result(Row(16), "numMAns", "Tax liability", Shown<&PeriodResults::periodTax>()),
-        Result(Row(17), "numTaxCredit", "Tax credit", Shown<&PeriodResults::taxCredit>()),
-        Result(Row(18), "numTaxLiability", "Total tax deduction", Shown<&PeriodResults::totalTaxDeduction>()),
+        Result(Row(13), "numMAns1", "UIF contribution Employee", Shown<&PeriodResults::EmployeeUIFAmount>()),
+        Result(Row(14), "numMAns2", "UIF contribution Employer", Shown<&PeriodResults::EmployerUIFAmount>()),
+        Result(Row(15), "numMAns3", "S.D.L.", Shown<&PeriodResults::SkillsLevy>()),
+        Result(Row(16), "numMAns", "Tax liability", Shown<&PeriodResults::TaxLiability>()),
+        Result(Row(17), "numTaxCredit", "Tax credit", Shown<&PeriodResults::TaxCredit>()),
+        Result(Row(18), "numTaxLiability", "Total tax deduction", Shown<&PeriodResults::TotalTax>()),
         // Below the window's visible area (5715 twips high).
-        Result(5715 + 240, "sidbEdit1", "Tax deduction", Shown<&PeriodResults::taxDeduction>()),
+        Result(5715 + 240, "sidbEdit1", "Tax deduction", Shown<&PeriodResults::TaxDeduction>()),
     }};
 }
 

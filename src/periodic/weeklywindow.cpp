@@ -1,13 +1,81 @@
 #include "periodic/weeklywindow.h"
 
+#include <array>
+
 #include "periodic/model/periodiccommon.h"
-#include "periodic/periodicpanels.h"
 #include "platform/appcontext.h"
-#include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "taxyear/numbers.h"
 
 namespace gravon {
+
+namespace {
+
+// The IRP5Week row: caption fields with their texts, value fields by name. The type and
+// the two day counts carry the window's own texts.
+struct WeekTexts {
+    const char* typeEnglish;
+    const char* typeAfrikaans;
+    const char* normalEnglish;
+    const char* normalAfrikaans;
+    const char* thisEnglish;
+    const char* thisAfrikaans;
+};
+
+constexpr std::array<PeriodicRecordField, 43> WeekRecord(WeekTexts t) {
+    return {{
+        {"TypeAM", t.typeEnglish, t.typeAfrikaans},
+        Caption("Employee", true),
+        Caption("Age"),
+        {"AgeNum"},
+        Caption("Sal"),
+        {"SalNum"},
+        Caption("DirFees"),
+        {"DirFeesNum"},
+        {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
+        {"RecBefNum"},
+        Caption("Bonus"),
+        {"BonusNum"},
+        Caption("MedExp"),
+        {"MedExpNum"},
+        Caption("PenCont"),
+        {"PenContNum"},
+        Caption("RACont"),
+        {"RAContNum"},
+        {"SDate", t.normalEnglish, t.normalAfrikaans},
+        {"SDateNum"},
+        {"EDate", t.thisEnglish, t.thisAfrikaans},
+        {"EDateNum"},
+        Caption("UIFEMPE"),
+        {"UIFEMPENum"},
+        Caption("UIFEMPR"),
+        {"UIFEMPRNum"},
+        Caption("SDL"),
+        {"SDLNum"},
+        Caption("EOE"),
+        Caption("Taxliability"),
+        {"Taxliabilitynum"},
+        Caption("EmpERMedAidCont"),
+        {"EmpERMedAidContnum"},
+        Caption("EmpEEMedAidCont"),
+        {"EmpEEMedAidContnum"},
+        Caption("AnnCalcBens3"),
+        {"AnnCalcBens3num"},
+        Caption("MedAidBens"),
+        {"MedAidBensnum"},
+        Caption("TaxCredit"),
+        {"Taxcreditnum"},
+        Caption("Total"),
+        {"TotalNum"},
+    }};
+}
+
+constexpr auto kFortNightRecord = WeekRecord({"Fortnightly Check", "Twee Weeklikse Inkomste", "Normal fortnight",
+                                              "Normale twee weke", "This fortnight", "Hierdie twee weke"});
+constexpr auto kWeeklyRecord = WeekRecord({"Weekly Check", "Weeklikse Inkomste", "Normal work week",
+                                           "Normale werk week", "This work week", "Hierdie werk week"});
+
+}  // namespace
 
 // ---- The two variants ------------------------------------------------------------------
 
@@ -19,12 +87,7 @@ const WeeklyVariant kFortNightVariant{
     .dayCountMessage = "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'.",
     .noDaysMessage = "The number of 'This fortnight' days must be at least 1.",
     .setupPlace = kFortNightSetupPlace,
-    .typeEnglish = "Fortnightly Check",
-    .typeAfrikaans = "Twee Weeklikse Inkomste",
-    .normalEnglish = "Normal fortnight",
-    .normalAfrikaans = "Normale twee weke",
-    .thisEnglish = "This fortnight",
-    .thisAfrikaans = "Hierdie twee weke",
+    .record = kFortNightRecord,
     .reportTemplate = "FortNightly.rpt",
     .titleStem = "FortNightly",
 };
@@ -37,12 +100,7 @@ const WeeklyVariant kWeeklyVariant{
     .dayCountMessage = "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
     .noDaysMessage = "The number of 'This work-week' days must be at least 1.",
     .setupPlace = kWeeklySetupPlace,
-    .typeEnglish = "Weekly Check",
-    .typeAfrikaans = "Weeklikse Inkomste",
-    .normalEnglish = "Normal work week",
-    .normalAfrikaans = "Normale werk week",
-    .thisEnglish = "This work week",
-    .thisAfrikaans = "Hierdie werk week",
+    .record = kWeeklyRecord,
     .reportTemplate = "Weekly.rpt",
     .titleStem = "Weekly",
 };
@@ -72,56 +130,6 @@ PeriodicPrintPlace WeeklyPrintPlace() {
     return place;
 }
 
-// The IRP5Week row: caption fields with their texts, value fields by name. Rows 1, 11
-// and 12 carry the variant's texts.
-std::vector<PeriodicRecordField> RecordFields(const WeeklyVariant& v) {
-    return {
-        {"TypeAM", v.typeEnglish, v.typeAfrikaans},
-        Caption("Employee", true),
-        Caption("Age"),
-        {"AgeNum"},
-        Caption("Sal"),
-        {"SalNum"},
-        Caption("DirFees"),
-        {"DirFeesNum"},
-        {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
-        {"RecBefNum"},
-        Caption("Bonus"),
-        {"BonusNum"},
-        Caption("MedExp"),
-        {"MedExpNum"},
-        Caption("PenCont"),
-        {"PenContNum"},
-        Caption("RACont"),
-        {"RAContNum"},
-        {"SDate", v.normalEnglish, v.normalAfrikaans},
-        {"SDateNum"},
-        {"EDate", v.thisEnglish, v.thisAfrikaans},
-        {"EDateNum"},
-        Caption("UIFEMPE"),
-        {"UIFEMPENum"},
-        Caption("UIFEMPR"),
-        {"UIFEMPRNum"},
-        Caption("SDL"),
-        {"SDLNum"},
-        Caption("EOE"),
-        Caption("Taxliability"),
-        {"Taxliabilitynum"},
-        Caption("EmpERMedAidCont"),
-        {"EmpERMedAidContnum"},
-        Caption("EmpEEMedAidCont"),
-        {"EmpEEMedAidContnum"},
-        Caption("AnnCalcBens3"),
-        {"AnnCalcBens3num"},
-        Caption("MedAidBens"),
-        {"MedAidBensnum"},
-        Caption("TaxCredit"),
-        {"Taxcreditnum"},
-        Caption("Total"),
-        {"TotalNum"},
-    };
-}
-
 // A number as the original's number-to-text gave it: a leading blank in place of a plus
 // sign (14 gives " 14").
 QString NumberText(double value) {
@@ -134,24 +142,10 @@ QString NumberText(double value) {
 // ---- Building the window ---------------------------------------------------------------
 
 WeeklyWindow::WeeklyWindow(AppContext& app, const WeeklyVariant& variant)
-    : ChildWindow(app, QString::fromLatin1(variant.className), QString::fromLatin1(variant.caption), kWidth, kHeight),
+    : PeriodicWindow(app, QString::fromLatin1(variant.className), QString::fromLatin1(variant.caption), kWidth,
+                     kHeight, {variant.record, "IRP5Week", variant.reportTemplate, variant.titleStem}),
       variant_(variant),
-      recordFields_(RecordFields(variant)),
       record_{periodic::OpeningPeriodState(variant.constants), {}} {
-    setFont(BoldFont());
-    buildForm();
-
-    setup = new PeriodicSetup(this, variant_.setupPlace, setup_);
-    setup->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
-    setup->setCalculation([this] { cmdCalculate_Click(); });
-    connect(cmdSettings, &QPushButton::clicked, setup, &PeriodicSetup::cmdSettings_Click);
-
-    fraPrint = new PeriodicPrintPanel(this, WeeklyPrintPlace(), PrintLang, EmployeeName,
-                                      [this] { return WritePrintRecord(); });
-    connect(cmdPrint, &QPushButton::clicked, fraPrint, &PeriodicPrintPanel::cmdPrint_Click);
-}
-
-void WeeklyWindow::buildForm() {
     form_ = BuildForm(this, variant_.fields, kLayout, record_);
     silgEdit14 = form_.box("silgEdit14");
     numMedAidBens = form_.box("numMedAidBens");
@@ -163,25 +157,15 @@ void WeeklyWindow::buildForm() {
     // Leaving the age box enables or disables the beneficiaries for the age.
     connect(silgEdit14, &NumBox::lostFocus, this, &WeeklyWindow::applyAgeRule);
 
-    const PeriodicButtons b = MakePeriodicButtons(this, periodic::kBelowPeriodRows + 60);
-    cmdOk = b.cmdOk;
-    cmdCalculate = b.cmdCalculate;
-    cmdSettings = b.cmdSettings;
-    cmdPrint = b.cmdPrint;
-    connect(cmdCalculate, &QPushButton::clicked, this, &WeeklyWindow::cmdCalculate_Click);
+    BuildFrame(periodic::kBelowPeriodRows + 60, variant_.setupPlace, WeeklyPrintPlace());
 }
 
 // ---- Opening and the rules on leaving a box -----------------------------------------------
 
-void WeeklyWindow::Form_Load() {
-    setup->ReadSetup();
+void WeeklyWindow::SetDefaults() {
     record_.state = periodic::OpeningPeriodState(variant_.constants);
-    EmployeeName.clear();
     // Each box's binding sets its field again from the box, which gives the same value.
     ShowBound(form_, variant_.fields, record_);
-    fraPrint->nameBox()->setText(EmployeeName);
-    setup->ShowSetupValues();
-    cmdCalculate_Click();
 }
 
 void WeeklyWindow::applyAgeRule() {
@@ -195,7 +179,7 @@ void WeeklyWindow::cmdCalculate_Click() {
     const periodic::PeriodStatus status =
         CalculatePeriod(variant_.constants, setup_, s, record_.results, app().state);
     // The deduction is shown before the day check, the other results only after it.
-    silgEdit15->setValue(record_.results.medAidDeduction);
+    silgEdit15->setValue(record_.results.MedAidDeduction);
     if (status != periodic::PeriodStatus::Completed) {
         const char* text =
             status == periodic::PeriodStatus::TooManyDays ? variant_.dayCountMessage : variant_.noDaysMessage;
@@ -213,36 +197,33 @@ void WeeklyWindow::cmdCalculate_Click() {
 
 // ---- Printing ----------------------------------------------------------------------------
 
-StoreResult WeeklyWindow::WritePrintRecord() {
+PeriodicRecordValues WeeklyWindow::PrintValues() const {
     // The stored inputs and the last calculation's results, never the boxes; only the
     // UIF and skills levy amounts are read back from what their boxes show, and the
     // deduction as the whole number its box holds.
     const periodic::PeriodState& s = record_.state;
-    const double total = s.PeriodTax - s.MedicalCredit;
-    const PeriodicRecordValues values{
-        {QStringLiteral("AgeNum"), int(s.Age)},
-        {QStringLiteral("SalNum"), s.Salary},
-        {QStringLiteral("DirFeesNum"), s.Commission},
-        {QStringLiteral("RecBefNum"), s.TravelAllowance},
-        {QStringLiteral("BonusNum"), s.Bonus},
-        {QStringLiteral("MedExpNum"), s.MedicalExpenses},
-        {QStringLiteral("PenContNum"), s.PensionContrib},
-        {QStringLiteral("RAContNum"), s.RAContrib},
-        {QStringLiteral("SDateNum"), NumberText(s.NormalDays)},
-        {QStringLiteral("EDateNum"), NumberText(s.ThisDays)},
-        {QStringLiteral("UIFEMPENum"), numMAns1->shownValue()},
-        {QStringLiteral("UIFEMPRNum"), numMAns2->shownValue()},
-        {QStringLiteral("SDLNum"), numMAns3->shownValue()},
-        {QStringLiteral("Taxliabilitynum"), s.PeriodTax},
-        {QStringLiteral("EmpERMedAidContnum"), s.EmployerMedAid},
-        {QStringLiteral("EmpEEMedAidContnum"), s.EmployeeMedAid},
-        {QStringLiteral("AnnCalcBens3num"), int(s.MedAidBeneficiaries)},
-        {QStringLiteral("MedAidBensnum"), silgEdit15->wholeValue()},
-        {QStringLiteral("Taxcreditnum"), s.MedicalCredit},
-        {QStringLiteral("TotalNum"), total > 0 ? total : 0.0},
+    return {
+        {"AgeNum", int(s.Age)},
+        {"SalNum", s.Salary},
+        {"DirFeesNum", s.Commission},
+        {"RecBefNum", s.TravelAllowance},
+        {"BonusNum", s.Bonus},
+        {"MedExpNum", s.MedicalExpenses},
+        {"PenContNum", s.PensionContrib},
+        {"RAContNum", s.RAContrib},
+        {"SDateNum", NumberText(s.NormalDays)},
+        {"EDateNum", NumberText(s.ThisDays)},
+        {"UIFEMPENum", numMAns1->shownValue()},
+        {"UIFEMPRNum", numMAns2->shownValue()},
+        {"SDLNum", numMAns3->shownValue()},
+        {"Taxliabilitynum", s.PeriodTax},
+        {"EmpERMedAidContnum", s.EmployerMedAid},
+        {"EmpEEMedAidContnum", s.EmployeeMedAid},
+        {"AnnCalcBens3num", int(s.MedAidBeneficiaries)},
+        {"MedAidBensnum", silgEdit15->wholeValue()},
+        {"Taxcreditnum", s.MedicalCredit},
+        {"TotalNum", periodic::TotalTaxDeduction(s.PeriodTax, s.MedicalCredit)},
     };
-    return WritePeriodicRecord(app(), recordFields_, LanguageOf(PrintLang), EmployeeName, values, QStringLiteral("IRP5Week"),
-                               QString::fromLatin1(variant_.reportTemplate), QString::fromLatin1(variant_.titleStem));
 }
 
 }  // namespace gravon

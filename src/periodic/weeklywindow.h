@@ -2,7 +2,9 @@
 // The fortnightly and weekly tax windows: one window class, WeeklyWindow, in two variants
 // (frmFortNight "Fortnightly", frmWeekly "Weekly") made by a table of what differs
 // between them (the period constants, the table of its boxes in periodic/weeklyfields.h,
-// its caption and day-count messages, the print texts, template and preview title).
+// its caption and day-count messages, its print record, template and preview title). The
+// buttons, the Setup panel and the print panel are the periodic windows' base
+// (periodic/periodicwindow.h).
 //
 // The window binds every input box to one field of the window state (PeriodState) and
 // each Setup box to SetupValues: a box's valueChanged stores its value at once, also when
@@ -10,18 +12,14 @@
 // and calculates once; after that only "&Calculate" (the default button) and the Setup
 // panel's "O&K" calculate. Printing never recalculates. Closing discards everything.
 
-#include <QString>
+#include <QWidget>
 #include <span>
-#include <vector>
 
 #include "periodic/model/weeklymodel.h"
-#include "periodic/periodicpanels.h"
+#include "periodic/periodicwindow.h"
 #include "periodic/weeklyfields.h"
-#include "platform/childwindow.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "store/storeresult.h"
-#include "taxyear/setupvalues.h"
 
 namespace gravon {
 
@@ -34,13 +32,7 @@ struct WeeklyVariant {
     const char* dayCountMessage;  // ThisDays above NormalDays
     const char* noDaysMessage;    // ThisDays of 0
     const PeriodicSetupPlace& setupPlace;
-    // Print texts (English, Afrikaans).
-    const char* typeEnglish;
-    const char* typeAfrikaans;
-    const char* normalEnglish;
-    const char* normalAfrikaans;
-    const char* thisEnglish;
-    const char* thisAfrikaans;
+    std::span<const PeriodicRecordField> record;  // the IRP5Week row with the window's texts
     const char* reportTemplate;  // "FortNightly.rpt" / "Weekly.rpt"
     const char* titleStem;       // the preview title's stem
 };
@@ -48,33 +40,27 @@ struct WeeklyVariant {
 extern const WeeklyVariant kFortNightVariant;
 extern const WeeklyVariant kWeeklyVariant;
 
-class WeeklyWindow : public ChildWindow {
+class WeeklyWindow : public PeriodicWindow {
     Q_OBJECT
 public:
     WeeklyWindow(AppContext& app, const WeeklyVariant& variant);
 
     const WeeklyVariant& variant() const { return variant_; }
 
-    // Reads the five Setup fields, sets the opening state into the boxes, calculates once.
-    void Form_Load() override;
+    // The click of "&Calculate": the day check, then the model's calculation into the
+    // state and the result boxes.
+    void cmdCalculate_Click() override;
 
     // The working values, for tests.
     const periodic::PeriodState& state() const { return record_.state; }
-    const SetupValues& setupValues() const { return setup_; }
-    const QString& employeeName() const { return EmployeeName; }
 
 private:
-    void buildForm();
-    void cmdCalculate_Click();
+    void SetDefaults() override;
+    PeriodicRecordValues PrintValues() const override;
     void applyAgeRule();
-    StoreResult WritePrintRecord();
 
     const WeeklyVariant& variant_;
-    const std::vector<PeriodicRecordField> recordFields_;  // the IRP5Week row
     periodic::PeriodRecord record_;
-    SetupValues setup_;
-    QString EmployeeName;
-    Integer PrintLang = 0;  // 0 English, 1 Afrikaans
 
     FormControls form_;
     NumBox* silgEdit14 = nullptr;       // age
@@ -84,14 +70,6 @@ private:
     NumBox* numMAns1 = nullptr;
     NumBox* numMAns2 = nullptr;
     NumBox* numMAns3 = nullptr;
-
-    Button* cmdOk = nullptr;
-    Button* cmdCalculate = nullptr;
-    Button* cmdSettings = nullptr;
-    Button* cmdPrint = nullptr;
-
-    PeriodicSetup* setup = nullptr;       // the Setup panel Frame3
-    PeriodicPrintPanel* fraPrint = nullptr;
 };
 
 class frmFortNight : public WeeklyWindow {

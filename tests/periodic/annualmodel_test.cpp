@@ -28,7 +28,10 @@ TEST(AnnualModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmAnnual")) {
         const auto wrong = cases::PlayOnModel<AnnualValues>(
             c, kAnnualFields, kAnnualResultFields,
-            [](AnnualValues& v, const SetupValues& s) { return CalculateAnnual(v, s); });
+            [](AnnualValues& v, const SetupValues& s) {
+                Module1 m;
+                return CalculateAnnual(m, v, s);
+            });
         EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }

@@ -21,7 +21,10 @@ TEST(DailyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmDaily")) {
         const auto wrong = cases::PlayOnModel<DailyValues>(
             c, kDailyFields, kDailyResultFields,
-            [](DailyValues& v, const SetupValues& s) { return CalculateDaily(v, s); });
+            [](DailyValues& v, const SetupValues& s) {
+                Module1 m;
+                return CalculateDaily(m, v, s);
+            });
         EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
 }
@@ -79,7 +82,7 @@ TEST(DailyModel, SeniorMovesContributionsAndLeavesTheUifBase) {
     v.MedAidMembers = 3;
     Module1 m;
     const DailyResults r = CalculateDaily(m, v, MakeSetup());
-    EXPECT_TRUE(r.clearMembers);
+    EXPECT_TRUE(r.ClearMembers);
     EXPECT_EQ(v.MedAidMembers, 0);
     EXPECT_EQ(r.TaxCredit, 0);
     EXPECT_EQ(r.MedAidDeduction, 80);

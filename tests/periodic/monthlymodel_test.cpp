@@ -21,9 +21,10 @@ TEST(MonthlyModel, WorkedCasesToTheCent) {
     for (const auto& c : cases::WorkedCasesOf("frmMonthly")) {
         const auto wrong = cases::PlayOnModel<MonthlyValues>(
             c, kMonthlyFields, kMonthlyResultFields, [&c](MonthlyValues& v, const SetupValues& s) {
-                const MonthlyOutcome out = CalculateMonthly(v, s);
-                EXPECT_EQ(out.check, MonthlyPeriodCheck::Passed) << c.name;
-                return out.results;
+                Module1 m;
+                const MonthlyOutcome out = CalculateMonthly(m, v, s);
+                EXPECT_EQ(out.Check, MonthlyPeriodCheck::Passed) << c.name;
+                return out.Results;
             });
         EXPECT_TRUE(wrong.empty()) << c.name << ": " << testing::PrintToString(wrong);
     }
@@ -52,7 +53,7 @@ TEST(MonthlyModel, FailedCheckChangesOnlyTheDeduction) {
     v.MonthTax = 123;
     Module1 m;
     const MonthlyOutcome out = CalculateMonthly(m, v, MakeSetup());
-    EXPECT_EQ(out.check, MonthlyPeriodCheck::DifferentMonths);
+    EXPECT_EQ(out.Check, MonthlyPeriodCheck::DifferentMonths);
     EXPECT_EQ(out.MedAidDeduction, 1500);
     EXPECT_EQ(v.MedAidDeduction, 1500);
     EXPECT_EQ(v.MedAidMembers, 3);
@@ -74,7 +75,7 @@ TEST(MonthlyModel, CreditByMembersAndAge) {
         Module1 m;
         const MonthlyOutcome out = CalculateMonthly(m, v, MakeSetup());
         EXPECT_EQ(v.MedicalCredit, c.credit) << c.age << " " << c.members;
-        EXPECT_EQ(out.clearMembers, c.age >= 65);
+        EXPECT_EQ(out.ClearMembers, c.age >= 65);
     }
 }
 
@@ -92,7 +93,7 @@ TEST(MonthlyModel, SeniorMovesContributionsToTheDeduction) {
     EXPECT_EQ(v.MedicalCredit, 0);
     // Only the employee's contribution lowers the income; the employer's is not in the UIF base.
     EXPECT_DOUBLE_EQ(m.AnnualTaxable, 12 * 29500.0);
-    EXPECT_DOUBLE_EQ(out.results.EmployeeUIFAmount, 148.72);
+    EXPECT_DOUBLE_EQ(out.Results.EmployeeUIFAmount, 148.72);
 }
 
 TEST(MonthlyModel, RebateByAgeInTheTax) {
@@ -158,7 +159,7 @@ TEST(MonthlyModel, UifAtTheCapAndLevyNeverBelowZero) {
         v.Commission = c.commission;
         v.PensionAllowed = c.pension;
         Module1 m;
-        const MonthlyResults r = CalculateMonthly(m, v, MakeSetup(1, 1, 10000)).results;
+        const MonthlyResults r = CalculateMonthly(m, v, MakeSetup(1, 1, 10000)).Results;
         EXPECT_DOUBLE_EQ(r.EmployeeUIFAmount, c.uif) << c.salary;
         EXPECT_DOUBLE_EQ(r.EmployerUIFAmount, c.uif) << c.salary;
         EXPECT_DOUBLE_EQ(r.SkillsLevy, c.levy) << c.salary;
@@ -172,7 +173,7 @@ TEST(MonthlyModel, UifUsesTheWholeMonthLimitForAPartMonth) {
     v.StartDate = Serial(1, 3, 2013);
     v.EndDate = Serial(10, 3, 2013);
     Module1 m;
-    EXPECT_DOUBLE_EQ(CalculateMonthly(m, v, MakeSetup(1, 1, 10000)).results.EmployeeUIFAmount, 100);
+    EXPECT_DOUBLE_EQ(CalculateMonthly(m, v, MakeSetup(1, 1, 10000)).Results.EmployeeUIFAmount, 100);
 }
 
 TEST(MonthlyModel, TaxableTravelWholeWholeWithoutAnyLimit) {
@@ -184,7 +185,7 @@ TEST(MonthlyModel, TaxableTravelWholeWholeWithoutAnyLimit) {
         MonthlyValues v;
         v.TravelAllowance = c.allowance;
         Module1 m;
-        const MonthlyResults r = CalculateMonthly(m, v, MakeSetup(1, 1, 14872, c.rate)).results;
+        const MonthlyResults r = CalculateMonthly(m, v, MakeSetup(1, 1, 14872, c.rate)).Results;
         EXPECT_EQ(r.TaxableTravelWhole, c.shown) << c.allowance;
     }
 }
@@ -196,7 +197,7 @@ TEST(MonthlyModel, CreditAboveTheTax) {
     v.EmployeeMedAid = 500;
     v.MedAidMembers = 12;  // credit 2104
     Module1 m;
-    const MonthlyResults r = CalculateMonthly(m, v, MakeSetup()).results;
+    const MonthlyResults r = CalculateMonthly(m, v, MakeSetup()).Results;
     EXPECT_EQ(r.TaxCredit, 2104);
     EXPECT_EQ(FormatDisplay(r.TaxLiability, 2), "1527.33");
     EXPECT_EQ(r.TotalTax, 0);

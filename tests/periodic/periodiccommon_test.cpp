@@ -48,13 +48,6 @@ TEST(PeriodicCommon, TotalAndLevyBase) {
     EXPECT_EQ(SkillsLevyBase(20000, 500, 0, 1000), 20500);
 }
 
-TEST(PeriodicCommon, InclusionOptionMatchesExactly) {
-    EXPECT_EQ(InclusionOptionFor(0.8), InclusionOption::Rate80);
-    EXPECT_EQ(InclusionOptionFor(0.2), InclusionOption::Rate20);
-    EXPECT_EQ(InclusionOptionFor(0.5), InclusionOption::None);
-    EXPECT_EQ(InclusionOptionFor(0.8000001), InclusionOption::None);
-}
-
 TEST(PeriodicCommon, AnnualTaxLeavesTheIncomeInAnnualTaxable) {
     Module1 m;
     EXPECT_DOUBLE_EQ(AnnualTaxOn(m, 1000000), 329765.0);

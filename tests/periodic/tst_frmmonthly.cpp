@@ -226,6 +226,32 @@ private slots:
         QCOMPARE(f.shows("numMTAAns"), "500");
     }
 
+    // A stored rate selects its option only when it is exactly 0.8 or 0.2; any other rate
+    // leaves "80%" selected as the window was made, and is the rate the calculation uses.
+    void storedRateSelectsItsOptionOnlyWhenExact_data() {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("taxable");  // of an allowance of 99 999 999
+        QTest::newRow("0.8") << 0.8 << "optTAIncRate80" << "79999999";
+        QTest::newRow("0.2") << 0.2 << "optTAIncRate20" << "20000000";
+        QTest::newRow("0.5: neither") << 0.5 << "optTAIncRate80" << "50000000";
+        QTest::newRow("0.8000001: neither") << 0.8000001 << "optTAIncRate80" << "80000009";
+        QTest::newRow("0.2000001: neither") << 0.2000001 << "optTAIncRate80" << "20000010";
+    }
+    void storedRateSelectsItsOptionOnlyWhenExact() {
+        QFETCH(double, rate);
+        QFETCH(QString, option);
+        QFETCH(QString, taxable);
+        SetupValues stored = InstalledSetup();
+        stored.TAIncRate8020 = rate;
+        frmMonthly* w = open(stored);
+        QVERIFY(f.child<QAbstractButton>(option)->isChecked());
+        QCOMPARE(w->setupValues().TAIncRate8020, rate);
+        f.type("silgEdit13", "99999999");
+        f.click("cmdCalculate");
+        QCOMPARE(f.shows("numMTAAns"), taxable);
+    }
+
     void printBothLanguages() {
         open();
         const QString name = QStringLiteral("O'Brien <b>& \"Sons\" ") + QString(30, QChar('x'));

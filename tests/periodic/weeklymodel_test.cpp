@@ -116,7 +116,7 @@ TEST(WeeklyModel, MedicalCreditOfThePeriod) {
         p.s.MedAidBeneficiaries = static_cast<Integer>(c.members);
         ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
         EXPECT_EQ(p.s.MedicalCredit, c.credit) << c.k->periodsPerYear << " " << c.age << " " << c.members;
-        EXPECT_EQ(p.r.taxCredit, c.credit);
+        EXPECT_EQ(p.r.TaxCredit, c.credit);
     }
 }
 
@@ -140,8 +140,8 @@ TEST(WeeklyModel, RebateAndSeniorRules) {
         const double taxable = c.senior ? 9500 : 11000;
         EXPECT_EQ(p.m.AnnualTaxable, 26 * taxable) << c.age;
         EXPECT_EQ(p.s.MedAidBeneficiaries, c.senior ? 0 : 3);
-        EXPECT_EQ(p.r.medAidDeduction, c.senior ? 1500 : 0);
-        EXPECT_EQ(p.r.skillsLevy, (c.senior ? 10000 : 11000) * 1.0 / 100);
+        EXPECT_EQ(p.r.MedAidDeduction, c.senior ? 1500 : 0);
+        EXPECT_EQ(p.r.SkillsLevy, (c.senior ? 10000 : 11000) * 1.0 / 100);
     }
 }
 
@@ -160,16 +160,16 @@ TEST(WeeklyModel, UifCeiling) {
         Period p(*c.k);
         p.s.Salary = c.salary;
         ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-        EXPECT_EQ(p.r.employeeUif, c.uif) << c.salary;
-        EXPECT_EQ(p.r.employerUif, c.uif) << c.salary;
-        EXPECT_EQ(p.r.skillsLevy, c.salary * 1 / 100) << "the levy is on the uncapped base";
+        EXPECT_EQ(p.r.EmployeeUIFAmount, c.uif) << c.salary;
+        EXPECT_EQ(p.r.EmployerUIFAmount, c.uif) << c.salary;
+        EXPECT_EQ(p.r.SkillsLevy, c.salary * 1 / 100) << "the levy is on the uncapped base";
     }
     // A limit saved on the Setup panel caps the weekly UIF at that limit x 12 / 52.
     Period p(kWeeklyConstants);
     p.setup.UIFLimit = 13000;
     p.s.Salary = 5000;
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-    EXPECT_EQ(p.r.employeeUif, 13000.0 * 12 / 52 * 1 / 100);
+    EXPECT_EQ(p.r.EmployeeUIFAmount, 13000.0 * 12 / 52 * 1 / 100);
 }
 
 TEST(WeeklyModel, PartPeriodIsScaledUpThenDown) {
@@ -181,7 +181,7 @@ TEST(WeeklyModel, PartPeriodIsScaledUpThenDown) {
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
     EXPECT_EQ(p.m.AnnualTaxable, 260000);  // as if earned in half the time
     EXPECT_DOUBLE_EQ(p.s.PeriodTax, (53471.0 - 12080) / 26 * 5 / 10);
-    EXPECT_EQ(FormatDisplay(p.r.periodTax, 2), "795.98");
+    EXPECT_EQ(FormatDisplay(p.r.TaxLiability, 2), "795.98");
 }
 
 TEST(WeeklyModel, BonusAgainstAnExcessRebate) {
@@ -212,7 +212,7 @@ TEST(WeeklyModel, LevyNeverBelowZeroAndTotalNeverBelowZero) {
     p.s.Salary = 1000;
     p.s.PensionContrib = 3000;
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
-    EXPECT_EQ(p.r.skillsLevy, 0);
+    EXPECT_EQ(p.r.SkillsLevy, 0);
     EXPECT_EQ(p.s.PeriodTax, 0);
 
     // A credit above the tax: "Total tax deduction" is 0, the credit still shows.
@@ -224,8 +224,8 @@ TEST(WeeklyModel, LevyNeverBelowZeroAndTotalNeverBelowZero) {
     ASSERT_EQ(q.calculate(), PeriodStatus::Completed);
     EXPECT_GT(q.s.PeriodTax, 0);
     EXPECT_LT(q.s.PeriodTax, 60.5);
-    EXPECT_EQ(q.r.taxCredit, 60.5);
-    EXPECT_EQ(q.r.totalTaxDeduction, 0);
+    EXPECT_EQ(q.r.TaxCredit, 60.5);
+    EXPECT_EQ(q.r.TotalTax, 0);
 }
 
 TEST(WeeklyModel, TravelAllowanceAtTheInclusionRate) {
@@ -236,8 +236,8 @@ TEST(WeeklyModel, TravelAllowanceAtTheInclusionRate) {
     ASSERT_EQ(p.calculate(), PeriodStatus::Completed);
     EXPECT_EQ(p.s.TaxableTravelAllowance, 200);
     EXPECT_EQ(p.m.AnnualTaxable, 26 * 700.0);      // commission is taxed
-    EXPECT_EQ(p.r.employeeUif, 200 * 1.0 / 100);       // but is no UIF remuneration
-    EXPECT_EQ(p.r.skillsLevy, 700 * 1.0 / 100);       // and is part of the levy's base
+    EXPECT_EQ(p.r.EmployeeUIFAmount, 200 * 1.0 / 100);       // but is no UIF remuneration
+    EXPECT_EQ(p.r.SkillsLevy, 700 * 1.0 / 100);       // and is part of the levy's base
 }
 
 // The calculation needs no program-wide values; on them it leaves the tax table on the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vehicle/model/travelallowance.h"
+
 namespace gravon {
 namespace {
 
@@ -46,21 +48,29 @@ TEST(VehicleCostScale, EveryBandEdge) {
     }
 }
 
-TEST(VehicleCostScale, LookupWritesOnlyTheBandsThreeFigures) {
+// What the program prices with the scale: the deemed-cost method takes the band of the
+// vehicle's value (its fixed cost a year and its fuel and maintenance rates, these in
+// cents a km) and leaves the actual-cost method's figures and the inputs alone.
+TEST(VehicleCostScale, DeemedCostTakesTheBandsThreeFigures) {
     Module1 m;
     InitGlobals(m);
     m.AllowanceInput.VehicleValue = 480001;
-    m.AllowanceResult.TotalKm = 12345;
-    m.AllowanceResult.FixedCostRate = 7;
-    LookupVehicleCostScale(m);
-    AllowanceResultRecord expected;
-    expected.TotalKm = 12345;
-    expected.FixedCostRate = 7;
-    expected.FixedCostPerYear = 118078;
-    expected.FuelRate = 1.477;
-    expected.MaintenanceRate = 0.705;
-    EXPECT_EQ(m.AllowanceResult, expected);
-    EXPECT_EQ(m.AllowanceInput.VehicleValue, 480001);
+    m.AllowanceInput.ClosingKm = 40000;
+    m.AllowanceInput.OpeningKm = 10000;
+    m.AllowanceInput.RecordedBusinessKm = 18000;
+    m.AllowanceResult.TotalCost = 12345;
+    m.AllowanceResult.PrivateUseCost = 7;
+    const AllowanceInputRecord input = m.AllowanceInput;
+    CalcAllowance(m, TaxYear2014().firstDay, TaxYear2014().lastDay);
+    const AllowanceResultRecord& r = m.AllowanceResult;
+    EXPECT_EQ(r.FixedCostPerYear, 118078);
+    EXPECT_NEAR(r.FuelRate, 147.7, 1e-9);
+    EXPECT_NEAR(r.MaintenanceRate, 70.5, 1e-9);
+    EXPECT_EQ(r.TotalCost, 12345);
+    EXPECT_EQ(r.PrivateUseCost, 7);
+    AllowanceInputRecord expected = input;
+    expected.PeriodDays = 365;
+    EXPECT_EQ(m.AllowanceInput, expected);
 }
 
 }  // namespace

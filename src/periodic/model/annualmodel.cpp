@@ -67,35 +67,19 @@ AnnualTaxWork AnnualTaxOf(const AnnualValues& v, double inclusionRate) {
     return w;
 }
 
-namespace {
-
-void TakeTax(AnnualValues& v, const AnnualTaxWork& w) {
+void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
+    const AnnualTaxWork w = AnnualTaxOf(v, s.TAIncRate8020);
     v.PeriodTax = w.PeriodTax;
     v.PayeTax = v.PeriodTax;
     v.SiteTax = 0;
-}
-
-}  // namespace
-
-void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s) {
-    const AnnualTaxWork w = AnnualTaxOf(v, s.TAIncRate8020);
-    TakeTax(v, w);
     AnnualTaxOn(m, w.AnnualIncome);
 }
 
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s) {
-    const AnnualResults r = CalculateAnnual(v, s);
-    AnnualTaxOn(m, r.AnnualIncome);
-    return r;
-}
-
-AnnualResults CalculateAnnual(AnnualValues& v, const SetupValues& s) {
     AnnualResults r;
     r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
-    r.clearedMonths = AnnualMedicalCredit(v);
-    const AnnualTaxWork w = AnnualTaxOf(v, s.TAIncRate8020);
-    TakeTax(v, w);
-    r.AnnualIncome = w.AnnualIncome;
+    r.ClearedMonths = AnnualMedicalCredit(v);
+    CalcTax(m, v, s);
     r.TaxLiability = v.PeriodTax;
     r.TaxCredit = v.MedicalCredit;
     r.TotalTax = TotalTaxDeduction(v.PeriodTax, v.MedicalCredit);

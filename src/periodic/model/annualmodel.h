@@ -68,7 +68,7 @@ AnnualTaxWork AnnualTaxOf(const AnnualValues& v, double inclusionRate);
 
 // The tax procedure on the program-wide values: PeriodTax and PayeTax from AnnualTaxOf,
 // SiteTax 0; leaves AnnualTaxable at the annualised income without the bonus and
-// AnnualTax at its tax.
+// AnnualTax at its tax. Only the calculation (CalculateAnnual) runs it.
 void CalcTax(Module1& m, AnnualValues& v, const SetupValues& s);
 
 // The outcome of one calculation.
@@ -78,13 +78,11 @@ struct AnnualResults {
     double TaxCredit = 0;        // MedicalCredit
     double TotalTax = 0;         // PeriodTax - credit, not below 0
     double Paye = 0;             // PayeTax - credit, not below 0
-    std::array<bool, 13> clearedMonths{};  // months the credit step set to 0
-    double AnnualIncome = 0;     // the annualised income without the bonus
+    std::array<bool, 13> ClearedMonths{};  // months the credit step set to 0
 };
 
-// One calculation: the credit, the tax and the results.
-AnnualResults CalculateAnnual(AnnualValues& v, const SetupValues& s);
-// The same, leaving the program-wide values as CalcTax does.
+// The click of "&Calculate": the credit, CalcTax (which leaves the program-wide values on
+// the annualised income without the bonus) and the results.
 AnnualResults CalculateAnnual(Module1& m, AnnualValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -34,22 +34,14 @@ void CalcTax(Module1& m, DailyValues& v, const SetupValues& s) {
 }
 
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s) {
-    const DailyResults r = CalculateDaily(v, s);
-    AnnualTaxOn(m, r.AnnualIncome);
-    return r;
-}
-
-DailyResults CalculateDaily(DailyValues& v, const SetupValues& s) {
     DailyResults r;
     r.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     if (IsSeniorAge(v.EmployeeAge)) {
-        r.clearMembers = true;
+        r.ClearMembers = true;
         v.MedAidMembers = 0;
     }
     v.MedicalCredit = DailyCredit(v);
-    const DailyTaxWork w = DailyTaxOf(v, s.TAIncRate8020);
-    v.DayTax = w.DayTax;
-    r.AnnualIncome = w.AnnualIncome;
+    CalcTax(m, v, s);
 
     const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,
                                                 v.TravelAllowance, s.TAIncRate8020, v.EmployerMedAid);

@@ -44,25 +44,25 @@ struct DailyTaxWork {
 DailyTaxWork DailyTaxOf(const DailyValues& v, double inclusionRate);
 
 // The tax procedure on the program-wide values: DayTax from DailyTaxOf, and AnnualTaxable
-// and AnnualTax left at the annual income without the bonus and its tax.
+// and AnnualTax left at the annual income without the bonus and its tax. Only the
+// calculation (CalculateDaily) runs it.
 void CalcTax(Module1& m, DailyValues& v, const SetupValues& s);
 
 // The outcome of one calculation.
 struct DailyResults {
     double MedAidDeduction = 0;    // 0 under 65, both contributions from 65
-    bool clearMembers = false;     // from 65: the member count was set to 0
+    bool ClearMembers = false;     // from 65: the member count was set to 0
     double EmployeeUIFAmount = 0;
     double EmployerUIFAmount = 0;
     double SkillsLevy = 0;         // never below 0
     double TaxLiability = 0;       // DayTax
     double TaxCredit = 0;          // MedicalCredit
     double TotalTax = 0;           // DayTax - credit, not below 0
-    double AnnualIncome = 0;       // the annual income without the bonus the tax was worked on
 };
 
-// One calculation of the day. Sets MedAidMembers (0 from 65), MedicalCredit and DayTax.
-DailyResults CalculateDaily(DailyValues& v, const SetupValues& s);
-// The same, leaving the program-wide values as CalcTax does.
+// The click of "&Calculate" for the day: sets MedAidMembers (0 from 65) and MedicalCredit,
+// runs CalcTax (which leaves the program-wide values on the annual income without the
+// bonus) and works out UIF and the skills levy.
 DailyResults CalculateDaily(Module1& m, DailyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -72,29 +72,20 @@ MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s) {
 }
 
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s) {
-    const MonthlyOutcome out = CalculateMonthly(v, s);
-    if (out.check == MonthlyPeriodCheck::Passed) AnnualTaxOn(m, out.results.AnnualIncome);
-    return out;
-}
-
-MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s) {
     MonthlyOutcome out;
     out.MedAidDeduction = MedAidDeductionFor(v.EmployeeAge, v.EmployerMedAid, v.EmployeeMedAid);
     v.MedAidDeduction = out.MedAidDeduction;
-    out.check = CheckMonthlyPeriod(v.StartDate, v.EndDate);
-    if (out.check != MonthlyPeriodCheck::Passed) return out;
+    out.Check = CheckMonthlyPeriod(v.StartDate, v.EndDate);
+    if (out.Check != MonthlyPeriodCheck::Passed) return out;
 
     if (IsSeniorAge(v.EmployeeAge)) {
-        out.clearMembers = true;
+        out.ClearMembers = true;
         v.MedAidMembers = 0;
     }
     v.MedicalCredit = MonthlyCredit(v);
-    const MonthlyTaxWork w = MonthlyTaxOf(v, s.TAIncRate8020);
-    v.TaxableTravel = w.TaxableTravel;
-    v.MonthTax = w.MonthTax;
+    CalcTax(m, v, s);
 
-    MonthlyResults& r = out.results;
-    r.AnnualIncome = w.AnnualIncome;
+    MonthlyResults& r = out.Results;
     r.TaxableTravelWhole = RoundHalfEven(v.TaxableTravel);
     r.TaxLiability = v.MonthTax;
     const double remuneration = UifRemuneration(v.EmployeeAge, v.Salary, v.BonusAmount,

@@ -67,7 +67,8 @@ MonthlyTaxWork MonthlyTaxOf(const MonthlyValues& v, double inclusionRate);
 
 // The tax procedure on the program-wide values: TaxableTravel and MonthTax from
 // MonthlyTaxOf; leaves AnnualTaxable at the annualised income without the bonus and
-// AnnualTax at its tax.
+// AnnualTax at its tax. Only the calculation (CalculateMonthly) runs it, once the checks
+// have passed.
 MonthlyTaxWork CalcTax(Module1& m, MonthlyValues& v, const SetupValues& s);
 
 // The results of a calculation that passed the checks.
@@ -79,22 +80,21 @@ struct MonthlyResults {
     double TaxLiability = 0;        // MonthTax
     double TaxCredit = 0;           // MedicalCredit
     double TotalTax = 0;            // MonthTax - MedicalCredit, not below 0
-    double AnnualIncome = 0;        // the annualised income without the bonus
 };
 
 // One calculation on the working values.
 struct MonthlyOutcome {
     double MedAidDeduction = 0;  // worked out before the checks
-    MonthlyPeriodCheck check = MonthlyPeriodCheck::Passed;  // anything else stops the run
-    bool clearMembers = false;   // from 65: the member count was set to 0
-    MonthlyResults results;      // only when check is Passed
+    MonthlyPeriodCheck Check = MonthlyPeriodCheck::Passed;  // anything else stops the run
+    bool ClearMembers = false;   // from 65: the member count was set to 0
+    MonthlyResults Results;      // only when Check is Passed
 };
 
-// One calculation: the medical aid deduction, the checks, the credit, the tax and the
-// results. On a failed check only MedAidDeduction changes; otherwise
-// MedAidDeduction, MedAidMembers (0 from 65), MedicalCredit, TaxableTravel and MonthTax.
-MonthlyOutcome CalculateMonthly(MonthlyValues& v, const SetupValues& s);
-// The same, leaving the program-wide values as CalcTax does when the checks pass.
+// The click of "&Calculate": the medical aid deduction, the checks, the credit, CalcTax
+// and the results. On a failed check only MedAidDeduction changes, and the program-wide
+// values are left alone; otherwise MedAidDeduction, MedAidMembers (0 from 65),
+// MedicalCredit, TaxableTravel and MonthTax, and the program-wide values as CalcTax
+// leaves them.
 MonthlyOutcome CalculateMonthly(Module1& m, MonthlyValues& v, const SetupValues& s);
 
 }  // namespace gravon::periodic

@@ -60,10 +60,4 @@ double AnnualTaxOn(Module1& m, double annualTaxable) {
     return m.AnnualTax;
 }
 
-InclusionOption InclusionOptionFor(double rate) {
-    if (rate == kYear.inclusion.usual) return InclusionOption::Rate80;
-    if (rate == kYear.inclusion.reduced) return InclusionOption::Rate20;
-    return InclusionOption::None;
-}
-
 }  // namespace gravon::periodic

@@ -71,10 +71,4 @@ double AnnualTaxOn(double annualTaxable);
 // TaxTableLookup, returns AnnualTax.
 double AnnualTaxOn(Module1& m, double annualTaxable);
 
-// Which of the year's two travel allowance inclusion rates a stored rate is: exactly its
-// usual share (0.8) or exactly its reduced share (0.2); any other rate is neither, and is
-// still the rate used.
-enum class InclusionOption { None, Rate80, Rate20 };
-InclusionOption InclusionOptionFor(double rate);
-
 }  // namespace gravon::periodic

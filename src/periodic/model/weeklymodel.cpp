@@ -50,7 +50,7 @@ double PeriodMedicalCredit(const PeriodConstants& k, const PeriodState& s) {
 PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup, PeriodState& s,
                              PeriodResults& results) {
     const bool senior = IsSeniorAge(s.Age);
-    results.medAidDeduction = MedAidDeductionFor(s.Age, s.EmployerMedAid, s.EmployeeMedAid);
+    results.MedAidDeduction = MedAidDeductionFor(s.Age, s.EmployerMedAid, s.EmployeeMedAid);
 
     if (s.ThisDays > s.NormalDays) return PeriodStatus::TooManyDays;
     if (s.ThisDays == 0) return PeriodStatus::NoDaysWorked;
@@ -59,21 +59,21 @@ PeriodStatus CalculatePeriod(const PeriodConstants& k, const SetupValues& setup,
     s.MedicalCredit = PeriodMedicalCredit(k, s);
 
     CalcTax(k, setup, s);
-    results.taxDeduction = s.TaxDeduction;
+    results.TaxDeduction = s.TaxDeduction;
 
     const double base = UifRemuneration(s.Age, s.Salary, s.Bonus, s.TravelAllowance, setup.TAIncRate8020,
                                         s.EmployerMedAid);
-    results.periodTax = s.PeriodTax;
+    results.TaxLiability = s.PeriodTax;
 
     const double uifBase = UifBase(base, PeriodUifCeiling(setup.UIFLimit, k.periodsPerYear));
-    results.employeeUif = uifBase * setup.EmployeeUIF / 100;
-    results.employerUif = uifBase * setup.EmployerUIF / 100;
+    results.EmployeeUIFAmount = uifBase * setup.EmployeeUIF / 100;
+    results.EmployerUIFAmount = uifBase * setup.EmployerUIF / 100;
 
     // On the uncapped base; contributions above the rest of it give no negative levy.
-    results.skillsLevy = NotBelowZero(SkillsLevyBase(base, s.PensionContrib, s.RAContrib, s.Commission) * setup.SkillLevy / 100);
+    results.SkillsLevy = NotBelowZero(SkillsLevyBase(base, s.PensionContrib, s.RAContrib, s.Commission) * setup.SkillLevy / 100);
 
-    results.taxCredit = s.MedicalCredit;
-    results.totalTaxDeduction = TotalTaxDeduction(s.PeriodTax, s.MedicalCredit);
+    results.TaxCredit = s.MedicalCredit;
+    results.TotalTax = TotalTaxDeduction(s.PeriodTax, s.MedicalCredit);
     return PeriodStatus::Completed;
 }
 

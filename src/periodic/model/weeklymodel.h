@@ -57,14 +57,14 @@ PeriodState OpeningPeriodState(const PeriodConstants& k);
 // What a calculation gives besides the state (the UIF and skills levy amounts exist only
 // here and in what the window shows).
 struct PeriodResults {
-    double medAidDeduction = 0;    // medical aid contribution deduction (from 65)
-    double employeeUif = 0;
-    double employerUif = 0;
-    double skillsLevy = 0;         // not below 0
-    double periodTax = 0;          // PeriodTax
-    double taxCredit = 0;          // MedicalCredit
-    double totalTaxDeduction = 0;  // PeriodTax - MedicalCredit, not below 0
-    double taxDeduction = 0;       // TaxDeduction
+    double MedAidDeduction = 0;    // medical aid contribution deduction (from 65)
+    double EmployeeUIFAmount = 0;
+    double EmployerUIFAmount = 0;
+    double SkillsLevy = 0;         // not below 0
+    double TaxLiability = 0;       // PeriodTax
+    double TaxCredit = 0;          // MedicalCredit
+    double TotalTax = 0;           // PeriodTax - MedicalCredit, not below 0
+    double TaxDeduction = 0;       // the state's TaxDeduction, a copy of PeriodTax
 
     bool operator==(const PeriodResults&) const = default;
 };

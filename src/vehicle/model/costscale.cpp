@@ -11,11 +11,4 @@ const VehicleCostBand& FindVehicleCostBand(double vehicleValue) {
     return scale.back();  // only a NaN value gets here
 }
 
-void LookupVehicleCostScale(Module1& m) {
-    const VehicleCostBand& band = FindVehicleCostBand(m.AllowanceInput.VehicleValue);
-    m.AllowanceResult.FixedCostPerYear = band.fixedCost;
-    m.AllowanceResult.FuelRate = band.fuelRate;
-    m.AllowanceResult.MaintenanceRate = band.maintenanceRate;
-}
-
 }  // namespace gravon

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "taxyear/module1.h"
 #include "taxyear/taxyear2014.h"
 
 namespace gravon {
@@ -20,9 +19,5 @@ const std::array<VehicleCostBand, kVehicleCostBands>& VehicleCostScale();
 // The band a vehicle value (rand) falls in: 0 and negative values in band 1, anything
 // above the eighth band's bound in band 9.
 const VehicleCostBand& FindVehicleCostBand(double vehicleValue);
-
-// The band of AllowanceInput.VehicleValue into AllowanceResult's FixedCostPerYear,
-// FuelRate and MaintenanceRate (rand a year, rand per km). Nothing else changes.
-void LookupVehicleCostScale(Module1& m);
 
 }  // namespace gravon
