@@ -15,6 +15,7 @@
 // Places are twips; a width or height of 0 takes the form's default (FormLayout).
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -156,6 +157,23 @@ struct Field {
     Shade shade = Shade::Plain;       // a frame's background
     std::optional<double> initial;    // a number box's first value, written once bound
 };
+
+// True when every field of a table that stands `in` a frame names a frame made before it
+// in the same table, as the builder needs (it ends the program on one that does not). A
+// constant table can be checked at compile time:
+//   static_assert(FieldsStandInEarlierFrames(kCompCarFields));
+template <class Fields>
+constexpr bool FieldsStandInEarlierFrames(const Fields& fields) {
+    const auto first = std::begin(fields), last = std::end(fields);
+    for (auto f = first; f != last; ++f) {
+        if (!f->in) continue;
+        bool made = false;
+        for (auto frame = first; frame != f && !made; ++frame)
+            made = frame->kind == FieldKind::Frame && frame->name && std::string_view(frame->name) == f->in;
+        if (!made) return false;
+    }
+    return true;
+}
 
 // The field of a table with this name, or null.
 template <class Bound>

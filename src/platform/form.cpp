@@ -7,12 +7,49 @@
 
 namespace gravon {
 
-QWidget* FormControls::control(std::string_view name) const {
-    return byName_.value(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+namespace {
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "frmLoans", or "frmLoans/fraPrint" for a panel's controls.
+QString WhereOf(const QWidget* root) {
+    const auto nameOf = [](const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    const QWidget* window = ContainingWindow(root);
+    if (!window || window == root) return nameOf(root);
+    return nameOf(window) + QLatin1Char('/') + nameOf(root);
+}
+
+}  // namespace
+
+FormControls::FormControls(const QWidget* root) : where_(WhereOf(root)) {}
+
+QWidget* FormControls::control(std::string_view name) const { return byName_.value(FromView(name)); }
+
+void FormControls::misnamed(std::string_view name, const char* wanted, const QWidget* found) const {
+    if (!found)
+        qFatal("%s: its table made no control named \"%s\" (a %s was asked for)", qUtf8Printable(where_),
+               qUtf8Printable(FromView(name)), wanted);
+    qFatal("%s: the control \"%s\" is a %s, not a %s", qUtf8Printable(where_), qUtf8Printable(FromView(name)),
+           found->metaObject()->className(), wanted);
+}
+
+void FormControls::misbuilt(const char* field, const QString& fault) const {
+    qFatal("%s: the field \"%s\" %s", qUtf8Printable(where_), field ? field : "", qUtf8Printable(fault));
+}
+
+Frame* FormControls::frameFor(const char* field, const char* frame) const {
+    auto* made = qobject_cast<Frame*>(control(frame));
+    if (!made)
+        misbuilt(field, QStringLiteral("stands in \"%1\", which is no frame made before it in its table")
+                            .arg(QString::fromLatin1(frame)));
+    return made;
 }
 
 QList<QWidget*> FormControls::in(std::string_view frame) const {
-    const QString wanted = QString::fromUtf8(frame.data(), static_cast<qsizetype>(frame.size()));
+    const QString wanted = FromView(frame);
+    get<Frame>(frame);  // a frame that is not there is a fault
     QList<QWidget*> found;
     for (qsizetype i = 0; i < order_.size(); ++i)
         if (frameOf_[i] == wanted) found << order_[i];
@@ -20,7 +57,8 @@ QList<QWidget*> FormControls::in(std::string_view frame) const {
 }
 
 QList<QWidget*> FormControls::beside(std::string_view field) const {
-    return beside_.value(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
+    get<QWidget>(field);  // so is a field
+    return beside_.value(FromView(field));
 }
 
 void FormControls::addBeside(QWidget* label, const char* field, const char* in) {
@@ -47,102 +85,61 @@ QColor ShadeColour(Shade shade, const QWidget* on) {
     return on->palette().color(QPalette::Window);
 }
 
-QString NameOr(const char* name, const char* prefix, const char* box) {
-    return name ? QString::fromLatin1(name) : QString::fromLatin1(prefix) + QString::fromLatin1(box);
-}
-
-// A label beside a box on the box's row.
-void MakeBeside(QWidget* parent, FormControls& built, const FieldShape& f, const Beside& label, const char* prefix,
-                int left, int width, int height) {
-    auto* made = new Label(parent, NameOr(label.name, prefix, f.name), QString::fromUtf8(label.text));
-    PlaceTwips(made, left, f.place.top, width, height);
-    if (f.hidden) made->hide();
-    built.addBeside(made, f.name, f.in);
-}
-
-void ApplyLeave(NumBox* box, const FieldShape& f) {
-    switch (f.leave) {
-    case LeaveRule::Nothing: break;
-    case LeaveRule::ZeroWhenReadsZero: ZeroWhenReadsZeroOnLeaving(box); break;
-    case LeaveRule::BlankToZero: BlankToZeroOnLeaving(box); break;
-    case LeaveRule::ShowInFormat: FormatOnLeaving(box); break;
-    }
-    if (f.message)
-        MessageOnRejection(box, QString::fromUtf8(f.message), QString::fromUtf8(f.title ? f.title : ""), f.beforeMessage);
-}
-
 }  // namespace
 
-QWidget* MakeField(QWidget* root, FormControls& built, const FieldShape& f, const FormLayout& layout) {
-    QWidget* parent = root;
-    if (f.in) {
-        parent = built.get<Frame>(f.in);
-        if (!parent) parent = root;
-    }
-    const QString name = QString::fromLatin1(f.name ? f.name : "");
-    const bool box = f.kind == FieldKind::Number || f.kind == FieldKind::Result;
-    const int height = f.place.height ? f.place.height : layout.rowHeight;
-    int left = f.place.left;
-    if (!left && box) left = f.kind == FieldKind::Result && layout.resultLeft ? layout.resultLeft : layout.boxLeft;
-    const int width = f.place.width ? f.place.width : layout.boxWidth;
+void MakeBeside(QWidget* parent, FormControls& built, const char* field, const char* in, bool hidden,
+                const Beside& label, const char* prefix, const QRect& twips) {
+    const QString name = label.name ? QString::fromLatin1(label.name)
+                                    : QString::fromLatin1(prefix) + QString::fromLatin1(field ? field : "");
+    auto* made = new Label(parent, name, QString::fromUtf8(label.text));
+    PlaceTwips(made, twips.x(), twips.y(), twips.width(), twips.height());
+    if (hidden) made->hide();
+    built.addBeside(made, field, in);
+}
 
-    if (f.caption.text) {
-        const int captionLeft = f.caption.left ? f.caption.left : layout.caption.left;
-        const int captionWidth = f.caption.width ? f.caption.width : layout.caption.width;
-        MakeBeside(parent, built, f, f.caption, "lbl_", captionLeft, captionWidth, height);
-    }
-    if (f.lead.text) {
-        const int leadLeft = f.lead.left ? f.lead.left : layout.lead.left;
-        const int leadWidth = f.lead.width ? f.lead.width : layout.lead.width ? layout.lead.width : left - leadLeft;
-        MakeBeside(parent, built, f, f.lead, layout.leadPrefix, leadLeft, leadWidth, height);
-    }
-
-    QWidget* made = nullptr;
-    const QString text = QString::fromUtf8(f.text ? f.text : "");
-    switch (f.kind) {
+QWidget* MakeControl(QWidget* parent, FieldKind kind, const QString& name, const QString& text, Digits digits,
+                     const BoxFormat& format, Shade shade, int lineTwips) {
+    switch (kind) {
     case FieldKind::Number:
     case FieldKind::Result: {
-        auto* number = new NumBox(parent, name, f.digits == Digits::Whole ? NumBox::Kind::Whole : NumBox::Kind::Double);
-        if (f.kind == FieldKind::Result) {
-            BoxFormat shown = Unbounded(f.format);
-            MakeResult(number, shown);
-        } else {
-            ApplyFormat(number, f.format);
-            ApplyLeave(number, f);
-        }
-        made = number;
-        break;
+        auto* number = new NumBox(parent, name, digits == Digits::Whole ? NumBox::Kind::Whole : NumBox::Kind::Double);
+        if (kind == FieldKind::Result)
+            MakeResult(number, Unbounded(format));
+        else
+            ApplyFormat(number, format);
+        return number;
     }
-    case FieldKind::Text: made = new TextBox(parent, name); break;
-    case FieldKind::Date: made = new DateBox(parent, name); break;
-    case FieldKind::Check: made = new CheckBox(parent, name, text); break;
-    case FieldKind::Option: made = new OptionButton(parent, name, text); break;
-    case FieldKind::Button: made = new Button(parent, name, text); break;
-    case FieldKind::Label: made = new Label(parent, name, text); break;
+    case FieldKind::Text: return new TextBox(parent, name);
+    case FieldKind::Date: return new DateBox(parent, name);
+    case FieldKind::Check: return new CheckBox(parent, name, text);
+    case FieldKind::Option: return new OptionButton(parent, name, text);
+    case FieldKind::Button: return new Button(parent, name, text);
+    case FieldKind::Label: return new Label(parent, name, text);
     case FieldKind::Line: {
         auto* line = new QFrame(parent);
         line->setObjectName(name);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(std::max(1, Twips(f.place.height)));
-        made = line;
-        break;
+        line->setLineWidth(std::max(1, Twips(lineTwips)));
+        return line;
     }
-    case FieldKind::Frame: made = new Frame(parent, name, text, ShadeColour(f.shade, parent)); break;
-    case FieldKind::Spinner: made = new Spinner(parent, name); break;
+    case FieldKind::Frame: return new Frame(parent, name, text, ShadeColour(shade, parent));
+    case FieldKind::Spinner: return new Spinner(parent, name);
     }
-    const int madeHeight = f.kind == FieldKind::Line ? std::max(f.place.height, 30) : height;
-    PlaceTwips(made, left, f.place.top, width, madeHeight);
-    if (f.tab >= 0) SetTabColumn(made, f.tab);
-    if (f.hidden) made->hide();
-    built.add(made, f.in);
+    qFatal("a field of no kind the builder knows: \"%s\"", qUtf8Printable(name));
+}
 
-    if (f.unit.text) {
-        const int unitLeft = f.unit.left ? f.unit.left : layout.unit.left ? layout.unit.left : left + width + layout.unitGap;
-        const int unitWidth = f.unit.width ? f.unit.width : layout.unit.width;
-        MakeBeside(parent, built, f, f.unit, "lblUnit_", unitLeft, unitWidth, height);
+void ApplyLeave(NumBox* box, LeaveRule leave, const char* message, const char* title,
+                std::function<void()> beforeMessage) {
+    switch (leave) {
+    case LeaveRule::Nothing: break;
+    case LeaveRule::ZeroWhenReadsZero: ZeroWhenReadsZeroOnLeaving(box); break;
+    case LeaveRule::BlankToZero: BlankToZeroOnLeaving(box); break;
+    case LeaveRule::ShowInFormat: FormatOnLeaving(box); break;
     }
-    return made;
+    if (message)
+        MessageOnRejection(box, QString::fromUtf8(message), QString::fromUtf8(title ? title : ""),
+                           std::move(beforeMessage));
 }
 
 void OnChange(QWidget* control, QObject* context, std::function<void(QWidget*)> store) {

@@ -15,12 +15,20 @@
 // date; so what a control shows is what the next calculation uses.
 // A field standing `in` a frame is made on that frame, which must come earlier in the
 // table; its place is relative to the frame.
+//
+// A name that is not there is a fault of the window's code, never a null that travels
+// on: a field standing in a frame the table has not made, a control asked for by a name
+// or a type it does not have. Each ends the program at once, in every build, with a
+// message naming the window (and panel) and the name. A constant table can be checked
+// at compile time as well (FieldsStandInEarlierFrames, platform/field.h).
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <span>
@@ -57,30 +65,46 @@ private:
 // The controls of a built form, by object name.
 class FormControls {
 public:
-    // The control of that name, or null.
+    // An empty set (a window's member before its form is built).
+    FormControls() = default;
+    // The controls built on `root` (a window, or a panel of one), which names them in a
+    // fault of the window's code.
+    explicit FormControls(const QWidget* root);
+
+    // The control of that name, or null: for a window that asks whether its table made it.
     QWidget* control(std::string_view name) const;
-    // The control of that name as a T; a name that is not there, or a control of another
-    // type, is a fault of the window's code and asserts.
+    // The control of that name as a T. A name that is not there, or a control of another
+    // type, is a fault of the window's code: it ends the program at once, in every build,
+    // with a message naming the window and the name.
     template <class T>
     T* get(std::string_view name) const {
-        T* found = qobject_cast<T*>(control(name));
-        Q_ASSERT_X(found, "FormControls::get", "no control of that name and type");
-        return found;
+        QWidget* found = control(name);
+        if (T* wanted = qobject_cast<T*>(found)) return wanted;
+        misnamed(name, T::staticMetaObject.className(), found);
     }
     NumBox* box(std::string_view name) const { return get<NumBox>(name); }
 
     // Every control made, in table order (caption and unit labels included).
     const QList<QWidget*>& all() const { return order_; }
-    // The controls made for the fields that stand in the frame `frame`, in table order.
+    // The controls made for the fields that stand in the frame `frame`, in table order
+    // (a frame that is not there is a fault, as in get).
     QList<QWidget*> in(std::string_view frame) const;
     // The labels made beside the field `field`'s control (caption, lead, unit), whatever
-    // their names.
+    // their names (a field that is not there is a fault, as in get).
     QList<QWidget*> beside(std::string_view field) const;
 
     void add(QWidget* control, const char* in);
     void addBeside(QWidget* label, const char* field, const char* in);
+    // The frame made earlier in the table that the field `field` stands in; a name of no
+    // such frame is a fault of the table and ends the program as get does.
+    Frame* frameFor(const char* field, const char* frame) const;
+    // End the program for a fault of the table `field` belongs to.
+    [[noreturn]] void misbuilt(const char* field, const QString& fault) const;
 
 private:
+    [[noreturn]] void misnamed(std::string_view name, const char* wanted, const QWidget* found) const;
+
+    QString where_;  // the window, and the panel the controls were built on
     QHash<QString, QList<QWidget*>> beside_;
     QHash<QString, QWidget*> byName_;
     QList<QWidget*> order_;
@@ -89,42 +113,55 @@ private:
 
 namespace detail {
 
-// What a field makes, apart from its binding.
-struct FieldShape {
-    FieldKind kind;
-    const char* name;
-    FieldPlace place;
-    const char* text;
-    Beside caption, lead, unit;
-    Digits digits;
-    BoxFormat format;
-    LeaveRule leave;
-    const char* message;
-    const char* title;
-    const char* in;
-    int tab;
-    bool hidden;
-    Shade shade;
-    std::function<void()> beforeMessage;  // the field's `noted`, bound to the record
-};
-
-// A field's shape; its `noted` bound to `record`, which a field that notes its message
-// needs.
-template <class Bound>
-FieldShape ShapeOf(const Field<Bound>& f, Bound* record = nullptr) {
-    FieldShape shape{f.kind, f.name, f.place, f.text, f.caption, f.lead, f.unit, f.digits, f.format,
-                     f.leave, f.message, f.title, f.in, f.tab, f.hidden, f.shade, {}};
-    Q_ASSERT_X(!f.noted || record, "ShapeOf", "a field that notes its message needs a bound record");
-    if (f.noted && record)
-        shape.beforeMessage = [noted = f.noted, record, message = f.message, title = f.title] {
-            noted(*record, message, title);
-        };
-    return shape;
-}
+// A label beside a box on the box's row.
+void MakeBeside(QWidget* parent, FormControls& built, const char* field, const char* in, bool hidden,
+                const Beside& label, const char* prefix, const QRect& twips);
+// The control of a field's kind, not yet placed.
+QWidget* MakeControl(QWidget* parent, FieldKind kind, const QString& name, const QString& text, Digits digits,
+                     const BoxFormat& format, Shade shade, int lineTwips);
+// An input box's leave rule and its bound message; `beforeMessage` runs just before it.
+void ApplyLeave(NumBox* box, LeaveRule leave, const char* message, const char* title,
+                std::function<void()> beforeMessage);
 
 // Make the field's control and its labels on `root` (or its frame), add them to `built`;
-// returns the control.
-QWidget* MakeField(QWidget* root, FormControls& built, const FieldShape& shape, const FormLayout& layout);
+// returns the control. `beforeMessage` is its `noted`, bound to the record.
+template <class Bound>
+QWidget* MakeField(QWidget* root, FormControls& built, const Field<Bound>& f, const FormLayout& layout,
+                   std::function<void()> beforeMessage) {
+    QWidget* parent = f.in ? built.frameFor(f.name, f.in) : root;
+    const bool box = f.kind == FieldKind::Number || f.kind == FieldKind::Result;
+    const int height = f.place.height ? f.place.height : layout.rowHeight;
+    int left = f.place.left;
+    if (!left && box) left = f.kind == FieldKind::Result && layout.resultLeft ? layout.resultLeft : layout.boxLeft;
+    const int width = f.place.width ? f.place.width : layout.boxWidth;
+    const auto beside = [&](const Beside& label, const char* prefix, int labelLeft, int labelWidth) {
+        MakeBeside(parent, built, f.name, f.in, f.hidden, label, prefix, QRect(labelLeft, f.place.top, labelWidth, height));
+    };
+
+    if (f.caption.text)
+        beside(f.caption, "lbl_", f.caption.left ? f.caption.left : layout.caption.left,
+               f.caption.width ? f.caption.width : layout.caption.width);
+    if (f.lead.text) {
+        const int leadLeft = f.lead.left ? f.lead.left : layout.lead.left;
+        beside(f.lead, layout.leadPrefix, leadLeft,
+               f.lead.width ? f.lead.width : layout.lead.width ? layout.lead.width : left - leadLeft);
+    }
+
+    QWidget* made = MakeControl(parent, f.kind, QString::fromLatin1(f.name ? f.name : ""),
+                                QString::fromUtf8(f.text ? f.text : ""), f.digits, f.format, f.shade, f.place.height);
+    if (f.kind == FieldKind::Number) ApplyLeave(static_cast<NumBox*>(made), f.leave, f.message, f.title, std::move(beforeMessage));
+    const int madeHeight = f.kind == FieldKind::Line ? std::max(f.place.height, 30) : height;
+    PlaceTwips(made, left, f.place.top, width, madeHeight);
+    if (f.tab >= 0) SetTabColumn(made, f.tab);
+    if (f.hidden) made->hide();
+    built.add(made, f.in);
+
+    if (f.unit.text)
+        beside(f.unit, "lblUnit_",
+               f.unit.left ? f.unit.left : layout.unit.left ? layout.unit.left : left + width + layout.unitGap,
+               f.unit.width ? f.unit.width : layout.unit.width);
+    return made;
+}
 
 // Store a control's value, flag or text through `store` whenever it changes.
 void OnChange(QWidget* control, QObject* context, std::function<void(QWidget*)> store);
@@ -142,12 +179,17 @@ void ShowText(QWidget* control, const std::string& text);
 // (which must outlive the controls).
 template <class Bound, class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout, Bound& bound) {
-    FormControls built;
+    FormControls built(root);
+    Bound* record = &bound;
     for (const Field<Bound>& f : fields) {
-        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f, &bound), layout);
+        std::function<void()> beforeMessage;
+        if (f.noted)
+            beforeMessage = [noted = f.noted, record, message = f.message, title = f.title] {
+                noted(*record, message, title);
+            };
+        QWidget* control = detail::MakeField(root, built, f, layout, std::move(beforeMessage));
         const Binding<Bound> b = f.bind;
         if (b.any()) {
-            Bound* record = &bound;
             detail::OnChange(control, root, [record, b](QWidget* c) {
                 if (b.flag) record->*b.flag = detail::FlagOf(c);
                 else if (b.text) record->*b.text = detail::TextOf(c);
@@ -168,9 +210,10 @@ struct Unbound {};
 // through a rule of its model). ShowBound still writes a record into them.
 template <class Fields>
 FormControls BuildForm(QWidget* root, const Fields& fields, const FormLayout& layout = {}) {
-    FormControls built;
+    FormControls built(root);
     for (const auto& f : fields) {
-        QWidget* control = detail::MakeField(root, built, detail::ShapeOf(f), layout);
+        if (f.noted) built.misbuilt(f.name, QStringLiteral("notes its message, but its table is built without a record"));
+        QWidget* control = detail::MakeField(root, built, f, layout, {});
         if (f.initial) detail::ShowNumber(control, *f.initial);
     }
     return built;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/childwindow.h"
-#include "platform/controls.h"
+#include "platform/controlwindow.h"
 #include "platform/msgbox.h"
 
 namespace gravon {

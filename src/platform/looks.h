@@ -1,7 +1,7 @@
 #pragma once
-// The looks the calculator windows share: the panels' colours, the grey of their plain
-// buttons, and the makers of the number boxes (amount inputs, percentages, results) with
-// their display format, digits and bounds.
+// The looks the calculator windows share: the one sans font and its sizes, the panels'
+// colours, the grey of their plain buttons, and the makers of the number boxes (amount
+// inputs, percentages, results) with their display format, digits and bounds.
 //
 //   auto* box = new NumBox(this, "numTravAll");
 //   MakeAmountInput(box);                    // " 0.00", 8 + 2 digits, 0 to 99999999.99
@@ -12,6 +12,7 @@
 // The defaults are the salary package windows' values; other windows pass their own.
 
 #include <QColor>
+#include <QFont>
 
 #include "platform/field.h"  // BoxFormat and its makers
 
@@ -22,6 +23,17 @@ class QWidget;
 namespace gravon {
 
 class NumBox;
+
+// The one sans font of the windows (Liberation Sans, whose widths match the font the
+// layouts were drawn for): bold 8.25 points for labels, buttons, options, frames and text
+// boxes, plain for the number and date boxes. Captions are never shrunk to fit.
+QFont BoldFont(double points = 8.25);
+QFont PlainFont(double points = 8.25);
+// `font` underlined, as the windows' headings are.
+QFont Underlined(QFont font);
+// The small serif of the hints beside the print panels' name boxes: Liberation Serif
+// (the widths of the serif the layouts were drawn for) in bold 6.75 points.
+QFont HintFont();
 
 // Orange of the Setup panels (255, 128, 0), cyan of the print and explanation panels
 // (0, 255, 255), grey of the panels' plain buttons (192, 192, 192).

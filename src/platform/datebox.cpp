@@ -1,0 +1,98 @@
+#include "platform/datebox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/leavejudge.h"
+#include "platform/looks.h"
+#include "platform/reentryguard.h"
+#include "taxyear/dayserial.h"
+
+namespace gravon {
+
+DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
+    setObjectName(name);
+    setFont(PlainFont());
+    setInputMask(QStringLiteral("99/99/9999;_"));
+    setValue(kTaxYearStart);
+    judge_ = new LeaveJudge(this, {.refused = [this] { return !takes(displayText()); },
+                                   .typed = [this] { return holdsUntakenText(); },
+                                   .judge = [this] { settle(); },
+                                   .showAccepted = [this] { showAccepted(); }});
+}
+
+void DateBox::setValue(int serial) {
+    const QString shown = QString::fromStdString(FormatDate(serial));
+    const bool changed = shown != displayText() || serial != value_;
+    value_ = serial;
+    setText(shown);
+    if (changed) emit valueChanged();
+}
+
+void DateBox::setBounds(int minimumSerial, int maximumSerial) {
+    min_ = minimumSerial;
+    max_ = maximumSerial;
+}
+
+bool DateBox::takes(const QString& text) const {
+    const auto serial = ParseDate(text.toStdString());
+    return serial && *serial >= min_ && *serial <= max_;
+}
+
+bool DateBox::holdsUntakenText() const { return displayText() != QString::fromStdString(FormatDate(value_)); }
+
+void DateBox::showAccepted() {
+    if (!holdsUntakenText()) return;
+    setText(QString::fromStdString(FormatDate(value_)));
+    emit restored();
+}
+
+bool DateBox::check() {
+    ReentryGuard guard(inCheck_);
+    if (!guard.entered()) return false;
+    const auto serial = ParseDate(displayText().toStdString());
+    if (!serial) {
+        emit rejectedInvalid();
+        return false;
+    }
+    if (*serial < min_ || *serial > max_) {
+        emit rejectedOutOfRange();
+        return false;
+    }
+    if (*serial != value_) {
+        value_ = *serial;
+        emit valueChanged();
+    }
+    emit lostFocus();
+    return true;
+}
+
+bool DateBox::settle() {
+    if (!holdsUntakenText()) return true;
+    QPointer<DateBox> self(this);
+    const bool taken = check();
+    // A refused text that did not get the focus back is not left on screen.
+    if (self && !taken && !hasFocus() && !takes(displayText())) showAccepted();
+    return taken;
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    const LeaveJudge::Leave leave = judge_->focusOut(event);
+    QLineEdit::focusOutEvent(event);
+    if (leave != LeaveJudge::Leave::Later) check();
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter takes the date as leaving the box does; a rejected date keeps the key.
+        check();
+        if (!takes(displayText())) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace gravon

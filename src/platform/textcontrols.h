@@ -1,0 +1,30 @@
+#pragma once
+// The text kinds of a window: a one-line text box to type in, and a label. Both take
+// their objectName and are placed in twips by their window; both show the bold sans font.
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gravon {
+
+// A one-line text box with a maximum length (the character beyond it is refused).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, int maxLength = 32767);
+signals:
+    // Every change of the text: keystroke, paste, deletion, code write.
+    void changed();
+    void lostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption);
+};
+
+}  // namespace gravon
