@@ -21,15 +21,6 @@
 using namespace gravon;
 using namespace gravon::test;
 
-namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
-
 class TestUserData : public QObject {
     Q_OBJECT
 
@@ -43,8 +34,8 @@ private slots:
         QVERIFY(home.isValid());
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        const QByteArray installedSettings = Bytes(dir.folder().settingsPath());
-        const QByteArray installedCrysprin = Bytes(dir.folder().crysprinPath());
+        const QByteArray installedSettings = FileBytes(dir.folder().settingsPath());
+        const QByteArray installedCrysprin = FileBytes(dir.folder().crysprinPath());
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::ExeOther));
         {
@@ -88,8 +79,8 @@ private slots:
             QCOMPARE(monthly->setupValues().UIFLimit, 10000.0);
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(Bytes(dir.folder().settingsPath()), installedSettings);
-        QCOMPARE(Bytes(dir.folder().crysprinPath()), installedCrysprin);
+        QCOMPARE(FileBytes(dir.folder().settingsPath()), installedSettings);
+        QCOMPARE(FileBytes(dir.folder().crysprinPath()), installedCrysprin);
         QVERIFY(!QFileInfo::exists(dir.folder().file("Gravon2014.ini")));
     }
 };

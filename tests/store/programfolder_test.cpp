@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cctype>
-#include <string>
 
 #include "store/programfolder.h"
 #include "support/otheruser.h"
@@ -18,11 +16,6 @@
 
 namespace gravon {
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 enum class DataHome {
     Fresh,        // an empty folder of the user's
@@ -44,11 +37,8 @@ const Case kCases[] = {
     {"read-only folder, no data folder can be made", true, DataHome::AFile, false},
 };
 
-class ProgramFolderTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
-    const Case& c = GetParam();
-    test::EnsureCoreApplication();
+// Locate over a fresh program folder as the case sets it up.
+void CheckCase(const Case& c) {
     test::TempProgramFolder dir;
     ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
     QTemporaryDir home;
@@ -68,8 +58,8 @@ TEST_P(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(userSettings);
     }
-    const QByteArray installedSettings = Bytes(dir.folder().settingsPath());
-    const QByteArray installedCrysprin = Bytes(dir.folder().crysprinPath());
+    const QByteArray installedSettings = test::FileBytes(dir.folder().settingsPath());
+    const QByteArray installedCrysprin = test::FileBytes(dir.folder().crysprinPath());
     // Read and searched, never written, as an installed folder is to a user.
     if (c.readOnly) {
         ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
@@ -81,7 +71,7 @@ TEST_P(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
         QStringList theUsers = {home.path(), dataHome};
         if (c.home == DataHome::WithSettings) theUsers << userDir << userDir + "/Settings.db";
         test::AsOtherUser user(theUsers);
-        if (!user.ok()) GTEST_SKIP() << user.error().toStdString();
+        ASSERT_TRUE(user.ok()) << user.error().toStdString();
         if (c.readOnly) {
             ASSERT_FALSE(QFileInfo(dir.path()).isWritable());
         }
@@ -99,22 +89,23 @@ TEST_P(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
         EXPECT_FALSE(QFileInfo::exists(userDir + "/Crysprin.db"));
         return;
     }
-    EXPECT_EQ(Bytes(folder.settingsPath()), c.home == DataHome::WithSettings ? userSettings : installedSettings);
-    EXPECT_EQ(Bytes(folder.crysprinPath()), installedCrysprin);
+    EXPECT_EQ(test::FileBytes(folder.settingsPath()), c.home == DataHome::WithSettings ? userSettings : installedSettings);
+    EXPECT_EQ(test::FileBytes(folder.crysprinPath()), installedCrysprin);
     EXPECT_TRUE(QFileInfo(folder.settingsPath()).permissions() & QFile::WriteOwner);
     EXPECT_TRUE(QFileInfo(folder.crysprinPath()).permissions() & QFile::WriteOwner);
     // The installed files are as they were.
-    EXPECT_EQ(Bytes(dir.folder().settingsPath()), installedSettings);
-    EXPECT_EQ(Bytes(dir.folder().crysprinPath()), installedCrysprin);
+    EXPECT_EQ(test::FileBytes(dir.folder().settingsPath()), installedSettings);
+    EXPECT_EQ(test::FileBytes(dir.folder().crysprinPath()), installedCrysprin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgramFolderTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+TEST(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
+    test::EnsureCoreApplication();
+    if (const test::AsOtherUser user; !user.ok()) GTEST_SKIP() << user.error().toStdString();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CheckCase(c);
+    }
+}
 
 }  // namespace
 }  // namespace gravon
