@@ -1,6 +1,6 @@
 // Start-up of gravon2014 against the barest Qt program with the same kind of main window
-// (startup_bare: a QMainWindow around a QMdiArea) and against the same with a menu bar
-// (startup_bare_menus). All run with GRAVON_QUIT_AFTER_PAINT set, so each ends right after
+// (startup_bare: a QMainWindow around a QMdiArea) and against the same with a menu bar and
+// the program's background picture (startup_bare_menus). All run with GRAVON_QUIT_AFTER_PAINT set, so each ends right after
 // the first paint of its main window. They are started in turn, N times each after one
 // unmeasured start of each, and the bench prints the median time from start to that end,
 // the median peak memory (max RSS) and the ratios of gravon2014 to each yardstick (the
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     const std::string programs[kPrograms] = {argc > 3 ? argv[3] : GRAVON_BARE_PROGRAM,
                                              argc > 4 ? argv[4] : GRAVON_BARE_MENUS_PROGRAM,
                                              argc > 2 ? argv[2] : GRAVON_PROGRAM};
-    const char* names[kPrograms] = {"bare Qt MDI program", "the same with menus", "gravon2014"};
+    const char* names[kPrograms] = {"bare Qt MDI program", "the same, menus and picture", "gravon2014"};
 
     struct sigaction onAlarm{};
     onAlarm.sa_handler = OnAlarm;  // no SA_RESTART: the wait is interrupted
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     for (int bare = 0; bare < program; ++bare) {
         const double timeRatio = medianRatio(ms, bare);
         const double memoryRatio = medianRatio(rss, bare);
-        const std::string label = std::string("ratio to the ") + (bare == 0 ? "bare program" : "one with menus");
+        const std::string label = std::string("ratio to the ") + (bare == 0 ? "bare program" : "one with picture");
         std::printf("  %-30s %10.3f %14.3f %14.3f   goal (both at most %.2f): %s\n", label.c_str(), timeRatio,
                     memoryRatio, medianRatio(cpu, bare), kGoal,
                     timeRatio <= kGoal && memoryRatio <= kGoal ? "met" : "not met");

@@ -4,6 +4,7 @@
 #include "app/programicon.h"
 #include "app/quitafterpaint.h"
 #include "platform/appcontext.h"
+#include "platform/reportcontrol.h"
 #include "store/programfolder.h"
 #include "taxyear/module1.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(gravon::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("gravon2014"));
 
-    gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
+    const gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
     gravon::Module1 state;
-    gravon::AppContext app{state, folder};  // the report control comes with the calculators
+    gravon::ReportControl report(folder.crysprinPath());
+    gravon::AppContext app{state, folder, report};
 
     gravon::MDIForm1 window(app);
     gravon::QuitAfterFirstPaint::watchIfAsked(&window);

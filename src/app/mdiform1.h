@@ -3,6 +3,7 @@
 // window, with the menu bar through which each one is reached, "&Initialise All",
 // printer setup, the system calculator, the help viewer, the about box and the exit.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QImage>
 #include <QPointer>
@@ -17,15 +18,13 @@ namespace gravon {
 class BackgroundArea;
 
 struct AppContext;
-class Calculators;
+struct Calculator;
 class frmBrowser;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // The calculator windows come from the calculators module at `calculatorsModule`,
-    // loaded on the first command that needs it.
-    explicit MDIForm1(AppContext& app, QString calculatorsModule = CalculatorsModulePath());
+    explicit MDIForm1(AppContext& app);
     ~MDIForm1() override;
 
     // The start-up steps: show and paint, reset the program-wide state, set the database
@@ -36,13 +35,15 @@ public:
     // then nothing, a cascade, or the company car rule. An unknown command opens nothing
     // and is warned of.
     void OpenCalculator(const QString& command);
+    // Show the calculator's window, made on first use (one instance per calculator), or
+    // bring the open one to the front with its current contents; nothing follows.
+    ChildWindow* ShowCalculator(const Calculator& calculator);
     // "&Initialise All": reset the program-wide state, then close the calculator windows
     // and the help viewer in their fixed order.
     void InitialiseAll();
-    // "&Printer Setup": the printer dialog on the report control's printer.
+    // "&Printer Setup": the printer dialog on the report control's printer. Nothing is
+    // passed or read back; a cancel is not reported.
     void PrinterSetup();
-    // The calculators module: its one fixed name in the executable's folder.
-    static QString CalculatorsModulePath();
     // "&MS-Calculator": start the first calculator program found on the PATH.
     void LaunchCalculator();
     // "&About Gravon2014...": show the about box, placed over the main window.
@@ -58,8 +59,6 @@ public:
 
     // The calculator programs looked for on the PATH, in order.
     static const QStringList& CalculatorPrograms();
-    // The windows "&Initialise All" closes, in order.
-    static const QStringList& InitialiseAllOrder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,16 +66,13 @@ protected:
 private:
     void BuildMenus();
     void PlaceAbout(ChildWindow* about);
-    // The calculators module, loaded and given the report control on first use; null, once
-    // the user is told why, when it cannot be loaded.
-    Calculators* calculators();
 
     AppContext& app_;
-    QString calculatorsModule_;
-    Calculators* calculators_ = nullptr;
     BackgroundArea* area_;
     ChildWindowHost* host_;
     QPointer<frmBrowser> help_;
+    // Each calculator's window while it is open.
+    QHash<const Calculator*, QPointer<ChildWindow>> opened_;
 };
 
 }  // namespace gravon

@@ -1,7 +1,6 @@
 #pragma once
-// The program's own modules (the help viewer's PDF view, the calculators): each lies
-// beside the executable under one fixed file name and is loaded when it is first needed,
-// then stays loaded.
+// The program's own modules (the help viewer's PDF view): each lies beside the executable
+// under one fixed file name and is loaded when it is first needed, then stays loaded.
 
 #include <QCoreApplication>
 #include <QObject>

@@ -8,7 +8,7 @@ namespace {
 const QString kKey = QStringLiteral("ViewAbout");
 }
 
-QString ViewAboutStorePath(const ProgramFolder& folder) { return folder.file(QStringLiteral("Gravon2014.ini")); }
+QString ViewAboutStorePath(const ProgramFolder& folder) { return folder.dataFile(QStringLiteral("Gravon2014.ini")); }
 
 bool ReadViewAbout(const ProgramFolder& folder) {
     QSettings store(ViewAboutStorePath(folder), QSettings::IniFormat);

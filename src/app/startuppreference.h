@@ -1,6 +1,8 @@
 #pragma once
-// The start-up preference ViewAbout (show the about box at start-up): a small INI file in
-// the program folder. It is true on the first run, and whenever the file cannot be read.
+// The start-up preference ViewAbout (show the about box at start-up): a small INI file
+// beside the databases (in the program folder, or the user's data folder where the program
+// folder may not be written). It is true on the first run, and whenever the file cannot be
+// read.
 
 #include <QString>
 
@@ -8,7 +10,7 @@
 
 namespace gravon {
 
-// Program folder + "/Gravon2014.ini".
+// Data folder + "/Gravon2014.ini".
 QString ViewAboutStorePath(const ProgramFolder& folder);
 
 bool ReadViewAbout(const ProgramFolder& folder);

@@ -12,12 +12,10 @@ class ReportControl;
 struct AppContext {
     Module1& state;
     ProgramFolder folder;
-    // The one report control: one the caller made, or the one the calculators module makes
-    // as it loads (no report engine is loaded at start). Every window that prints is made
-    // after it is set.
-    ReportControl* report = nullptr;
+    // The one report control, made with the main window.
+    ReportControl& report;
 
-    ReportControl& rptMainPrint() const { return *report; }
+    ReportControl& rptMainPrint() const { return report; }
 };
 
 }  // namespace gravon

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/calculators.h"
 #include "app/frmbrowser.h"
 #include "app/startuppreference.h"
 #include "app/version.h"
@@ -53,7 +54,6 @@ QStringList MenuTree(QMenuBar* bar) {
 enum class Meeting {
     OpenMonthly,      // "&Monthly" opens the monthly tax window, which reads the settings
     PrintMonthly,     // that window's "&Print" and "&View/Export report"
-    OpenCalculators,  // the first calculator command loads the calculators' module
     OpenHelp,         // the help viewer loads its view module
 };
 
@@ -65,10 +65,23 @@ QString MessageFor(const QString& file, const QString& path, const QString& reas
         return QStringLiteral("The print database \"%1\" could not be written: %2.").arg(path, reason);
     if (file.endsWith(QLatin1String(".rpt")))
         return QStringLiteral("The report template \"%1\" could not be read: %2.").arg(path, reason);
-    if (file == QLatin1String("gravon_calculators.so"))
-        return QStringLiteral("The calculators cannot be opened: their module %1 could not be loaded (%2).").arg(path, reason);
     return QStringLiteral("The help cannot be shown: its viewer %1 could not be loaded (%2).").arg(path, reason);
 }
+
+// The windows that close while it lives, in order, by their names: the calculator windows
+// and the help viewer.
+class CloseRecorder : public QObject {
+public:
+    CloseRecorder() { qApp->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Close && (qobject_cast<ChildWindow*>(object) || qobject_cast<frmBrowser*>(object)))
+            names << object->objectName();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -97,59 +110,6 @@ private slots:
     void cleanup() {
         shell_.reset();
         dir_.reset();
-    }
-
-    // First of all, before any calculator has been opened in this process: the start loads
-    // nothing of the calculators; the first calculator command loads their module from
-    // beside the executable, which keeps a report control the program already has.
-    void calculatorsLoadWithTheFirstCommand() {
-        Shell& s = start();
-        QVERIFY(!Mapped("gravon_calculators"));
-        s.choose("mnuMonthly");
-        QVERIFY(s.window("frmMonthly"));
-        QVERIFY(Mapped(MDIForm1::CalculatorsModulePath()));
-        QCOMPARE(QFileInfo(MDIForm1::CalculatorsModulePath()).absolutePath(), QCoreApplication::applicationDirPath());
-        QCOMPARE(s.app.report, &s.report);
-    }
-
-    // A program started without a report control gets the module's, owned by its main
-    // window, when the first calculator opens.
-    void reportControlComesWithTheCalculators() {
-        WriteViewAbout(dir_->folder(), false);
-        Module1 state;
-        AppContext app{state, dir_->folder()};
-        {
-            MDIForm1 main(app);
-            main.StartUp();
-            QVERIFY(!app.report);
-            main.OpenCalculator("mnuLoans");
-            QVERIFY(main.host().Find("frmLoans"));
-            QVERIFY(app.report);
-            QCOMPARE(app.report->parent(), &main);
-        }
-    }
-
-    // Without its module no calculator opens: the user is told which file could not be
-    // loaded, and the main window goes on.
-    void missingCalculatorsModuleIsReported() {
-        WriteViewAbout(dir_->folder(), false);
-        Module1 state;
-        ReportControl report(dir_->folder().crysprinPath());
-        AppContext app{state, dir_->folder(), &report};
-        const QString module = dir_->folder().file("gravon_calculators.so");
-        MDIForm1 main(app, module);
-        main.StartUp();
-        ModalCatcher catcher;
-        for (const char* command : {"mnuMonthly", "mnuCompCar"}) {
-            main.OpenCalculator(command);
-            QCOMPARE(catcher.count(), 1);
-            QVERIFY(catcher.last().text.startsWith("The calculators cannot be opened: their module " + module +
-                                                   " could not be loaded ("));
-            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
-            QVERIFY(main.host().Windows().isEmpty());
-            catcher.clear();
-        }
-        QVERIFY(main.isVisible());
     }
 
     void versionText_data() {
@@ -298,11 +258,21 @@ private slots:
         QVERIFY(s.openWindows().isEmpty());
     }
 
+    // Every window "&Initialise All" closes, opened from the menus, closes in its fixed
+    // order, the help viewer among them.
     void initialiseAllClosesInItsFixedOrder() {
-        QCOMPARE(MDIForm1::InitialiseAllOrder(),
-                 QStringList({"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily", "frm2012CompCar", "frmCarAll1",
-                              "frmBrowser", "frmInflation", "frmLoans", "frmLoanBuster", "frmLoanComp", "frmDayBal",
-                              "frmGravonMon", "frmGravonAnn", "frmMaplorMon", "frmMaplorAnn"}));
+        Shell& s = start();
+        for (const Calculator& c : Calculators()) s.choose(QLatin1String(c.command));
+        s.choose("mnuAbout");
+        s.choose("mnuContents");
+        QVERIFY(s.main->helpViewer());
+        CloseRecorder closed;
+        s.choose("mnuNew");
+        QCOMPARE(closed.names, QStringList({"frmAnnual", "frmMonthly", "frmWeekly", "frmDaily", "frm2012CompCar",
+                                            "frmCarAll1", "frmBrowser", "frmInflation", "frmLoans", "frmLoanBuster",
+                                            "frmLoanComp", "frmDayBal", "frmGravonMon", "frmGravonAnn",
+                                            "frmMaplorMon", "frmMaplorAnn"}));
+        QCOMPARE(s.openWindows(), QStringList({"frmAbout", "frmFortNight", "frmSpryla"}));
     }
 
     void secondChoiceBringsTheOpenWindowForward() {
@@ -523,7 +493,7 @@ private slots:
     }
 
     // The settings when a calculator opens, the print database and a report template when
-    // it prints, the two modules when a calculator or the help is first asked for.
+    // it prints, the help viewer's module when the help is first asked for.
     void spoiltFileIsNamedWithItsFault_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("spoil");
@@ -542,12 +512,6 @@ private slots:
         row("template a folder", "Monthly.rpt", Spoil::Folder, Meeting::PrintMonthly, "it is a folder, not a file");
         row("template unreadable", "Monthly.rpt", Spoil::Unreadable, Meeting::PrintMonthly,
             "the file may not be read (no read permission)");
-        row("calculators missing", "gravon_calculators.so", Spoil::Missing, Meeting::OpenCalculators,
-            "the file does not exist");
-        row("calculators a folder", "gravon_calculators.so", Spoil::Folder, Meeting::OpenCalculators,
-            "it is a folder, not a file");
-        row("calculators unreadable", "gravon_calculators.so", Spoil::Unreadable, Meeting::OpenCalculators,
-            "the file may not be read (no read permission)");
         row("help view missing", "gravon_helpview.so", Spoil::Missing, Meeting::OpenHelp, "the file does not exist");
         row("help view a folder", "gravon_helpview.so", Spoil::Folder, Meeting::OpenHelp, "it is a folder, not a file");
         row("help view unreadable", "gravon_helpview.so", Spoil::Unreadable, Meeting::OpenHelp,
@@ -562,7 +526,7 @@ private slots:
         const Spoil how = Spoil(spoil);
         if (how == Spoil::Unreadable && ReadsUnreadableFiles()) QSKIP("this process reads files without read permission");
         const QString path = dir_->folder().file(file);
-        // The modules lie beside the executable; here a copy lies in the program folder.
+        // The module lies beside the executable; here a copy lies in the program folder.
         if (file.endsWith(QLatin1String(".so")) && how == Spoil::Unreadable)
             QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file, path));
         if (reason.isEmpty()) reason = QStringLiteral("it is cut short (%1 of %2 bytes)").arg(keep).arg(QFileInfo(path).size());
@@ -591,21 +555,6 @@ private slots:
             QCOMPARE(catcher.last().icon, QMessageBox::Critical);
             QVERIFY(!shell_->report.lastPreview());
             QVERIFY(w->isVisible());
-            break;
-        }
-        case Meeting::OpenCalculators: {
-            QCOMPARE(SpoilFile(path, how, keep), QString());
-            WriteViewAbout(dir_->folder(), false);
-            Module1 state;
-            ReportControl report(dir_->folder().crysprinPath());
-            AppContext app{state, dir_->folder(), &report};
-            MDIForm1 main(app, path);
-            main.StartUp();
-            main.OpenCalculator(QStringLiteral("mnuMonthly"));
-            QCOMPARE(catcher.count(), 1);
-            QCOMPARE(catcher.last().text, expected);
-            QVERIFY(main.host().Windows().isEmpty());
-            QVERIFY(main.isVisible());
             break;
         }
         case Meeting::OpenHelp: {

@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "app/calculators/calculatorwindows.h"
+#include "app/calculators.h"
 #include "app/frmabout.h"
 #include "app/shellfixture.h"
 #include "platform/controls.h"
@@ -28,12 +28,15 @@ using namespace gravon::test;
 
 namespace {
 
-ChildWindow* CreateAbout(AppContext& app) { return new frmAbout(app); }
-
-// Every calculator window and the about box.
-const std::vector<CalculatorWindow> kWindows = [] {
-    std::vector<CalculatorWindow> all(std::begin(kCalculatorWindows), std::end(kCalculatorWindows));
-    all.push_back({"frmAbout", CreateAbout});
+// Every calculator window, named by its menu command, and the about box (no calculator).
+struct ShownWindow {
+    QByteArray command;
+    const Calculator* calculator;
+};
+const std::vector<ShownWindow> kWindows = [] {
+    std::vector<ShownWindow> all;
+    for (const Calculator& c : Calculators()) all.push_back({c.command, &c});
+    all.push_back({"mnuAbout", nullptr});
     return all;
 }();
 
@@ -261,11 +264,13 @@ class TestWindowLooks : public QObject {
     std::unique_ptr<TempProgramFolder> dir_;
     std::unique_ptr<Shell> shell_;
 
-    ChildWindow* open(const CalculatorWindow& calculator) {
+    ChildWindow* open(const ShownWindow& shown) {
         shell_->main->show();
         QApplication::setActiveWindow(shell_->main.get());
-        ChildWindow* window =
-            shell_->main->host().Show(QLatin1String(calculator.window), [this, calculator] { return calculator.create(shell_->app); });
+        ChildWindow* window = shown.calculator ? shell_->main->ShowCalculator(*shown.calculator)
+                                               : shell_->main->host().Show(QStringLiteral("frmAbout"), [this] {
+                                                     return new frmAbout(shell_->app);
+                                                 });
         if (window && window->subWindow()) window->subWindow()->move(0, 0);
         if (!QTest::qWaitForWindowActive(shell_->main.get())) qWarning("main window not active");
         return window;
@@ -292,7 +297,7 @@ private slots:
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(kWindows.size()); ++i) QTest::newRow(kWindows[i].window) << i;
+        for (int i = 0; i < int(kWindows.size()); ++i) QTest::newRow(kWindows[i].command.constData()) << i;
     }
 
     // One font family at 8.25 points on every caption, button, option and box (but for

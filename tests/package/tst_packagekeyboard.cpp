@@ -59,7 +59,7 @@ struct Program {
     TempProgramFolder dir;
     Module1 state;
     ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), &report};
+    AppContext app{state, dir.folder(), report};
 };
 
 }  // namespace

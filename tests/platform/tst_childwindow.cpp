@@ -98,7 +98,7 @@ class TestChildWindow : public QObject {
     QTemporaryDir dir_;
     Module1 state_;
     ReportControl report_{dir_.filePath("Crysprin.db")};
-    AppContext app_{state_, ProgramFolder(dir_.path()), &report_};
+    AppContext app_{state_, ProgramFolder(dir_.path()), report_};
     QStringList log_;
     int created_ = 0;
 

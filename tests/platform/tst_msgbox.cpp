@@ -67,7 +67,7 @@ private slots:
         QTemporaryDir dir;
         Module1 state;
         ReportControl report(dir.filePath("Crysprin.db"));
-        AppContext app{state, ProgramFolder(dir.path()), &report};
+        AppContext app{state, ProgramFolder(dir.path()), report};
         QMdiArea area;
         area.show();
         ChildWindowHost host(&area);

@@ -39,7 +39,7 @@ private slots:
     }
 
     void previewRunSetsTitleAndShowsTheReport() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
         state_->PrintDestination = 0;
         test::ModalCatcher catcher;
         QVERIFY(ReportRun(app, "sample.rpt", "Monthly"));
@@ -62,7 +62,7 @@ private slots:
 
     void printerRunKeepsTheTitle() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here; nothing is printed on it");
-        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
         control_->setWindowTitle("Earlier preview");
         state_->PrintDestination = 1;
         test::ModalCatcher catcher;
@@ -79,7 +79,7 @@ private slots:
     }
 
     void otherDestinationStopsAfterTheReportFile() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
         control_->setWindowTitle("Earlier preview");
         control_->setDestination(0);
         state_->PrintDestination = 2;
@@ -109,7 +109,7 @@ private slots:
 
     // The financial windows' run: a plain title, or none, which keeps the last one.
     void runReportSetsAPlainTitleOrKeepsTheLast() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
+        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
         test::ModalCatcher catcher;
         QVERIFY(RunReportTo(app, "sample.rpt", 0, QString("Loan Buster")));
         QCOMPARE(control_->windowTitle(), QString("Loan Buster"));

@@ -6,6 +6,8 @@
 //   ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
 //   ReadSetup(dir.folder().settingsPath(), ...);
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +32,12 @@ private:
     QTemporaryDir dir_;
     QString error_;
 };
+
+// The bytes of the file at `path`; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Store tests run without a QApplication; the SQLite driver needs at least a
 // QCoreApplication to be found. Makes one when there is none.

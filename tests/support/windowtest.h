@@ -41,7 +41,7 @@ struct WindowTestProgram {
     TempProgramFolder dir;
     Module1 state;
     ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), &report};
+    AppContext app{state, dir.folder(), report};
 };
 
 // The same under a multiple-document area of `areaSize` pixels, shown and active, with
