@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/calculators/calculatorwindows.h"
+#include "app/calculators.h"
 #include "app/shellfixture.h"
 #include "finance/frmdaybalfields.h"
 #include "finance/frminflationfields.h"
@@ -158,30 +158,22 @@ private slots:
         dir_.reset();
     }
 
-    // The list below names the tables of every window the shell offers.
-    void everyWindowHasItsTables() {
-        for (const CalculatorWindow& calculator : kCalculatorWindows) {
-            const bool listed = std::any_of(kWindowTables.begin(), kWindowTables.end(), [&](const WindowTables& w) {
-                return qstrcmp(w.window, calculator.window) == 0;
-            });
-            QVERIFY2(listed, calculator.window);
-        }
-    }
-
+    // Every calculator the menus offer, opened as its command opens it: its window's
+    // tables are listed below, and every named field stands where its table says.
     void fieldsStandWhereTheirTablesSay_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(kCalculatorWindows)); ++i) QTest::newRow(kCalculatorWindows[i].window) << i;
+        const auto calculators = Calculators();
+        for (int i = 0; i < int(calculators.size()); ++i) QTest::newRow(calculators[i].command) << i;
     }
     void fieldsStandWhereTheirTablesSay() {
         QFETCH(int, index);
-        const CalculatorWindow& calculator = kCalculatorWindows[index];
-        ChildWindow* window = shell_->main->host().Show(QLatin1String(calculator.window),
-                                                        [this, calculator] { return calculator.create(shell_->app); });
+        ChildWindow* window = shell_->main->ShowCalculator(Calculators()[index]);
         QVERIFY(window);
+        const QByteArray name = window->objectName().toLatin1();
         const auto tables = std::find_if(kWindowTables.begin(), kWindowTables.end(), [&](const WindowTables& w) {
-            return qstrcmp(w.window, calculator.window) == 0;
+            return name == w.window;
         });
-        QVERIFY(tables != kWindowTables.end());
+        QVERIFY2(tables != kWindowTables.end(), name.constData());
         QStringList faults;
         for (const Table& table : tables->tables)
             for (const Placed& f : table.fields)
