@@ -32,6 +32,7 @@
 
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
+#include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 #include "support/printfill.h"
 #include "support/windowtest.h"
