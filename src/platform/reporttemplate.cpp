@@ -46,19 +46,54 @@ bool IsDisplayFormat(const QString& format) {
 // amount then stands before it ("-R 24 392.65").
 const QString kCurrency = QStringLiteral("R ");
 
-// A format may end in ";text": what a value of 0 shows instead ("### ##0.00;" blanks it).
-// The number part is what follows the currency.
-QString NumberPart(const QString& format) {
-    const QString part = format.section(QLatin1Char(';'), 0, 0);
-    return part.startsWith(kCurrency) && part.size() > kCurrency.size() ? part.mid(kCurrency.size()) : part;
+// A placeholder's format in its parts: "R ### ##0.00|even;nil" is an amount in rand
+// ("R "), its number format ("### ##0.00"), a half rounded to the even digit ("|even")
+// and what a value of 0 shows instead (";nil"; ";" alone blanks it).
+struct FormatParts {
+    QString number;         // the number format; empty: the value as stored
+    bool inRand = false;
+    bool rounded = false;   // a rounding is named after the number format
+    bool halfEven = false;  // ... and it is "even"
+    bool zeroText = false;  // a value of 0 shows `zero` instead
+    QString zero;
+};
+
+FormatParts SplitFormat(const QString& format) {
+    FormatParts parts;
+    const qsizetype semicolon = format.indexOf(QLatin1Char(';'));
+    QString spec = semicolon < 0 ? format : format.left(semicolon);
+    if (semicolon >= 0) {
+        parts.zeroText = true;
+        parts.zero = format.mid(semicolon + 1);
+    }
+    const qsizetype bar = spec.indexOf(QLatin1Char('|'));
+    if (bar >= 0) {
+        parts.rounded = true;
+        parts.halfEven = QStringView(spec).mid(bar + 1) == QLatin1String("even");
+        spec.truncate(bar);
+    }
+    parts.inRand = spec.startsWith(kCurrency) && spec.size() > kCurrency.size();
+    parts.number = parts.inRand ? spec.mid(kCurrency.size()) : spec;
+    return parts;
 }
 
 bool IsKnownFormat(const QString& fullFormat) {
-    const QString format = NumberPart(fullFormat);
-    if (fullFormat.contains(QLatin1Char(';')) && format.isEmpty()) return false;
+    const FormatParts parts = SplitFormat(fullFormat);
+    const QString& format = parts.number;
+    if ((parts.zeroText || parts.rounded) && format.isEmpty()) return false;
+    if (parts.rounded && (!parts.halfEven || format == kDateFormat)) return false;
     return format.isEmpty() || IsDisplayFormat(format) || format == kDateFormat ||
            (format.contains(QLatin1Char('#')) &&
             QRegularExpression(QStringLiteral("^[#0 .]+$")).match(format).hasMatch());
+}
+
+// The decimals a number format shows: the digits after its point.
+int FormatDecimals(const QString& format) {
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    int decimals = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < format.size() && (format[i] == QLatin1Char('0') || format[i] == QLatin1Char('#')); ++i)
+        ++decimals;
+    return decimals;
 }
 
 // The house style, written out on the elements of a template once, when it is read: the
@@ -183,14 +218,15 @@ bool ReportNumber(const QVariant& value, double& number) {
 // Whether FormatReportValue() can show the value in the format (without showing it).
 bool FitsReportFormat(const QVariant& value, const QString& fullFormat) {
     double number = 0;
-    return NumberPart(fullFormat).isEmpty() || ReportNumber(value, number);
+    return SplitFormat(fullFormat).number.isEmpty() || ReportNumber(value, number);
 }
 
 
 }  // namespace
 
 bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString& out) {
-    const QString format = NumberPart(fullFormat);
+    const FormatParts parts = SplitFormat(fullFormat);
+    const QString& format = parts.number;
     const bool isText = value.metaType().id() == QMetaType::QString;
     if (format.isEmpty()) {
         if (value.isNull())
@@ -205,19 +241,19 @@ bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString
     // Text that is no number is a template fault.
     if (!ReportNumber(value, number)) return false;
     if (!std::isfinite(number)) number = 0;
-    if (number == 0 && fullFormat.contains(QLatin1Char(';'))) {
-        out = fullFormat.section(QLatin1Char(';'), 1);
+    const bool showsZeroText = number == 0 && parts.zeroText;
+    // Rounded to the even digit first, the figure is then shown as it stands.
+    if (parts.halfEven) number = RoundHalfEven(number, FormatDecimals(format));
+    if (showsZeroText) {
+        out = parts.zero;
     } else if (format == kDateFormat) {
         out = QString::fromStdString(FormatDate(static_cast<int>(std::floor(number))));
     } else if (IsDisplayFormat(format)) {
-        const int point = static_cast<int>(format.indexOf(QLatin1Char('.')));
-        const int decimals = point < 0 ? 0 : static_cast<int>(format.size()) - point - 1;
-        out = QString::fromStdString(FormatDisplay(number, decimals));
+        out = QString::fromStdString(FormatDisplay(number, FormatDecimals(format)));
     } else {
         out = QString::fromStdString(FormatGrouped(number, format.toStdString()));
     }
-    const bool inRand = format.size() < fullFormat.section(QLatin1Char(';'), 0, 0).size();
-    if (inRand && !(number == 0 && fullFormat.contains(QLatin1Char(';'))))
+    if (parts.inRand && !showsZeroText)
         out = out.startsWith(QLatin1Char('-')) ? QLatin1Char('-') + kCurrency + out.mid(1) : kCurrency + out;
     return true;
 }

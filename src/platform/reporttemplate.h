@@ -108,8 +108,11 @@ private:
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
 // given format: "0", "0.0", "0.00", "0.000" (that many decimals), a pattern with '#'
 // ("### ### ##0.00": digits grouped in threes with a blank) or "dd/mm/yyyy" (a day
-// serial as a date). False when a format meets text that is no number. (In a printout
-// the blanks of a formatted figure are non-breaking, so a figure never wraps.)
+// serial as a date), an amount in rand with "R " before it, and "|even" after a number
+// format rounds a half to the even digit (otherwise a half goes away from zero); ";text"
+// at the end is what a value of 0 shows instead. False when a format meets text that is
+// no number. (In a printout the blanks of a formatted figure are non-breaking, so a
+// figure never wraps.)
 bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
 
 // Whether an {{#if}} block shows for this value: text that is not blank, or a number
