@@ -3,7 +3,8 @@
 // out over its tables filled as a print fills them, and the preview window opened on it.
 // The goals: the preview of a one-page printout shown within 60 ms of the click, of the
 // loan schedules (600 periods, some 19 pages) within 200 ms, of a list of 1 000 company
-// cars within 300 ms. LayOut is the report read, filled in and laid out on the printer's
+// cars within 300 ms, and that list laid out whole (every page known, ready to print)
+// within 1 s; each says in its label whether it was met. LayOut is the report read, filled in and laid out on the printer's
 // pages, as a print or export takes it; Preview the preview up with its first pages
 // drawn; PreviewWhole the preview until the whole report is laid out and shown.
 //
@@ -32,6 +33,7 @@
 
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
+#include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 #include "support/printfill.h"
 #include "support/windowtest.h"
@@ -136,9 +138,12 @@ void LayOut(benchmark::State& state, const QString& file, int cars) {
 // with the pages drawn (a long report's first pages while the rest is laid out); with
 // `whole`, until the whole report is laid out and shown, and the longest the preview's
 // events waited meanwhile (hold, in ms: how long the window did not answer at worst).
-void Preview(benchmark::State& state, const QString& file, int cars, bool whole) {
+// With a goal (in ms), the label says whether the slowest run met it.
+void Preview(benchmark::State& state, const QString& file, int cars, bool whole, qint64 goalMs = 0) {
     Printouts& p = Printouts::get(cars);
     if (!p.use(state, file)) return;
+    qint64 slowest = 0;
+    QElapsedTimer run;
     qint64 longestHold = 0;
     QElapsedTimer sinceTurn;
     QTimer turns;  // a turn of the event loop whenever it is free
@@ -148,6 +153,7 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole)
         sinceTurn.restart();
     });
     for (auto _ : state) {
+        run.start();
         if (!p.report.setAction(1)) {
             state.SkipWithError("the preview did not open");
             return;
@@ -160,6 +166,7 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole)
             while (!preview->isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             turns.stop();
         }
+        slowest = std::max(slowest, run.elapsed());
         // Closing a preview whose report is still coming is not part of what the user
         // waits for.
         state.PauseTiming();
@@ -167,6 +174,12 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole)
         state.ResumeTiming();
     }
     if (whole) state.counters["hold_ms"] = static_cast<double>(longestHold) / 1e6;
+    if (goalMs > 0)
+        state.SetLabel(QStringLiteral("goal <= %1 ms: %2 (slowest %3 ms)")
+                           .arg(goalMs)
+                           .arg(slowest <= goalMs ? QStringLiteral("met") : QStringLiteral("not met"))
+                           .arg(slowest)
+                           .toStdString());
 }
 
 // The steps of a long list: what each costs. ReadFirstPart is the read of the preview,
@@ -214,7 +227,10 @@ bool RegisterPrintouts() {
     for (const QString& file : files) {
         const std::string name = file.toStdString();
         add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, 20); });
-        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, 20, false); });
+        // A loan schedule (the files ending in "A") runs to some 19 pages; the rest but the
+        // car list (20 cars here, timed without a goal) are one.
+        const qint64 firstPagesGoal = file.endsWith(QLatin1String("A.rpt")) ? 200 : file == QLatin1String("compcar.rpt") ? 0 : 60;
+        add("Preview/" + name, [file, firstPagesGoal](benchmark::State& s) { Preview(s, file, 20, false, firstPagesGoal); });
         add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, 20, true); });
     }
     for (const char* longList : {"compcar.rpt", "LonrepaA.rpt"}) {
@@ -226,8 +242,9 @@ bool RegisterPrintouts() {
         add("Paginate/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Paginate); });
         if (file != QLatin1String("compcar.rpt")) continue;
         add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, kLongCarList); });
-        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false); });
-        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, true); });
+        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false, 300); });
+        // Every page known and ready to print.
+        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, true, 1000); });
     }
     return !files.isEmpty();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/reportpreview.h"
+#include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 
 namespace gravon {

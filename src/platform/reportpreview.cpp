@@ -30,6 +30,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/reportcontrol.h"
+#include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 
 namespace gravon {

@@ -39,8 +39,6 @@ public:
     QPageLayout::Orientation orientation() const;
     // The number of pages (the report is laid out for it).
     int pageCount();
-    // Screen pixels a point of the page.
-    qreal zoomFactor() const { return zoom_; }
 
 public slots:
     void zoomIn();

@@ -5,12 +5,9 @@
 // block that replaces the default foot line (see data/templates/README.md).
 
 #include <QDate>
-#include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,8 +15,6 @@
 #include "platform/printrecord.h"
 #include "store/printstore.h"
 
-class QPagedPaintDevice;
-class QPainter;
 class QTextDocument;
 
 namespace gravon {
@@ -113,8 +108,11 @@ private:
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
 // given format: "0", "0.0", "0.00", "0.000" (that many decimals), a pattern with '#'
 // ("### ### ##0.00": digits grouped in threes with a blank) or "dd/mm/yyyy" (a day
-// serial as a date). False when a format meets text that is no number. (In a printout
-// the blanks of a formatted figure are non-breaking, so a figure never wraps.)
+// serial as a date), an amount in rand with "R " before it, and "|even" after a number
+// format rounds a half to the even digit (otherwise a half goes away from zero); ";text"
+// at the end is what a value of 0 shows instead. False when a format meets text that is
+// no number. (In a printout the blanks of a formatted figure are non-breaking, so a
+// figure never wraps.)
 bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
 
 // Whether an {{#if}} block shows for this value: text that is not blank, or a number
@@ -163,93 +161,5 @@ QString ReportFootLine(const QDate& printed);
 // ("Printed"). A print table whose template writes {{#foot}} carries them as its last
 // fields, written in the printout's language.
 std::span<const PrintCaption> ReportFootCaptions();
-
-// Add a foot line to the end of the document, in small type. PrintReport() prints it at
-// the foot of every page instead.
-void AppendReportFootLine(QTextDocument& document, const QString& line);
-
-// The running head of a document that RenderReport() laid out (rich text), empty when its
-// template writes none.
-QString ReportPageHead(const QTextDocument& document);
-
-// A document on pages: laid out once for pages of one size (at the resolution of the
-// first device it is paginated for, 2 cm margins, room for the running head) and drawn a
-// page at a time, to scale, on any device with pages of that size. Every page after the
-// first carries the running head (if any) above its text; the first page starts its text
-// at the top margin. Every page carries the foot line with its page number at its foot.
-// A table of the top level that fits on a page is never cut by a page: it moves to the
-// next one. The document and the device must outlive it.
-class ReportPages {
-public:
-    ReportPages(QTextDocument& document, QPagedPaintDevice& device);
-    ~ReportPages();
-    ReportPages(const ReportPages&) = delete;
-    ReportPages& operator=(const ReportPages&) = delete;
-
-    int count() const { return count_; }
-    // Whether the document is still laid out as these pages show it (a print on pages of
-    // another size lays it out again).
-    bool isCurrent() const;
-    // The page in the device's pixels.
-    QSizeF pageSize() const { return pageSize_; }
-    // Draw page `page` (from 0) with `painter` in the device's pixels.
-    void draw(QPainter& painter, int page) const;
-
-private:
-    struct Bands;
-    QTextDocument& document_;
-    QString key_;
-    std::unique_ptr<Bands> bands_;
-    int count_ = 0;
-    int layoutDpi_ = 0;
-    QSizeF layoutPage_;  // the page in the layout's pixels
-    qreal bodyEnd_ = 0;  // where the text ends, above the foot line, in the layout's pixels
-    qreal headRoom_ = 0; // the running head's room, which the first page gives to its text
-    bool footBlock_ = false;
-    qreal scale_ = 1;    // device pixels a layout pixel
-    QSizeF pageSize_;
-    qreal margin_ = 0;
-    qreal footOffset_ = 0;
-    mutable QImage resolution_;
-};
-
-// The document laid out as ReportPages lays it out, a slice at a time, so that the thread
-// that lays out a long report (the one the document belongs to, as every layout of it must
-// be) can serve its events between the slices; once done, ReportPages on a device of that
-// resolution with pages of that size finds it laid out. The document must outlive it and
-// is not to be changed meanwhile; left unfinished, it is laid out afresh for the next
-// pages it is shown or printed on.
-class ReportPaginator {
-public:
-    // Begin laying the document out for a device of resolution `dpi` with pages of `page`
-    // (in its pixels).
-    ReportPaginator(QTextDocument& document, int dpi, const QSizeF& page);
-    ~ReportPaginator();
-    ReportPaginator(const ReportPaginator&) = delete;
-    ReportPaginator& operator=(const ReportPaginator&) = delete;
-
-    // Lay out further for about `budget` (the piece under way is finished first; a table
-    // is laid out whole), or to the end with a negative budget. True once the whole
-    // document is laid out.
-    bool advance(std::chrono::milliseconds budget);
-    bool isDone() const { return done_; }
-
-private:
-    class QuietLayout;
-    void finish();
-
-    QTextDocument& document_;
-    QImage resolution_;
-    struct Started;
-    std::unique_ptr<Started> started_;
-    QPointer<QObject> quiet_;  // a QuietLayout, owned by the layout
-    int laidOutTo_ = 0;  // the position up to which the layout was asked for
-    qsizetype keptTables_ = 0;  // the top-level frames looked at so far for a page cutting them
-    bool done_ = false;
-};
-
-// Print the document on the device's pages (see ReportPages). Returns the number of pages
-// printed (0 when the device cannot be painted on).
-int PrintReport(QTextDocument& document, QPagedPaintDevice& device);
 
 }  // namespace gravon

@@ -8,12 +8,15 @@
 // With GRAVON_PICTURES set to a folder, every page is also saved there as a picture
 // (scripts/printouts), so the house style can be checked by eye.
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QtTest>
 #include <QTextTable>
@@ -24,6 +27,7 @@
 #include "periodic/periodicwindowfixture.h"
 #include "periodic/periodicwindows.h"
 #include "platform/reportcontrol.h"
+#include "platform/reportpages.h"
 #include "platform/reportpreview.h"
 #include "platform/reporttemplate.h"
 #include "support/printfill.h"
@@ -276,13 +280,31 @@ private slots:
     // The monthly printout through its window, in English and in Afrikaans: the two differ
     // only in the caption fields of the print row (no heading of the other language), every
     // caption stands on one line, and the taxable travel figure prints as the window shows
-    // it while the row keeps its value.
+    // it (an exact half to the even rand) while the row keeps its value.
+    void monthlyPrintsInOneLanguage_data() {
+        QTest::addColumn<double>("inclusionRate");
+        QTest::addColumn<QString>("travelAllowance");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<QString>("printedFigure");
+        QTest::newRow("80 %, rounded up") << 0.8 << "3001" << "2401" << 2400.8 << "R 2 401.00";
+        // Whole-rand allowances give no exact half at 80 % or 20 %; a settings file may hold
+        // another rate.
+        QTest::newRow("50 %, an exact half to even") << 0.5 << "4801" << "2400" << 2400.5 << "R 2 400.00";
+    }
     void monthlyPrintsInOneLanguage() {
+        QFETCH(double, inclusionRate);
+        QFETCH(QString, travelAllowance);
+        QFETCH(QString, shown);
+        QFETCH(double, kept);
+        QFETCH(QString, printedFigure);
         test::PeriodicWindowFixture f{CreateFrmMonthly};
-        f.open<frmMonthly>(InstalledSetup());
-        f.type(QStringLiteral("silgEdit13"), QStringLiteral("3001"));
+        SetupValues setup = InstalledSetup();
+        setup.TAIncRate8020 = inclusionRate;
+        f.open<frmMonthly>(setup);
+        f.type(QStringLiteral("silgEdit13"), travelAllowance);
         f.click(QStringLiteral("cmdCalculate"));
-        QCOMPARE(f.shows(QStringLiteral("numMTAAns")), QStringLiteral("2401"));
+        QCOMPARE(f.shows(QStringLiteral("numMTAAns")), shown);
         QList<QStringList> printed;
         QList<QVariantMap> rows;
         for (const char* option : {"Option1", "Option2"}) {
@@ -298,8 +320,8 @@ private slots:
                 blocks << b.text().replace(QChar(0x00A0), QLatin1Char(' '));
             printed << blocks;
         }
-        QCOMPARE(rows[0][QStringLiteral("TravTwo")].toDouble(), 2400.8);
-        QVERIFY2(printed[0].contains(QStringLiteral("R 2 401.00")), qPrintable(printed[0].join(QLatin1Char('|'))));
+        QCOMPARE(rows[0][QStringLiteral("TravTwo")].toDouble(), kept);
+        QVERIFY2(printed[0].contains(printedFigure), qPrintable(printed[0].join(QLatin1Char('|'))));
         QCOMPARE(printed[0].size(), printed[1].size());
         for (qsizetype i = 0; i < printed[0].size(); ++i) {
             const QString& en = printed[0][i];
@@ -313,6 +335,29 @@ private slots:
                                         rows[1][it.key()].toString().trimmed() == af.trimmed());
             QVERIFY2(captions, qPrintable(en + QStringLiteral(" / ") + af));
         }
+    }
+
+    // The closing note of the employees' tax printouts, "(E.& O.E.)", stands as far below
+    // their total on each.
+    void noteStandsAsFarBelowTheTotalOnEveryTaxPrintout() {
+        QList<qreal> gaps;
+        for (const char* file : {"Annual.rpt", "Monthly.rpt", "FortNightly.rpt", "Weekly.rpt", "Daily.rpt"}) {
+            test::WindowTestProgram program;
+            QVERIFY(!exportPdf(program, QLatin1String(file), Filling::LongFigures).isEmpty());
+            // The preview is gone with the export: the report laid out again, as it prints.
+            std::unique_ptr<QTextDocument> document = program.report.render();
+            QVERIFY(document);
+            const ReportPages pages(*document, program.report.printer());
+            QAbstractTextDocumentLayout* layout = document->documentLayout();
+            qreal tableBottom = -1;
+            qreal noteTop = -1;
+            for (QTextFrame* frame : document->rootFrame()->childFrames()) tableBottom = layout->frameBoundingRect(frame).bottom();
+            for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+                if (b.text().startsWith(QStringLiteral("EOE"))) noteTop = layout->blockBoundingRect(b).top();
+            QVERIFY2(tableBottom > 0 && noteTop > tableBottom, file);
+            gaps << noteTop - tableBottom;
+        }
+        for (qsizetype i = 1; i < gaps.size(); ++i) QVERIFY2(qAbs(gaps[i] - gaps[0]) < 0.5, qPrintable(QString::number(gaps[i]) + " / " + QString::number(gaps[0])));
     }
 
     // A company car is a labelled block: amounts with "R", distances with "km", the 80 %

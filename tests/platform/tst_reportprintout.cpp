@@ -15,6 +15,7 @@
 #include "fixtures/reportfixture.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
+#include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 #include "support/reportpdftext.h"
 #include "store/printstore.h"

@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("nested block") << "<!-- table: Lines -->\n{{#rows}}{{#rows}}{{/rows}}{{/rows}}" << false
                                       << "inside another";
         QTest::newRow("unknown format") << "<!-- table: Sample -->\n{{Amount|abc}}" << false << "unknown number format";
+        QTest::newRow("unknown rounding") << "<!-- table: Sample -->\n{{Amount|0.00|odd}}" << false << "unknown number format";
+        QTest::newRow("rounding without a format") << "<!-- table: Sample -->\n{{Amount||even}}" << false << "unknown number format";
+        QTest::newRow("a date rounded") << "<!-- table: Sample -->\n{{Amount|dd/mm/yyyy|even}}" << false << "unknown number format";
         QTest::newRow("field outside a block, table empty") << "<!-- tables: Lines, NoRows -->\n{{#rows}}{{Make}}{{/rows}}{{NoRows.Make}}"
                                                             << false << "the print table \"NoRows\" holds no row";
         QTest::newRow("unknown field in a named block") << "<!-- tables: Lines, NoRows -->\n{{#rows NoRows}}{{Colour}}{{/rows}}"
@@ -194,6 +197,13 @@ private slots:
         QTest::newRow("zero as a word") << QVariant(0.0) << "0.00;nil" << "nil";
         QTest::newRow("non-zero keeps its format") << QVariant(-5.0) << "### ### ##0.00;" << "-5.00";
         QTest::newRow("empty text is 0") << QVariant(QString()) << "0.00" << "0.00";
+        QTest::newRow("whole rand: a half away from zero") << QVariant(2400.5) << "R ### ### ##0" << "R 2 401";
+        QTest::newRow("whole rand: a half to even, down") << QVariant(2400.5) << "R ### ### ##0|even" << "R 2 400";
+        QTest::newRow("whole rand: a half to even, up") << QVariant(2401.5) << "R ### ### ##0|even" << "R 2 402";
+        QTest::newRow("whole rand to even: no half") << QVariant(2400.8) << "R ### ### ##0|even" << "R 2 401";
+        QTest::newRow("a negative half to even") << QVariant(-2400.5) << "R ### ### ##0|even" << "-R 2 400";
+        QTest::newRow("cents: a half to even") << QVariant(0.125) << "0.00|even" << "0.12";
+        QTest::newRow("to even, zero as a word") << QVariant(0.0) << "0|even;nil" << "nil";
     }
 
     void formatsValues() {
