@@ -200,7 +200,7 @@ void frmLoans::LoanCalc() {
     Module1& m = app().state;
     Text1->hide();
     const LoanCalcResult r = gravon::LoanCalc(m);
-    switch (r.solved) {
+    switch (r.Solved) {
     case 0: numMonRePay->setValue(m.LoanRepayment); break;
     case 1: numPrinAmount->setValue(m.LoanPrincipal); break;
     case 2: {
@@ -210,7 +210,7 @@ void frmLoans::LoanCalc() {
         break;
     }
     case 3:
-        if (r.rateMarker) {
+        if (r.RateMarker) {
             Text1->show();
             Text1->raise();
         }

@@ -187,18 +187,18 @@ void PackageWindow::cmdCalculate_Click() {
         numOnceOff->setValue(0);
 
         outcome = CalculatePackage(variant_.direction, variant_.period, setup_, in_, r_, app().state);
-        if (outcome.status == PackageStatus::Completed) {
+        if (outcome.Status == PackageStatus::Completed) {
             // Through the boxes, so the binding keeps shown and working values equal.
-            const PackageInputEffects& fx = outcome.effects;
+            const PackageInputEffects& fx = outcome.Effects;
             if (fx.setsMembersEnabled) numPMems->setEnabled(fx.membersEnabled);
             if (fx.zeroesMembers) numPMems->setValue(0);
             if (fx.zeroesMedicalDeductions) numMedDeduct->setValue(0);
         }
     }
     // No message while the hourglass shows.
-    if (outcome.status == PackageStatus::FringeBenefitsExceedNet)
+    if (outcome.Status == PackageStatus::FringeBenefitsExceedNet)
         MsgBox(this, QString::fromUtf8(kFringeBenefitsMessage.data(), kFringeBenefitsMessage.size()), MsgIcon::None);
-    else if (outcome.status == PackageStatus::Unreachable)
+    else if (outcome.Status == PackageStatus::Unreachable)
         MsgBox(this, QString::fromUtf8(kUnreachableMessage.data(), kUnreachableMessage.size()), MsgIcon::Exclamation);
 
     WindowHourglass hourglass(this);

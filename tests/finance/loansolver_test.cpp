@@ -59,10 +59,10 @@ void ExpectSameAsLiteral(double principal, double rate, double repayment) {
     if (!literal) return;  // too long to walk cent by cent here
     const PeriodSearchResult fast = SearchPeriod(principal, MonthlyRate(rate), repayment);
     SCOPED_TRACE(testing::Message() << "P " << principal << " rate " << rate << " R " << repayment);
-    EXPECT_EQ(fast.period, literal->period);
+    EXPECT_EQ(fast.Period, literal->period);
     // The same bits, not merely the same cents.
-    EXPECT_EQ(fast.repayment, literal->repayment);
-    EXPECT_EQ(fast.centSteps, literal->cents);
+    EXPECT_EQ(fast.Repayment, literal->repayment);
+    EXPECT_EQ(fast.CentSteps, literal->cents);
 }
 
 }  // namespace
@@ -77,13 +77,13 @@ TEST(LoanCalc, AcceptanceCasesShowTheirFigures) {
         m.LoanCalcMode = kLoanModes[c.mode];
         for (const cases::LoanTyped& t : c.typed) cases::EnterInto(kLoansFields, m, t.box, t.text);
         const LoanCalcResult r = LoanCalc(m);
-        EXPECT_EQ(r.solved, c.mode);
+        EXPECT_EQ(r.Solved, c.mode);
         const auto shown = [&m](const char* box) { return cases::WithoutBlanks(cases::ShownIn(kLoansFields, m, box)); };
         EXPECT_EQ(shown("numPrinAmount"), c.principal);
         EXPECT_EQ(shown("numPeriod"), c.period);
         EXPECT_EQ(shown("numIntRate"), c.rate);
         EXPECT_EQ(shown("numMonRePay"), c.repayment);
-        EXPECT_EQ(r.rateMarker, c.marker);
+        EXPECT_EQ(r.RateMarker, c.marker);
         EXPECT_EQ(shown("numAns1"), c.totalInterest);
         EXPECT_EQ(shown("numAns2"), c.totalRepayments);
     }
@@ -129,7 +129,7 @@ TEST(LoanSolver, RateIsCutToTheGridNeverRounded) {
     const double payment = m.LoanRepayment;
     const LoanCalcResult r = LoanCalc(m);
     EXPECT_EQ(Shown(m.LoanRate, 3), "9.870");
-    EXPECT_FALSE(r.rateMarker);
+    EXPECT_FALSE(r.RateMarker);
     EXPECT_EQ(m.LoanRepayment, payment);  // left as given
 
     // Repayment equal to principal / period: no interest at all.
@@ -143,13 +143,13 @@ TEST(LoanSolver, FiftyPercentShowsNoMarkerAndFiftyPointZeroOneDoes) {
     RPAYMENT(m);
     LoanCalcResult r = LoanCalc(m);
     EXPECT_EQ(m.LoanRate, 50.0);
-    EXPECT_FALSE(r.rateMarker);
+    EXPECT_FALSE(r.RateMarker);
 
     m = LoanState("Interest rate", 1000, 12, 50.015, 0);
     RPAYMENT(m);
     r = LoanCalc(m);
     EXPECT_EQ(Shown(m.LoanRate, 3), "50.010");
-    EXPECT_TRUE(r.rateMarker);
+    EXPECT_TRUE(r.RateMarker);
 }
 
 TEST(LoanSolver, PeriodOfTheRepaymentForTwoHundredAndFortyMonths) {
@@ -165,10 +165,10 @@ TEST(LoanSolver, PeriodOfTheRepaymentForTwoHundredAndFortyMonths) {
 TEST(LoanSolver, PeriodSearchFindsTheMonthsThenRaisesCentByCent) {
     // 1 499.99 (the cent taken off 1 500) over 110 months falls short; 308 cents reach it.
     const PeriodSearchResult r = SearchPeriod(100000, MonthlyRate(12), 1499.99);
-    EXPECT_EQ(r.outcome, PeriodOutcome::Raised);
-    EXPECT_EQ(r.period, 110);
-    EXPECT_EQ(r.centSteps, 308);
-    EXPECT_EQ(Shown(r.repayment, 2), "1503.07");
+    EXPECT_EQ(r.Outcome, PeriodOutcome::Raised);
+    EXPECT_EQ(r.Period, 110);
+    EXPECT_EQ(r.CentSteps, 308);
+    EXPECT_EQ(Shown(r.Repayment, 2), "1503.07");
     ExpectSameAsLiteral(100000, 12, 1499.99);
 
     // At 30 % the 360-month repayment, less its cent, still repays in 361 months.
@@ -215,7 +215,7 @@ TEST(LoanSolver, PeriodModeWithAnInputAtZero) {
     LoanCalc(m);
     EXPECT_EQ(m.LoanPeriod, 0);
     EXPECT_EQ(m.LoanRepayment, -0.01);
-    EXPECT_EQ(SearchPeriod(1000, MonthlyRate(12), -0.01).outcome, PeriodOutcome::NoPeriod);
+    EXPECT_EQ(SearchPeriod(1000, MonthlyRate(12), -0.01).Outcome, PeriodOutcome::NoPeriod);
 }
 
 // ---- The cent raise: the same bits as the literal loop ----------------------------------
@@ -256,7 +256,7 @@ TEST(LoanSolver, OneRepaymentAbovePrincipalAndInterestEndsWithNoPeriod) {
     EXPECT_EQ(m.LoanPeriod, 0);
     EXPECT_EQ(m.LoanPrincipal, 1000);
     EXPECT_EQ(Shown(m.LoanRepayment, 2), "1019.99");
-    EXPECT_EQ(SearchPeriod(1000, MonthlyRate(12), 1019.99).outcome, PeriodOutcome::NoPeriod);
+    EXPECT_EQ(SearchPeriod(1000, MonthlyRate(12), 1019.99).Outcome, PeriodOutcome::NoPeriod);
 }
 
 TEST(LoanSolver, RateSearchStopsAtItsCapWithTheMarker) {
@@ -271,7 +271,7 @@ TEST(LoanSolver, RateSearchStopsAtItsCapWithTheMarker) {
         const LoanCalcResult r = LoanCalc(m);
         EXPECT_EQ(m.LoanRepayment, row.repayment);
         if (row.repayment > 0 && row.principal > 0) {
-            EXPECT_TRUE(r.rateMarker);
+            EXPECT_TRUE(r.RateMarker);
             EXPECT_EQ(m.LoanRate, kRateSearchCap);
         }
         EXPECT_LE(m.LoanRate, kRateSearchCap);

@@ -159,17 +159,17 @@ TEST(GrossUpSearch, FindsTheSameSalaryAsTheLiteralScan) {
             SCOPED_TRACE(testing::Message() << std::fixed << "required " << nets[i]);
             if (expected[i] == 0) {
                 // Not reached within the scan: the net must then never exceed it.
-                EXPECT_EQ(out.status, PackageStatus::Unreachable);
+                EXPECT_EQ(out.Status, PackageStatus::Unreachable);
                 continue;
             }
-            ASSERT_EQ(out.status, PackageStatus::Completed);
+            ASSERT_EQ(out.Status, PackageStatus::Completed);
             EXPECT_EQ(r.TrialSalary, expected[i]);
             // The results and the tax lookup are those of the final pass.
             const GrossUpPass last = GrossUpEvaluate(s.period, s.setup, s.in, GrossUpPrepare(s.period, s.setup, s.in),
                                                      r.TrialSalary);
             EXPECT_EQ(r.TaxAfterRebate, last.results.TaxAfterRebate);
             EXPECT_EQ(in.RADeduction, last.RADeduction);
-            EXPECT_EQ(out.annualTaxable, last.AnnualTaxable);
+            EXPECT_EQ(out.AnnualTaxable, last.AnnualTaxable);
         }
     }
 }
@@ -195,7 +195,7 @@ TEST(GrossUpSearch, FindsVeryLargeSalaries) {
         in.TaxpayerAge = 40;
         in.NetRequired = c.required;
         PackageResults r;
-        ASSERT_EQ(GrossUpSearch(c.period, s, in, r).status, PackageStatus::Completed) << c.required;
+        ASSERT_EQ(GrossUpSearch(c.period, s, in, r).Status, PackageStatus::Completed) << c.required;
         EXPECT_NEAR(r.TrialSalary, c.salaryAbout, c.salaryAbout * 0.01);
         const GrossUpFixed f = GrossUpPrepare(c.period, s, in);
         EXPECT_GT(GrossUpEvaluate(c.period, s, in, f, r.TrialSalary).Net, c.required);
@@ -236,10 +236,10 @@ TEST(GrossUpSearch, StopsWhenTheNetCannotBeReached) {
         Module1 m;
         const Module1 before = m;
         const PackageOutcome out = GrossUpSearch(c.period, s, in, r, m);
-        EXPECT_EQ(out.status, PackageStatus::Unreachable);
+        EXPECT_EQ(out.Status, PackageStatus::Unreachable);
         EXPECT_EQ(r, expected);
         EXPECT_EQ(in, typed);
         EXPECT_EQ(m, before);
-        EXPECT_FALSE(out.effects.setsMembersEnabled || out.effects.zeroesMembers || out.effects.zeroesMedicalDeductions);
+        EXPECT_FALSE(out.Effects.setsMembersEnabled || out.Effects.zeroesMembers || out.Effects.zeroesMedicalDeductions);
     }
 }

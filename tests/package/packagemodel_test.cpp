@@ -19,7 +19,7 @@ TEST(PackageModel, WorkedCasesShowEveryBoxToTheCent) {
         for (const test::PackageBoxText& typed : c.typed) EXPECT_TRUE(test::TypeInto(window, in, typed)) << typed.box;
         PackageResults r;
         const PackageOutcome out = CalculatePackage(window.direction, window.period, InstalledSetup(), in, r);
-        ASSERT_EQ(out.status, PackageStatus::Completed);
+        ASSERT_EQ(out.Status, PackageStatus::Completed);
         EXPECT_EQ(r.NoResult, 0);
         const PackageDisplay d = PackageDisplayValues(window.direction, in, r);
         for (const test::PackageBoxText& shown : c.shown)
@@ -76,15 +76,15 @@ TEST(PackageModel, AgeRulesGiveRebateCreditAndBoxEffects) {
         PackageResults r;
         Module1 m;
         const PackageOutcome out = CalculatePackage(c.dir, c.period, InstalledSetup(), in, r, m);
-        ASSERT_EQ(out.status, PackageStatus::Completed);
+        ASSERT_EQ(out.Status, PackageStatus::Completed);
         EXPECT_DOUBLE_EQ(r.MedicalCredit, c.credit);
         // The tax after rebate is the tax table's figure less the rebate of the age.
         const double periods = c.period == Mon ? 12 : 1;
         EXPECT_NEAR(m.AnnualTax - r.TaxAfterRebate * periods, c.rebate, 1e-6);
-        EXPECT_TRUE(out.effects.setsMembersEnabled);
-        EXPECT_EQ(out.effects.membersEnabled, c.membersEnabled);
-        EXPECT_EQ(out.effects.zeroesMembers, c.zeroesMembers);
-        EXPECT_EQ(out.effects.zeroesMedicalDeductions, c.zeroesMedicalDeductions);
+        EXPECT_TRUE(out.Effects.setsMembersEnabled);
+        EXPECT_EQ(out.Effects.membersEnabled, c.membersEnabled);
+        EXPECT_EQ(out.Effects.zeroesMembers, c.zeroesMembers);
+        EXPECT_EQ(out.Effects.zeroesMedicalDeductions, c.zeroesMedicalDeductions);
         EXPECT_EQ(in.MedAidMembers, c.membersAfter);
         EXPECT_EQ(in.MedicalDeductions, c.medDeductAfter);
     }
@@ -119,9 +119,9 @@ TEST(PackageModel, TaxableIncomeFollowsTheMedicalRulesOfEachDirection) {
         in.NetRequired = 400000;
         PackageResults r;
         const PackageOutcome out = CalculatePackage(c.dir, PackagePeriod::Annual, InstalledSetup(), in, r);
-        ASSERT_EQ(out.status, PackageStatus::Completed);
+        ASSERT_EQ(out.Status, PackageStatus::Completed);
         const double salary = c.dir == PackageDirection::NetToGross ? r.TrialSalary : 0;
-        EXPECT_NEAR(out.annualTaxable, c.expectedTaxable + salary, 1e-6);
+        EXPECT_NEAR(out.AnnualTaxable, c.expectedTaxable + salary, 1e-6);
     }
 }
 
@@ -165,7 +165,7 @@ TEST(PackageModel, RADeductionIsCutToTheLimitOnlyWithoutADirective) {
         in.RADeduction = c.entered;
         in.RADirectiveFlag = c.flag;
         PackageResults r;
-        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r).status, PackageStatus::Completed);
+        ASSERT_EQ(CalculatePackage(c.dir, c.period, s, in, r).Status, PackageStatus::Completed);
         const double limit = std::max({r.RALimitA, RALimitBFor(c.period), r.RALimitC});
         const double expected = c.allowed > 0 ? c.allowed : std::min(c.entered, limit);
         EXPECT_NEAR(in.RADeduction, expected, 1e-9);
@@ -191,7 +191,7 @@ TEST(PackageModel, GrossToNetLimitCDependsOnAnyFundPercentage) {
         in.TravelAllowance = 50000;
         in.OtherFringeBenefits = 10000;
         PackageResults r;
-        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r).status, PackageStatus::Completed);
+        ASSERT_EQ(NetFromPackage(PackagePeriod::Annual, s, in, r).Status, PackageStatus::Completed);
         const double base = fund ? 62400 + 50000 + 10000 : 400000;
         EXPECT_NEAR(r.NonRetirementIncome, base, 1e-6);
         EXPECT_NEAR(r.RALimitC, 0.15 * base, 1e-6);
@@ -254,7 +254,7 @@ TEST(PackageModel, StopsKeepThePreviousResults) {
         in.MedAidMembers = 2;
         PackageResults r;
         Module1 m;
-        ASSERT_EQ(CalculatePackage(c.dir, PackagePeriod::Monthly, InstalledSetup(), in, r, m).status,
+        ASSERT_EQ(CalculatePackage(c.dir, PackagePeriod::Monthly, InstalledSetup(), in, r, m).Status,
                   PackageStatus::Completed);
         const PackageResults previous = r;
         const PackageDisplay shownBefore = PackageDisplayValues(c.dir, in, r);
@@ -268,7 +268,7 @@ TEST(PackageModel, StopsKeepThePreviousResults) {
         const PackageInputs typed = in;
         const Module1 mBefore = m;
         const PackageOutcome out = CalculatePackage(c.dir, PackagePeriod::Monthly, InstalledSetup(), in, r, m);
-        EXPECT_EQ(out.status, c.status);
+        EXPECT_EQ(out.Status, c.status);
         if (c.status == PackageStatus::Completed) {
             EXPECT_EQ(r.NoResult, 0);
             continue;
@@ -278,7 +278,7 @@ TEST(PackageModel, StopsKeepThePreviousResults) {
         EXPECT_EQ(r, expected);
         EXPECT_EQ(in, typed);
         EXPECT_EQ(m, mBefore);
-        EXPECT_FALSE(out.effects.setsMembersEnabled || out.effects.zeroesMembers || out.effects.zeroesMedicalDeductions);
+        EXPECT_FALSE(out.Effects.setsMembersEnabled || out.Effects.zeroesMembers || out.Effects.zeroesMedicalDeductions);
         // The boxes show the previous results again and the once-off note is hidden.
         const PackageDisplay d = PackageDisplayValues(c.dir, in, r);
         EXPECT_EQ(d.taxDue, shownBefore.taxDue);

@@ -22,11 +22,11 @@ void BPAMOUNT(Module1& m, const BusterFigures& f) {
 
 bool BPER(Module1& m, BusterFigures& f) {
     const PeriodSearchResult found = SearchPeriod(m.BusterPrincipal, BusterMonthlyRate(m), m.LoanRepayment);
-    f.SearchPeriod = static_cast<Integer>(found.period);
-    if (found.outcome == PeriodOutcome::NotSearched) return false;
+    f.SearchPeriod = static_cast<Integer>(found.Period);
+    if (found.Outcome == PeriodOutcome::NotSearched) return false;
     m.SavedPrincipal = m.BusterPrincipal;
-    m.LoanRepayment = found.repayment;
-    return found.outcome == PeriodOutcome::Exact || found.outcome == PeriodOutcome::Raised;
+    m.LoanRepayment = found.Repayment;
+    return found.Outcome == PeriodOutcome::Exact || found.Outcome == PeriodOutcome::Raised;
 }
 
 void BBCalc(Module1& m, BusterFigures& f, double extraBoxReads) {

@@ -90,8 +90,8 @@ PeriodSearchResult RaiseByCents(double principal, double months, double monthlyR
         steps += lo;
         break;
     }
-    result.repayment = r;
-    result.centSteps = steps;
+    result.Repayment = r;
+    result.CentSteps = steps;
     return result;
 }
 
@@ -124,12 +124,12 @@ void PAMOUNT(Module1& m) { m.LoanPrincipal = PresentValueOf(m.LoanPeriod, Monthl
 
 PeriodOutcome PER(Module1& m) {
     const PeriodSearchResult found = SearchPeriod(m.LoanPrincipal, MonthlyRate(m.LoanRate), m.LoanRepayment);
-    m.LoanPeriod = found.period;
-    if (found.outcome == PeriodOutcome::NotSearched) return found.outcome;
+    m.LoanPeriod = found.Period;
+    if (found.Outcome == PeriodOutcome::NotSearched) return found.Outcome;
     // The principal stands where the search put it back: the one it was given.
     m.SavedPrincipal = m.LoanPrincipal;
-    m.LoanRepayment = found.repayment;
-    return found.outcome;
+    m.LoanRepayment = found.Repayment;
+    return found.Outcome;
 }
 
 bool Rate(Module1& m) {
@@ -166,8 +166,8 @@ int LoanModeIndex(const std::string& mode) {
 
 LoanCalcResult LoanCalc(Module1& m) {
     LoanCalcResult result;
-    result.solved = LoanModeIndex(m.LoanCalcMode);
-    switch (result.solved) {
+    result.Solved = LoanModeIndex(m.LoanCalcMode);
+    switch (result.Solved) {
     case 0:
         RPAYMENT(m);
         break;
@@ -182,7 +182,7 @@ LoanCalcResult LoanCalc(Module1& m) {
     case 3:
         m.LoanRate = 0;
         Rate(m);
-        result.rateMarker = m.LoanRate > 50;
+        result.RateMarker = m.LoanRate > 50;
         break;
     default:
         break;

@@ -47,15 +47,15 @@ enum class PeriodOutcome {
     NoPeriod,     // no whole-month period: none within 600 months, or one repayment already
                   // pays more than the principal and a month's interest; period 0, the
                   // repayment as given
-    Exact,        // `period` months repay the principal exactly at the given repayment
-    Raised,       // `period` months, the repayment raised cent by cent until they repay it
+    Exact,        // `Period` months repay the principal exactly at the given repayment
+    Raised,       // `Period` months, the repayment raised cent by cent until they repay it
 };
 
 struct PeriodSearchResult {
-    PeriodOutcome outcome = PeriodOutcome::NotSearched;
-    double period = 0;            // whole months; 0 without a period
-    double repayment = 0;         // the repayment after the search (raised or as given)
-    std::int64_t centSteps = 0;   // how many cents the raise added
+    PeriodOutcome Outcome = PeriodOutcome::NotSearched;
+    double Period = 0;            // whole months; 0 without a period
+    double Repayment = 0;         // the repayment after the search (raised or as given)
+    std::int64_t CentSteps = 0;   // how many cents the raise added
 };
 
 // The period search with the cent raise: the last whole month count (1 to 600) whose
@@ -90,8 +90,8 @@ int LoanModeIndex(const std::string& mode);
 
 // What one calculation gives the window.
 struct LoanCalcResult {
-    int solved = -1;          // which quantity was solved (mode index), -1 for an unknown mode
-    bool rateMarker = false;  // the solved rate is above 50 %: the "   Error" marker shows
+    int Solved = -1;          // which quantity was solved (mode index), -1 for an unknown mode
+    bool RateMarker = false;  // the solved rate is above 50 %: the "   Error" marker shows
 };
 
 // Solve for the quantity LoanCalcMode names. In "Repayment period" a cent is taken off

@@ -113,12 +113,12 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, Pac
     r.TaxFreeMedical = 0;
     if (in.NetRequired == 0) {
         r.NoResult = 1;
-        outcome.status = PackageStatus::StoppedSilently;
+        outcome.Status = PackageStatus::StoppedSilently;
         return outcome;
     }
     if (in.TravelAllowance + in.OtherFringeBenefits + in.OtherExpenseTotal - in.RADeduction > in.NetRequired) {
         r.NoResult = 1;
-        outcome.status = PackageStatus::FringeBenefitsExceedNet;
+        outcome.Status = PackageStatus::FringeBenefitsExceedNet;
         return outcome;
     }
 
@@ -176,7 +176,7 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, Pac
         giveUp);
     if (!reached || giveUp) {
         r.NoResult = 1;
-        outcome.status = PackageStatus::Unreachable;
+        outcome.Status = PackageStatus::Unreachable;
         return outcome;
     }
 
@@ -186,8 +186,8 @@ PackageOutcome GrossUpSearch(PackagePeriod period, const SetupValues& setup, Pac
     r = final.results;
 
     in.RADeduction = final.RADeduction;
-    outcome.effects = ApplyMedicalRules(in);
-    outcome.annualTaxable = final.AnnualTaxable;
+    outcome.Effects = ApplyMedicalRules(in);
+    outcome.AnnualTaxable = final.AnnualTaxable;
     return outcome;
 }
 

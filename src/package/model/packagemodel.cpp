@@ -127,7 +127,7 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, Pa
     r.TaxFreeMedical = 0;
     if (in.PackageAmount == 0) {
         r.NoResult = 1;
-        outcome.status = PackageStatus::StoppedSilently;
+        outcome.Status = PackageStatus::StoppedSilently;
         return outcome;
     }
 
@@ -167,8 +167,8 @@ PackageOutcome NetFromPackage(PackagePeriod period, const SetupValues& setup, Pa
 
     r = n;
     in.RADeduction = ra;
-    outcome.effects = ApplyMedicalRules(in);
-    outcome.annualTaxable = annualTaxable;
+    outcome.Effects = ApplyMedicalRules(in);
+    outcome.AnnualTaxable = annualTaxable;
     return outcome;
 }
 
@@ -182,8 +182,8 @@ namespace {
 
 // A completed calculation's tax table lookup, on the program-wide values.
 PackageOutcome Looked(const PackageOutcome& outcome, Module1& m) {
-    if (outcome.status == PackageStatus::Completed) {
-        m.AnnualTaxable = outcome.annualTaxable;
+    if (outcome.Status == PackageStatus::Completed) {
+        m.AnnualTaxable = outcome.AnnualTaxable;
         TaxTableLookup(m);
     }
     return outcome;

@@ -163,9 +163,9 @@ struct PackageInputEffects {
 PackageInputEffects ApplyMedicalRules(PackageInputs& in);
 
 struct PackageOutcome {
-    PackageStatus status = PackageStatus::Completed;
-    PackageInputEffects effects;
-    double annualTaxable = 0;  // completed: what the calculation gave the tax table
+    PackageStatus Status = PackageStatus::Completed;
+    PackageInputEffects Effects;
+    double AnnualTaxable = 0;  // completed: what the calculation gave the tax table
 };
 
 // The calculations work on the inputs and results alone; each has a thin adapter below
