@@ -25,19 +25,6 @@ namespace {
 const QColor kSolvedYellow(255, 255, 0);
 const QColor kInputWhite(255, 255, 255);
 
-// A print field of the model as the print store takes it.
-QVariant Value(const LoanPrintValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
-    if (const auto* whole = std::get_if<int>(&value)) return *whole;
-    return std::get<double>(value);
-}
-
-PrintRecord Record(const LoanPrintRow& row) {
-    PrintRecord record;
-    for (const auto& [field, value] : row) record.append({QString::fromStdString(field), Value(value)});
-    return record;
-}
-
 }  // namespace
 
 frmLoans::frmLoans(AppContext& app) : ChildWindow(app, QStringLiteral("frmLoans"), QStringLiteral("Loans"), 7545, 3900) {
@@ -313,11 +300,11 @@ void frmLoans::printClicked(int destination) {
 }
 
 bool frmLoans::WriteLoanPrintData() {
-    const LoanPrintout printout = LoanPrintRows(app().state, schedulePrint());
-    QList<PrintTableWrite> print = {PrintTableWrite::SingleRow(QStringLiteral("Loans"), Record(printout.loans))};
+    const LoanPrintout printout = PrintRows(app().state, schedulePrint());
+    QList<PrintTableWrite> print = {PrintTableWrite::SingleRow(QStringLiteral("Loans"), RecordOf(printout.loans))};
     if (printout.amort) {
         QList<PrintRecord> rows;
-        for (const LoanPrintRow& row : *printout.amort) rows.append(Record(row));
+        for (const PrintRow& row : *printout.amort) rows.append(RecordOf(row));
         print.append(PrintTableWrite::Rows(QStringLiteral("Amort"), rows));
     }
     // The Loans row and the schedule's rows go in together or not at all, so a failure

@@ -75,7 +75,7 @@ frmDaily::frmDaily(AppContext& app)
     numMedAidBens = inputs.box("numMedAidBens");
     silgEdit25 = inputs.box("silgEdit25");
     silgEdit26 = inputs.box("silgEdit26");
-    sivbLB1_14 = inputs.control("sivbLB1_14");
+    sivbLB1_14 = inputs.get<QWidget>("sivbLB1_14");
     silgEdit15 = shown_.box("silgEdit15");
     numMAns1 = shown_.box("numMAns1");
     numMAns2 = shown_.box("numMAns2");

@@ -97,7 +97,7 @@ frmMonthly::frmMonthly(AppContext& app)
     silgEdit15 = inputs.box("silgEdit15");
     silgEdit16 = inputs.box("silgEdit16");
     silgEdit17 = inputs.box("silgEdit17");
-    sivbLB1_14 = inputs.control("sivbLB1_14");
+    sivbLB1_14 = inputs.get<QWidget>("sivbLB1_14");
     dtMStartDate = inputs.get<DateBox>("dtMStartDate");
     dtMEndDate = inputs.get<DateBox>("dtMEndDate");
     numMAns1 = shown_.box("numMAns1");

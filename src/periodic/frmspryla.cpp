@@ -9,8 +9,8 @@
 #include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
-#include "platform/printrecord.h"
 #include "platform/reportrun.h"
+#include "store/printstore.h"
 
 namespace gravon {
 
@@ -89,15 +89,8 @@ void frmSpryla::SprylaPrint() {
     StoreResult written;
     {
         ScreenHourglass hourglass;
-        PrintRecordBuilder record;
-        for (const auto& [field, value] : periodic::SprylaPrintFields(app().state)) {
-            const QString name = QString::fromStdString(field);
-            if (const auto* whole = std::get_if<Integer>(&value))
-                record.whole(name, *whole);
-            else
-                record.number(name, std::get<double>(value));
-        }
-        written = record.write(app().folder.crysprinPath(), QStringLiteral("spryla"));
+        written = WritePrintRow(app().folder.crysprinPath(), QStringLiteral("spryla"),
+                                RecordOf(periodic::SprylaPrintFields(app().state)));
         if (written) ReportRun(app(), QStringLiteral("sprylep.rpt"), QStringLiteral("Spryla"));
     }
     // The row still holds an earlier print: its figures must not print as these.

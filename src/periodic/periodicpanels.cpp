@@ -218,7 +218,8 @@ PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, P
             continue;
         }
         const QVariant value = values.value(field);
-        Q_ASSERT_X(value.isValid(), "PeriodicRecord", f.field);
+        // A field with no value is a misspelt name in the window's record values.
+        if (!value.isValid()) qFatal("the print row has no value for its field \"%s\"", f.field);
         switch (value.typeId()) {
         case QMetaType::Int:
             rec.whole(field, value.toInt());

@@ -24,8 +24,8 @@ PrintRecordBuilder& PrintRecordBuilder::captions(std::span<const PrintCaption> t
 PrintRecordBuilder& PrintRecordBuilder::caption(const char* field, std::span<const PrintCaption> dictionary,
                                                 const QString& follow) {
     const PrintCaption* found = FindPrintCaption(dictionary, field);
-    Q_ASSERT_X(found, "PrintRecordBuilder::caption", field);
-    if (!found) return *this;
+    // A field the dictionary does not hold is a misspelt name in the window's code.
+    if (!found) qFatal("a print caption of no dictionary entry: \"%s\"", field);
     return caption(QString::fromUtf8(found->field), QString::fromUtf8(found->english),
                    QString::fromUtf8(found->afrikaans), follow);
 }

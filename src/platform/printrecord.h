@@ -50,8 +50,8 @@ public:
     // Caption fields from a table, in its order.
     PrintRecordBuilder& captions(std::span<const PrintCaption> table);
     // The caption field `field` with its texts from a caption dictionary, followed by
-    // `follow`; a field the dictionary does not hold is a fault of the window's code
-    // (it asserts, and nothing is written).
+    // `follow`; a field the dictionary does not hold is a fault of the window's code: it
+    // ends the program at once, in every build, naming the field.
     PrintRecordBuilder& caption(const char* field, std::span<const PrintCaption> dictionary,
                                 const QString& follow = QString());
     // A text field, the same in both languages (written as given; the report escapes it).

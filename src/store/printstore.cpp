@@ -117,6 +117,21 @@ StoreResult WritePrintTables(const QString& crysprinPath, const QList<PrintTable
     return StoreResult::Success();
 }
 
+PrintRecord RecordOf(const PrintRow& row) {
+    PrintRecord record;
+    for (const auto& [field, value] : row) {
+        QVariant v;
+        if (const auto* text = std::get_if<std::string>(&value))
+            v = QString::fromStdString(*text);
+        else if (const auto* whole = std::get_if<int>(&value))
+            v = *whole;
+        else
+            v = std::get<double>(value);
+        record.append({QString::fromStdString(field), v});
+    }
+    return record;
+}
+
 StoreResult WritePrintRow(const QString& crysprinPath, const QString& table, const PrintRecord& fields) {
     return WritePrintTables(crysprinPath, {PrintTableWrite::SingleRow(table, fields)});
 }

@@ -9,12 +9,16 @@
 #include <QVariant>
 
 #include "store/storeresult.h"
+#include "taxyear/printrow.h"
 
 namespace gravon {
 
 // Field values in the order a writer sets them: (field name, value). Text as QString,
 // numbers as double, whole numbers as int.
 using PrintRecord = QList<QPair<QString, QVariant>>;
+
+// A calculation's print row as a record, field by field in its order.
+PrintRecord RecordOf(const PrintRow& row);
 
 // Overwrite the table's single row with the given fields, in one transaction; fields not
 // given keep their old values. Identifiers are quoted, values bound. A missing file,

@@ -127,7 +127,7 @@ void frmCarAll1::buildForm() {
     Text2->setAutoFillBackground(false);
     Text2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
 
-    auto* line1 = qobject_cast<QFrame*>(form_.control("Line1"));
+    auto* line1 = form_.get<QFrame>("Line1");
     line1->setFrameShape(QFrame::VLine);
     line1->setLineWidth(1);
 

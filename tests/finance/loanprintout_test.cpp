@@ -14,16 +14,16 @@ using namespace gravon;
 
 namespace {
 
-std::vector<std::string> Names(const LoanPrintRow& row) {
+std::vector<std::string> Names(const PrintRow& row) {
     std::vector<std::string> names;
     for (const auto& field : row) names.push_back(field.first);
     return names;
 }
 
-const LoanPrintValue& Value(const LoanPrintRow& row, const std::string& name) {
+const PrintValue& Value(const PrintRow& row, const std::string& name) {
     for (const auto& [field, value] : row)
         if (field == name) return value;
-    static const LoanPrintValue missing = std::string("<no such field>");
+    static const PrintValue missing = std::string("<no such field>");
     ADD_FAILURE() << "no field " << name;
     return missing;
 }
@@ -63,27 +63,27 @@ TEST(LoanPrintout, RowsOfEachScheduleAndTotalsState) {
         if (c.schedule == LoanSchedulePrint::Annual) CalcAnnAmort(fresh);
         if (c.schedule == LoanSchedulePrint::Monthly) MonthlyAmortisation(fresh);
 
-        const LoanPrintout printout = LoanPrintRows(m, c.schedule);
+        const LoanPrintout printout = PrintRows(m, c.schedule);
 
         // The Loans row: its fields in the order they are written, YearMon only with a schedule.
         std::vector<std::string> names = kLoansFields;
         if (c.yearMon) names.push_back("YearMon");
         EXPECT_EQ(Names(printout.loans), names);
-        const LoanPrintRow& loans = printout.loans;
-        EXPECT_EQ(Value(loans, "Heading"), LoanPrintValue(std::string(kLoanModes[c.mode])));
-        EXPECT_EQ(Value(loans, "Num1"), LoanPrintValue(m.LoanPrincipal));
-        EXPECT_EQ(Value(loans, "Num2"), LoanPrintValue(m.LoanPeriod));
-        EXPECT_EQ(Value(loans, "Num3"), LoanPrintValue(m.LoanRate));
-        EXPECT_EQ(Value(loans, "Num4"), LoanPrintValue(m.LoanRepayment));
+        const PrintRow& loans = printout.loans;
+        EXPECT_EQ(Value(loans, "Heading"), PrintValue(std::string(kLoanModes[c.mode])));
+        EXPECT_EQ(Value(loans, "Num1"), PrintValue(m.LoanPrincipal));
+        EXPECT_EQ(Value(loans, "Num2"), PrintValue(m.LoanPeriod));
+        EXPECT_EQ(Value(loans, "Num3"), PrintValue(m.LoanRate));
+        EXPECT_EQ(Value(loans, "Num4"), PrintValue(m.LoanRepayment));
         const bool totals = std::string(c.finCharges) == "DOWN";
-        EXPECT_EQ(Value(loans, "FinText1"), LoanPrintValue(std::string(totals ? "Total Interest" : "")));
-        EXPECT_EQ(Value(loans, "FinText1A"), LoanPrintValue(std::string(totals ? ": R" : "")));
-        EXPECT_EQ(Value(loans, "FinText2"), LoanPrintValue(std::string(totals ? "Total Repayments" : "")));
+        EXPECT_EQ(Value(loans, "FinText1"), PrintValue(std::string(totals ? "Total Interest" : "")));
+        EXPECT_EQ(Value(loans, "FinText1A"), PrintValue(std::string(totals ? ": R" : "")));
+        EXPECT_EQ(Value(loans, "FinText2"), PrintValue(std::string(totals ? "Total Repayments" : "")));
         // Hidden totals are the Integer 0, shown ones the unrounded Doubles.
-        EXPECT_EQ(Value(loans, "FinNum1"), totals ? LoanPrintValue(LoanTotalInterest(m)) : LoanPrintValue(0));
-        EXPECT_EQ(Value(loans, "FinNum2"), totals ? LoanPrintValue(LoanTotalRepayments(m)) : LoanPrintValue(0));
+        EXPECT_EQ(Value(loans, "FinNum1"), totals ? PrintValue(LoanTotalInterest(m)) : PrintValue(0));
+        EXPECT_EQ(Value(loans, "FinNum2"), totals ? PrintValue(LoanTotalRepayments(m)) : PrintValue(0));
         if (c.yearMon) {
-            EXPECT_EQ(Value(loans, "YearMon"), LoanPrintValue(std::string(c.yearMon)));
+            EXPECT_EQ(Value(loans, "YearMon"), PrintValue(std::string(c.yearMon)));
         }
 
         // The Amort rows: numbered from 1 in order, each the schedule's line of that number.
@@ -92,18 +92,18 @@ TEST(LoanPrintout, RowsOfEachScheduleAndTotalsState) {
             continue;
         }
         ASSERT_TRUE(printout.amort.has_value());
-        const std::vector<LoanPrintRow>& amort = *printout.amort;
+        const std::vector<PrintRow>& amort = *printout.amort;
         ASSERT_EQ(static_cast<int>(amort.size()), c.amortRows);
         double capital = 0;
         for (int k = 1; k <= c.amortRows; ++k) {
-            const LoanPrintRow& row = amort[k - 1];
+            const PrintRow& row = amort[k - 1];
             const ScheduleLine line =
                 c.schedule == LoanSchedulePrint::Annual ? YearLine(fresh, k) : MonthLine(fresh, k);
             EXPECT_EQ(Names(row), (std::vector<std::string>{"Year", "Capital", "Interest", "Required"}));
-            EXPECT_EQ(Value(row, "Year"), LoanPrintValue(k)) << "row " << k;
-            EXPECT_EQ(Value(row, "Capital"), LoanPrintValue(line.capital)) << "row " << k;
-            EXPECT_EQ(Value(row, "Interest"), LoanPrintValue(line.interest)) << "row " << k;
-            EXPECT_EQ(Value(row, "Required"), LoanPrintValue(line.balance)) << "row " << k;
+            EXPECT_EQ(Value(row, "Year"), PrintValue(k)) << "row " << k;
+            EXPECT_EQ(Value(row, "Capital"), PrintValue(line.capital)) << "row " << k;
+            EXPECT_EQ(Value(row, "Interest"), PrintValue(line.interest)) << "row " << k;
+            EXPECT_EQ(Value(row, "Required"), PrintValue(line.balance)) << "row " << k;
             capital += std::get<double>(Value(row, "Capital"));
         }
         // The last row pays the loan off.

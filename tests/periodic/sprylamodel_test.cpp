@@ -22,7 +22,7 @@ std::string Shows(const Field<Module1>& f, const Module1& m) { return FormatDisp
 std::map<std::string, double> Fields(const Module1& m) {
     std::map<std::string, double> out;
     for (const auto& [name, value] : SprylaPrintFields(m))
-        out[name] = std::holds_alternative<Integer>(value) ? std::get<Integer>(value) : std::get<double>(value);
+        out[name] = std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<double>(value);
     return out;
 }
 

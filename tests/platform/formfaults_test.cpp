@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "platform/form.h"
+#include "platform/printcaption.h"
+#include "platform/printrecord.h"
 
 using namespace gravon;
 
@@ -101,6 +103,16 @@ TEST_F(FormFaults, ANotedMessageWithoutARecordEndsTheProgram) {
             BuildForm(&t.window, kNoted);
         },
         "frmTest: the field \"numSalary\" notes its message, but its table is built without a record");
+}
+
+TEST_F(FormFaults, APrintCaptionNotInItsDictionaryEndsTheProgram) {
+    static constexpr PrintCaption kDictionary[] = {{"Sal", "Salary", "Salaris"}};
+    EXPECT_DEATH(
+        {
+            TestWindow t;
+            PrintRecordBuilder().caption("Sall", kDictionary);
+        },
+        "a print caption of no dictionary entry: \"Sall\"");
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ LoanReportChoice LoanReportFor(int mode, LoanSchedulePrint schedule) {
     return {r.plain, "Loans"};
 }
 
-LoanPrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule) {
+PrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule) {
     // The totals' fields hold their captions and figures only while the window shows them.
     const bool totals = m.FinChargesState == "DOWN";
-    const auto caption = [totals](const char* text) { return LoanPrintValue(std::string(totals ? text : "")); };
-    const auto total = [totals](double figure) { return totals ? LoanPrintValue(figure) : LoanPrintValue(0); };
-    LoanPrintRow row = {
+    const auto caption = [totals](const char* text) { return PrintValue(std::string(totals ? text : "")); };
+    const auto total = [totals](double figure) { return totals ? PrintValue(figure) : PrintValue(0); };
+    PrintRow row = {
         {"Heading", m.LoanCalcMode},
         {"Num1", m.LoanPrincipal},
         {"Num2", m.LoanPeriod},
@@ -58,11 +58,11 @@ LoanPrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule) {
     return row;
 }
 
-LoanPrintRow AmortPrintRow(const ScheduleLine& line) {
+PrintRow AmortPrintRow(const ScheduleLine& line) {
     return {{"Year", line.number}, {"Capital", line.capital}, {"Interest", line.interest}, {"Required", line.balance}};
 }
 
-LoanPrintout LoanPrintRows(Module1& m, LoanSchedulePrint schedule) {
+LoanPrintout PrintRows(Module1& m, LoanSchedulePrint schedule) {
     LoanPrintout printout{LoansPrintRow(m, schedule), std::nullopt};
     if (schedule == LoanSchedulePrint::None) return printout;
     std::vector<ScheduleLine> lines;

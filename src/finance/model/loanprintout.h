@@ -8,12 +8,11 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "finance/model/loanschedule.h"
 #include "taxyear/module1.h"
+#include "taxyear/printrow.h"
 
 namespace gravon {
 
@@ -21,29 +20,24 @@ namespace gravon {
 // rows (AmortKind 2).
 enum class LoanSchedulePrint { None = 0, Monthly = 1, Annual = 2 };
 
-// A print field's value: a text, a Double or an Integer.
-using LoanPrintValue = std::variant<std::string, double, int>;
-// One row of a print table: its fields in the order they are written.
-using LoanPrintRow = std::vector<std::pair<std::string, LoanPrintValue>>;
-
 // What one loans printout writes.
 struct LoanPrintout {
-    LoanPrintRow loans;                              // the single row of Loans
-    std::optional<std::vector<LoanPrintRow>> amort;  // with a schedule: all of Amort
+    PrintRow loans;                              // the single row of Loans
+    std::optional<std::vector<PrintRow>> amort;  // with a schedule: all of Amort
 };
 
 // The Loans row: Heading (the mode text), Num1 to Num4 (principal, period, rate,
 // repayment, unrounded), then FinText1, FinText1A, FinNum1, FinText2, FinNum2: the
 // totals' captions and figures while FinChargesState is "DOWN", else empty texts and the
 // Integer 0; with a schedule, YearMon ("Year" or "Month") last.
-LoanPrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule);
+PrintRow LoansPrintRow(const Module1& m, LoanSchedulePrint schedule);
 // The Amort row of one schedule line: Year (its month or year number, an Integer),
 // Capital, Interest and Required (the balance after it).
-LoanPrintRow AmortPrintRow(const ScheduleLine& line);
+PrintRow AmortPrintRow(const ScheduleLine& line);
 // The printout of a complete loan (LoanComplete). With a schedule it is worked out afresh
 // first, into the program-wide schedule values: CalcAnnAmort for the annual rows, the
 // monthly pass for the monthly ones.
-LoanPrintout LoanPrintRows(Module1& m, LoanSchedulePrint schedule);
+LoanPrintout PrintRows(Module1& m, LoanSchedulePrint schedule);
 
 struct LoanReportChoice {
     std::string templateFile;  // "Lonrepa.rpt", "LonrepaA.rpt", ...

@@ -44,7 +44,7 @@ void SprylaCalculate(Module1& m) {
     NEWCALC(m);
 }
 
-std::vector<std::pair<std::string, SprylaFieldValue>> SprylaPrintFields(const Module1& m) {
+PrintRow SprylaPrintFields(const Module1& m) {
     return {
         {"AGE", m.SprylaAge},
         {"TAXINCOME", m.SprylaIncome},

@@ -7,11 +7,8 @@
 //
 // Units: rand a year; rates in percent.
 
-#include <string>
-#include <variant>
-#include <vector>
-
 #include "taxyear/module1.h"
+#include "taxyear/printrow.h"
 #include "taxyear/taxtable.h"
 
 namespace gravon::periodic {
@@ -40,9 +37,8 @@ void NEWCALC(Module1& m);
 // "&Calculate": SprylaIncome takes AnnualTaxable, then NEWCALC.
 void SprylaCalculate(Module1& m);
 
-// The fields of the spryla print row, in the order of the table, from the values of the
+// The spryla print row, its fields in the order of the table, from the values of the
 // last calculation. AGE is a whole number, the rest Doubles.
-using SprylaFieldValue = std::variant<Integer, double>;
-std::vector<std::pair<std::string, SprylaFieldValue>> SprylaPrintFields(const Module1& m);
+PrintRow SprylaPrintFields(const Module1& m);
 
 }  // namespace gravon::periodic
