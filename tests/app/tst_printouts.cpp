@@ -143,6 +143,18 @@ bool ShowsWholeRand(const QString& file) {
     return file == QLatin1String("sprylep.rpt") || file == QLatin1String("Inflatin.rpt");
 }
 
+// The employees' tax printouts, each made by its window: the window, its print table.
+struct TaxPrintout {
+    const char* name;
+    ChildWindow* (*make)(AppContext&);
+    const char* table;
+};
+constexpr TaxPrintout kTaxPrintouts[] = {
+    {"Annual", CreateFrmAnnual, "IRP5Ann"},       {"Monthly", CreateFrmMonthly, "IRP5Mon"},
+    {"FortNightly", CreateFrmFortNight, "IRP5Week"}, {"Weekly", CreateFrmWeekly, "IRP5Week"},
+    {"Daily", CreateFrmDaily, "IRP5Day"},
+};
+
 }  // namespace
 
 class TestPrintouts : public QObject {
@@ -189,6 +201,61 @@ private:
         if (!pdf.open(QIODevice::ReadOnly)) return {};
         const test::PdfText text(pdf.readAll());
         return text.pages();
+    }
+
+    // A print through a periodic window's print panel: the language option, then "&View/
+    // Export report". The row written and the lines of the preview's document; no caption
+    // may wrap. With GRAVON_PICTURES set and a picture name, the print is exported there.
+    struct Printed {
+        QVariantMap row;
+        QStringList lines;
+    };
+    Printed printThroughWindow(test::PeriodicWindowFixture& f, const char* option, const QString& table,
+                               const QString& picture = QString()) {
+        f.click(QStringLiteral("cmdPrint"));
+        f.click(QLatin1String(option));
+        f.click(QStringLiteral("cmdVR"));
+        Printed printed{f.row(table), {}};
+        ReportPreview* preview = f.program->report.lastPreview();
+        if (!preview) {
+            qWarning() << table << "no preview";
+            return printed;
+        }
+        const QString wrapped = WrappedCell(preview->document());
+        if (!wrapped.isEmpty()) qWarning() << table << "a caption wraps:" << wrapped;
+        for (QTextBlock b = preview->document().begin(); b.isValid(); b = b.next())
+            printed.lines << b.text().replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+        if (!wrapped.isEmpty()) printed.lines.clear();
+        const QString pictures = qEnvironmentVariable("GRAVON_PICTURES");
+        if (!pictures.isEmpty() && !picture.isEmpty()) {
+            QDir().mkpath(pictures);
+            preview->exportTo(QDir(pictures).filePath(picture + QStringLiteral(".pdf")));
+        }
+        return printed;
+    }
+
+    // The first line where an English and an Afrikaans print of the same window differ in
+    // anything but a caption field of their rows (or the foot's tax year), or where both
+    // print a text of the template's own; else empty.
+    static QString OtherThanCaptions(const Printed& en, const Printed& af) {
+        if (en.lines.size() != af.lines.size())
+            return QStringLiteral("%1 lines against %2").arg(en.lines.size()).arg(af.lines.size());
+        const QString foot = QStringLiteral("FootTaxYear");
+        for (qsizetype i = 0; i < en.lines.size(); ++i) {
+            const QString& e = en.lines[i];
+            const QString& a = af.lines[i];
+            if (e.startsWith(en.row[foot].toString()) && a.startsWith(af.row[foot].toString())) continue;
+            bool caption = false;
+            for (auto it = en.row.cbegin(); it != en.row.cend() && !caption; ++it)
+                caption = it.value().typeId() == QMetaType::QString && it.value().toString().trimmed() == e.trimmed() &&
+                          af.row[it.key()].toString().trimmed() == a.trimmed();
+            // A text the same in both prints is a figure, or a caption field the same in
+            // both languages ("Bonus"); any other is the template's own, in one language.
+            static const QRegularExpression figure(QStringLiteral("^[-R0-9 .,%]*$"));
+            if (e == a && !caption && !figure.match(e).hasMatch()) return e + QStringLiteral(" (in both prints)");
+            if (e != a && !caption) return e + QStringLiteral(" / ") + a;
+        }
+        return {};
     }
 
     static QStringList Templates() {
@@ -305,36 +372,33 @@ private slots:
         f.type(QStringLiteral("silgEdit13"), travelAllowance);
         f.click(QStringLiteral("cmdCalculate"));
         QCOMPARE(f.shows(QStringLiteral("numMTAAns")), shown);
-        QList<QStringList> printed;
-        QList<QVariantMap> rows;
-        for (const char* option : {"Option1", "Option2"}) {
-            f.click(QStringLiteral("cmdPrint"));
-            f.click(QLatin1String(option));
-            f.click(QStringLiteral("cmdVR"));
-            rows << f.row(QStringLiteral("IRP5Mon"));
-            ReportPreview* preview = f.program->report.lastPreview();
-            QVERIFY(preview);
-            QVERIFY2(WrappedCell(preview->document()).isEmpty(), qPrintable(WrappedCell(preview->document())));
-            QStringList blocks;
-            for (QTextBlock b = preview->document().begin(); b.isValid(); b = b.next())
-                blocks << b.text().replace(QChar(0x00A0), QLatin1Char(' '));
-            printed << blocks;
-        }
-        QCOMPARE(rows[0][QStringLiteral("TravTwo")].toDouble(), kept);
-        QVERIFY2(printed[0].contains(printedFigure), qPrintable(printed[0].join(QLatin1Char('|'))));
-        QCOMPARE(printed[0].size(), printed[1].size());
-        for (qsizetype i = 0; i < printed[0].size(); ++i) {
-            const QString& en = printed[0][i];
-            const QString& af = printed[1][i];
-            if (en == af || (en.startsWith(rows[0][QStringLiteral("FootTaxYear")].toString()) &&
-                             af.startsWith(rows[1][QStringLiteral("FootTaxYear")].toString())))
-                continue;
-            bool captions = false;
-            for (auto it = rows[0].cbegin(); it != rows[0].cend(); ++it)
-                captions = captions || (it.value().typeId() == QMetaType::QString && it.value().toString().trimmed() == en.trimmed() &&
-                                        rows[1][it.key()].toString().trimmed() == af.trimmed());
-            QVERIFY2(captions, qPrintable(en + QStringLiteral(" / ") + af));
-        }
+        const Printed english = printThroughWindow(f, "Option1", QStringLiteral("IRP5Mon"));
+        const Printed afrikaans = printThroughWindow(f, "Option2", QStringLiteral("IRP5Mon"));
+        QCOMPARE(english.row[QStringLiteral("TravTwo")].toDouble(), kept);
+        QVERIFY2(english.lines.contains(printedFigure), qPrintable(english.lines.join(QLatin1Char('|'))));
+        const QString apart = OtherThanCaptions(english, afrikaans);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+    }
+
+    // Every employees' tax printout through its window, in English and in Afrikaans: the
+    // two differ only in the caption fields, and every caption stands on one line. With
+    // GRAVON_PICTURES set, both prints are saved there for scripts/printouts.
+    void everyTaxPrintoutIsInOneLanguage_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kTaxPrintouts)); ++i) QTest::newRow(kTaxPrintouts[i].name) << i;
+    }
+    void everyTaxPrintoutIsInOneLanguage() {
+        QFETCH(int, index);
+        const TaxPrintout& printout = kTaxPrintouts[index];
+        test::PeriodicWindowFixture f{printout.make};
+        f.open<ChildWindow>();
+        const QString table = QLatin1String(printout.table);
+        const QString name = QLatin1String(printout.name);
+        const Printed english = printThroughWindow(f, "Option1", table, name + QStringLiteral("-English"));
+        const Printed afrikaans = printThroughWindow(f, "Option2", table, name + QStringLiteral("-Afrikaans"));
+        QVERIFY(!english.lines.isEmpty());
+        const QString apart = OtherThanCaptions(english, afrikaans);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
     }
 
     // The closing note of the employees' tax printouts, "(E.& O.E.)", stands as far below
