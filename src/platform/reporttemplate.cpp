@@ -136,6 +136,7 @@ const HouseClass kHouseClasses[] = {
     {"td", "section", "", "font-weight: bold; padding-top: 10px;"},
     {"td", "part", "", "font-weight: bold; padding-top: 4px;"},
     {"td", "gap", "", "padding-left: 12px;"},
+    {"tr", "part", "", "padding-top: 4px;"},
     {"tr", "rule", "", "border-top: 1px solid #808080;"},
     {"tr", "total", "", "font-weight: bold; border-top: 1px solid #000000;"},
 };
