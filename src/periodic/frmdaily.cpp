@@ -17,48 +17,15 @@ namespace {
 // Captions from 120, 3135 wide; boxes from 3345; rows 240 twips high.
 constexpr FormLayout kLayout{.rowHeight = 240, .caption = {nullptr, nullptr, 120, 3135}, .boxLeft = 3345};
 
-// The IRP5Day record, in the order its fields are written.
-constexpr PeriodicRecordField kIRP5Day[] = {
+// The IRP5Day record.
+constexpr auto kIRP5Day = PeriodRecord({
     {"TypeAM", "Daily Check", "Daaglikse Inkomste"},
     Caption("Employee", true),
     Caption("Age"),
     {"AgeNum"},
-    Caption("Sal"),
-    {"SalNum"},
-    Caption("DirFees"),
-    {"DirFeesNum"},
     Caption("TravAll"),
     {"RecBefNum"},
-    Caption("Bonus"),
-    {"BonusNum"},
-    Caption("MedExp"),
-    {"MedExpNum"},
-    Caption("PenCont"),
-    {"PenContNum"},
-    Caption("RACont"),
-    {"RAContNum"},
-    Caption("UIFEMPE"),
-    {"UIFEMPENum"},
-    Caption("UIFEMPR"),
-    {"UIFEMPRNum"},
-    Caption("SDL"),
-    {"SDLNum"},
-    Caption("EOE"),
-    Caption("Taxliability"),
-    {"Taxliabilitynum"},
-    Caption("EmpERMedAidCont"),
-    {"EmpERMedAidContnum"},
-    Caption("EmpEEMedAidCont"),
-    {"EmpEEMedAidContnum"},
-    Caption("AnnCalcBens3"),
-    {"AnnCalcBens3num"},
-    Caption("MedAidBens"),
-    {"MedAidBensnum"},
-    Caption("TaxCredit"),
-    {"Taxcreditnum"},
-    Caption("Total"),
-    {"TotalNum"},
-};
+});
 
 }  // namespace
 

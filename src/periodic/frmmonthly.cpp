@@ -26,53 +26,20 @@ constexpr FormLayout kLayout{.rowHeight = 240,
                              .lead = {nullptr, nullptr, 2700, 0},
                              .boxLeft = kMonthlyBoxLeft};
 
-// The IRP5Mon record, in the order its fields are written.
-constexpr PeriodicRecordField kIRP5Mon[] = {
+// The IRP5Mon record.
+constexpr auto kIRP5Mon = PeriodRecord({
     {"TypeAM", "Monthly Check", "Maandelikse Inkomste"},
     Caption("Employee", true),
     Caption("Age"),
     {"AgeNum"},
-    Caption("Sal"),
-    {"SalNum"},
-    Caption("DirFees"),
-    {"DirFeesNum"},
     Caption("TravAll"),
     {"TravOne"},
     {"TravTwo"},
-    Caption("Bonus"),
-    {"BonusNum"},
-    Caption("MedExp"),
-    {"MedExpNum"},
-    Caption("PenCont"),
-    {"PenContNum"},
-    Caption("RACont"),
-    {"RAContNum"},
     Caption("SDate"),
     {"SDateNum"},
     Caption("EDate"),
     {"EDateNum"},
-    Caption("UIFEMPE"),
-    {"UIFEMPENum"},
-    Caption("UIFEMPR"),
-    {"UIFEMPRNum"},
-    Caption("SDL"),
-    {"SDLNum"},
-    Caption("EOE"),
-    Caption("Taxliability"),
-    {"Taxliabilitynum"},
-    Caption("TaxCredit"),
-    {"Taxcreditnum"},
-    Caption("EmpERMedAidCont"),
-    {"EmpERMedAidContnum"},
-    Caption("EmpEEMedAidCont"),
-    {"EmpEEMedAidContnum"},
-    Caption("AnnCalcBens3"),
-    {"AnnCalcBens3num"},
-    Caption("MedAidBens"),
-    {"MedAidBensnum"},
-    Caption("Total"),
-    {"TotalNum"},
-};
+});
 
 QString MessageText(const DateMessage& m, const DateBox* start, const DateBox* end) {
     QString quoted;

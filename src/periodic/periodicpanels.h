@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 
@@ -180,6 +182,56 @@ struct PeriodicRecordField {
 consteval PeriodicRecordField Caption(const char* field, bool name = false) {
     const PrintCaption* c = FindPrintCaption(kPeriodicCaptions, field);
     return {c->field, c->english, c->afrikaans, name};
+}
+
+// The fields the record of every period shorter than the year (month, fortnight, week,
+// day) writes after its own: the income, UIF and skills levy, the tax and the medical
+// scheme fees credit.
+inline constexpr PeriodicRecordField kPeriodRecordFields[] = {
+    Caption("Sal"),
+    {"SalNum"},
+    Caption("DirFees"),
+    {"DirFeesNum"},
+    Caption("Bonus"),
+    {"BonusNum"},
+    Caption("MedExp"),
+    {"MedExpNum"},
+    Caption("PenCont"),
+    {"PenContNum"},
+    Caption("RACont"),
+    {"RAContNum"},
+    Caption("UIFEMPE"),
+    {"UIFEMPENum"},
+    Caption("UIFEMPR"),
+    {"UIFEMPRNum"},
+    Caption("SDL"),
+    {"SDLNum"},
+    Caption("EOE"),
+    Caption("Taxliability"),
+    {"Taxliabilitynum"},
+    Caption("EmpERMedAidCont"),
+    {"EmpERMedAidContnum"},
+    Caption("EmpEEMedAidCont"),
+    {"EmpEEMedAidContnum"},
+    Caption("AnnCalcBens3"),
+    {"AnnCalcBens3num"},
+    Caption("MedAidBens"),
+    {"MedAidBensnum"},
+    Caption("TaxCredit"),
+    {"Taxcreditnum"},
+    Caption("Total"),
+    {"TotalNum"},
+};
+
+// A period's record: its own fields, then kPeriodRecordFields.
+template <std::size_t N>
+consteval std::array<PeriodicRecordField, N + std::size(kPeriodRecordFields)> PeriodRecord(
+    const PeriodicRecordField (&own)[N]) {
+    std::array<PeriodicRecordField, N + std::size(kPeriodRecordFields)> record{};
+    std::size_t at = 0;
+    for (const PeriodicRecordField& f : own) record[at++] = f;
+    for (const PeriodicRecordField& f : kPeriodRecordFields) record[at++] = f;
+    return record;
 }
 
 // A value field's value: a double (number), an int (whole number) or a QString (text,

@@ -22,52 +22,19 @@ struct WeekTexts {
     const char* thisAfrikaans;
 };
 
-constexpr std::array<PeriodicRecordField, 43> WeekRecord(WeekTexts t) {
-    return {{
+consteval auto WeekRecord(WeekTexts t) {
+    return PeriodRecord({
         {"TypeAM", t.typeEnglish, t.typeAfrikaans},
         Caption("Employee", true),
         Caption("Age"),
         {"AgeNum"},
-        Caption("Sal"),
-        {"SalNum"},
-        Caption("DirFees"),
-        {"DirFeesNum"},
         {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
         {"RecBefNum"},
-        Caption("Bonus"),
-        {"BonusNum"},
-        Caption("MedExp"),
-        {"MedExpNum"},
-        Caption("PenCont"),
-        {"PenContNum"},
-        Caption("RACont"),
-        {"RAContNum"},
         {"SDate", t.normalEnglish, t.normalAfrikaans},
         {"SDateNum"},
         {"EDate", t.thisEnglish, t.thisAfrikaans},
         {"EDateNum"},
-        Caption("UIFEMPE"),
-        {"UIFEMPENum"},
-        Caption("UIFEMPR"),
-        {"UIFEMPRNum"},
-        Caption("SDL"),
-        {"SDLNum"},
-        Caption("EOE"),
-        Caption("Taxliability"),
-        {"Taxliabilitynum"},
-        Caption("EmpERMedAidCont"),
-        {"EmpERMedAidContnum"},
-        Caption("EmpEEMedAidCont"),
-        {"EmpEEMedAidContnum"},
-        Caption("AnnCalcBens3"),
-        {"AnnCalcBens3num"},
-        Caption("MedAidBens"),
-        {"MedAidBensnum"},
-        Caption("TaxCredit"),
-        {"Taxcreditnum"},
-        Caption("Total"),
-        {"TotalNum"},
-    }};
+    });
 }
 
 constexpr auto kFortNightRecord = WeekRecord({"Fortnightly Check", "Twee Weeklikse Inkomste", "Normal fortnight",
