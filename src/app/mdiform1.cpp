@@ -83,7 +83,7 @@ void MDIForm1::BuildMenus() {
             if (!menus.contains(c.menu)) menus.insert(c.menu, menu(c.menu->name, QString::fromUtf8(c.menu->caption)));
             on = menus.value(c.menu);
         }
-        item(on, c.command, QString::fromUtf8(c.caption), [this, &c] { OpenCalculator(QLatin1String(c.command)); });
+        item(on, c.command, QString::fromUtf8(c.caption), [this, &c] { OpenCalculator(c); });
     }
 
     item(bar, "mnuMSCalculator", QStringLiteral("&MS-Calculator"), [this] { LaunchCalculator(); });
@@ -115,18 +115,10 @@ void MDIForm1::StartUp() {
     }
 }
 
-void MDIForm1::OpenCalculator(const QString& command) {
-    const auto calculators = Calculators();
-    const auto calculator = std::find_if(calculators.begin(), calculators.end(),
-                                         [&](const Calculator& c) { return command == QLatin1String(c.command); });
-    if (calculator == calculators.end()) {
-        qWarning("MDIForm1: no calculator has the command \"%s\"", qPrintable(command));
-        return;
-    }
-
+void MDIForm1::OpenCalculator(const Calculator& calculator) {
     WindowHourglass hourglass(this);
-    ShowCalculator(*calculator);
-    switch (calculator->after) {
+    ShowCalculator(calculator);
+    switch (calculator.after) {
     case AfterShow::Nothing: break;
     case AfterShow::Cascade: host_->Cascade(); break;
     case AfterShow::CompanyCar:

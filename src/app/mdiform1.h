@@ -31,10 +31,9 @@ public:
     // paths, read ViewAbout and show the about box when it is set.
     void StartUp();
 
-    // Open the calculator of a menu command ("mnuMonthly"): one instance per window,
-    // then nothing, a cascade, or the company car rule. An unknown command opens nothing
-    // and is warned of.
-    void OpenCalculator(const QString& command);
+    // Open the calculator of a menu command: one instance per window, then nothing, a
+    // cascade, or the company car rule.
+    void OpenCalculator(const Calculator& calculator);
     // Show the calculator's window, made on first use (one instance per calculator), or
     // bring the open one to the front with its current contents; nothing follows.
     ChildWindow* ShowCalculator(const Calculator& calculator);

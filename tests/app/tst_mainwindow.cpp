@@ -251,13 +251,6 @@ private slots:
         QVERIFY(!s.window(window));
     }
 
-    void unknownCommandOpensNothingAndIsReported() {
-        Shell& s = start();
-        QTest::ignoreMessage(QtWarningMsg, "MDIForm1: no calculator has the command \"mnuNoSuch\"");
-        s.main->OpenCalculator("mnuNoSuch");
-        QVERIFY(s.openWindows().isEmpty());
-    }
-
     // Every window "&Initialise All" closes, opened from the menus, closes in its fixed
     // order, the help viewer among them.
     void initialiseAllClosesInItsFixedOrder() {
