@@ -5,9 +5,9 @@
 // the bilingual print record written from a table of fields. Their base class
 // (periodic/periodicwindow.h) makes the panels and wires them to its buttons:
 //
-//   setup = new PeriodicSetup(this, setupPlace, setup_);
-//   setup->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
-//   setup->setCalculation([this] { cmdCalculate_Click(); });
+//   setupPanel_ = new PeriodicSetup(this, setupPlace, setup_);
+//   setupPanel_->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
+//   setupPanel_->setCalculation([this] { cmdCalculate_Click(); });
 //   fraPrint = new PeriodicPrintPanel(this, printPlace, ReportLanguage, EmployeeName,
 //                                     [this] { return WritePrintRecord(); });
 //

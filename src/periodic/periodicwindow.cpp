@@ -29,10 +29,10 @@ void PeriodicWindow::BuildFrame(int buttonsTop, const PeriodicSetupPlace& setupP
     connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
 
-    setup = new PeriodicSetup(this, setupPlace, setup_);
-    setup->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
-    setup->setCalculation([this] { cmdCalculate_Click(); });
-    connect(cmdSettings, &QPushButton::clicked, setup, &PeriodicSetup::cmdSettings_Click);
+    setupPanel_ = new PeriodicSetup(this, setupPlace, setup_);
+    setupPanel_->setButtons({cmdOk, cmdCalculate, cmdSettings, cmdPrint});
+    setupPanel_->setCalculation([this] { cmdCalculate_Click(); });
+    connect(cmdSettings, &QPushButton::clicked, setupPanel_, &PeriodicSetup::cmdSettings_Click);
 
     fraPrint = new PeriodicPrintPanel(this, printPlace, ReportLanguage, EmployeeName,
                                       [this] { return WritePrintRecord(); });
@@ -40,11 +40,11 @@ void PeriodicWindow::BuildFrame(int buttonsTop, const PeriodicSetupPlace& setupP
 }
 
 void PeriodicWindow::Form_Load() {
-    setup->ReadSetup();
+    setupPanel_->ReadSetup();
     EmployeeName.clear();
     SetDefaults();
     fraPrint->nameBox()->setText(EmployeeName);
-    setup->ShowSetupValues();
+    setupPanel_->ShowSetupValues();
     cmdCalculate_Click();
 }
 

@@ -75,10 +75,10 @@ protected:
     Button* cmdCalculate = nullptr;
     Button* cmdSettings = nullptr;
     Button* cmdPrint = nullptr;
-    PeriodicSetup* setup = nullptr;  // the Setup panel Frame3 and its flow
     PeriodicPrintPanel* fraPrint = nullptr;
 
 private:
+    PeriodicSetup* setupPanel_ = nullptr;  // the Setup panel Frame3 and its flow
     PeriodicPrint print_;
 };
 
