@@ -1,5 +1,7 @@
 #include "platform/reportpages.h"
 
+#include "platform/reportblockdrawing.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -140,6 +142,7 @@ Pagination BeginPagination(QTextDocument& document, QPaintDevice& device, const 
     if (!headHtml.isEmpty()) headHeight = PageBand(headHtml, p.page.width() - 2 * p.margin, 10, device)->size().height() + p.dpi / 12.0;
 
     document.setLayoutEnabled(false);
+    UseDrawnBlocks(document);
     document.documentLayout()->setPaintDevice(&device);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setLeftMargin(p.margin / toDevice);

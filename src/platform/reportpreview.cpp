@@ -30,6 +30,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/reportcontrol.h"
+#include "platform/reportblockdrawing.h"
 #include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
 
@@ -327,7 +328,14 @@ void ReportPreview::showWhole() const {
 
 QTextDocument* ReportPreview::wholeText() const {
     receiveWhole();
-    return whole_ ? whole_.get() : document_.get();
+    QTextDocument* shown = whole_ ? whole_.get() : document_.get();
+    if (!DrawsBlocks(*shown)) return shown;
+    // Drawn blocks show their text only on the pages: the report made again as text.
+    if (textOf_ != shown) {
+        text_ = ReportTextOf(*shown);
+        textOf_ = shown;
+    }
+    return text_ ? text_.get() : shown;
 }
 
 void ReportPreview::takeWhole() const {

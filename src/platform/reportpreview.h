@@ -112,7 +112,7 @@ protected:
 
 private:
     struct Pending;
-    // The whole report's document, once made (waiting for it); null without one.
+    // The whole report's document as text, once made (waiting for it); null without one.
     QTextDocument* wholeText() const;
     // The whole report, laid out and shown (waiting for it).
     void takeWhole() const;
@@ -125,6 +125,8 @@ private:
     mutable std::unique_ptr<QTextDocument> document_;  // shown: the first part, then the whole
     mutable std::unique_ptr<QTextDocument> whole_;     // the whole, while it is laid out
     mutable std::unique_ptr<ReportPaginator> paginator_;  // lays out whole_
+    mutable std::unique_ptr<QTextDocument> text_;  // the report as text, where its blocks are drawn
+    mutable const QTextDocument* textOf_ = nullptr;  // the document text_ was made of
     mutable QThread* worker_ = nullptr;  // fills in the whole report and makes its document
     std::shared_ptr<Pending> pending_;
     QTimer* slices_ = nullptr;  // lays the whole out between events

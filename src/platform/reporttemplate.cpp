@@ -1,5 +1,7 @@
 #include "platform/reporttemplate.h"
 
+#include "platform/matchwalk.h"
+#include "platform/reportblockdrawing.h"
 #include "platform/reportpages.h"
 
 #include <QFile>
@@ -32,6 +34,8 @@ const QString kHeadEnd = QStringLiteral("/head");
 const QString kPrintDate = QStringLiteral("@PrintDate");
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy");
 const QChar kNoBreakSpace(0x00A0);
+// What a document whose blocks are drawn is made from, for its text.
+const char* const kTextSourceProperty = "reportTextSource";
 
 void SetError(QString* error, const QString& text) {
     if (error) *error = text;
@@ -107,9 +111,6 @@ struct HouseTag {
 const HouseTag kHouseTags[] = {
     {"<table class=\"figures\">",
      "<table class=\"figures\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\">"},
-    // A block of figures in columns, set closer: a vehicle of the company car list.
-    {"<table class=\"block\">",
-     "<table class=\"block\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" style=\"font-size: 9pt;\">"},
     // Each cell ruled on its own, the cells overlapping by the width of a rule: single
     // grey lines, laid out far faster than collapsed borders.
     {"<table class=\"grid\">",
@@ -134,9 +135,6 @@ const HouseClass kHouseClasses[] = {
     {"td", "figure", " align=\"right\"", "white-space: nowrap;"},
     {"td", "number", " align=\"center\"", "white-space: nowrap;"},
     {"td", "section", "", "font-weight: bold; padding-top: 10px;"},
-    {"td", "part", "", "font-weight: bold; padding-top: 4px;"},
-    {"td", "gap", "", "padding-left: 12px;"},
-    {"tr", "part", "", "padding-top: 4px;"},
     {"tr", "rule", "", "border-top: 1px solid #808080;"},
     {"tr", "total", "", "font-weight: bold; border-top: 1px solid #000000;"},
 };
@@ -146,6 +144,49 @@ QString ClassOf(const QString& attributes) {
     return cls.match(attributes).captured(1);
 }
 
+// A tag of a template's body with the house style of its class written out on it; a
+// row's class (kept in `rowClass` until the row ends) rules its td cells.
+QString HouseStyled(const QRegularExpressionMatch& m, QString& rowClass) {
+    const QString element = m.captured(2).toLower();
+    const QString attributes = m.captured(3);
+    if (!m.captured(1).isEmpty()) {  // an end tag
+        if (element == QLatin1String("tr")) rowClass.clear();
+        return m.captured(0);
+    }
+    const QString name = ClassOf(attributes);
+    if (element == QLatin1String("tr")) {
+        rowClass = name;
+        return m.captured(0);
+    }
+    const bool cell = element == QLatin1String("td") || element == QLatin1String("th");
+    QString extra;
+    QString style = element == QLatin1String("th") ? QStringLiteral("font-weight: bold;") : QString();
+    const auto add = [&](const char* s) {
+        if (!*s) return;
+        if (!style.isEmpty()) style += QLatin1Char(' ');
+        style += QLatin1String(s);
+    };
+    for (const HouseClass& c : kHouseClasses) {
+        const QLatin1String of(c.element);
+        if (of == QLatin1String("tr")) {
+            if (element == QLatin1String("td") && rowClass == QLatin1String(c.name)) add(c.style);
+        } else if ((of == element || (cell && of == QLatin1String("td"))) && name == QLatin1String(c.name)) {
+            extra += QLatin1String(c.attributes);
+            add(c.style);
+        }
+    }
+    QString written = attributes + extra;
+    if (!style.isEmpty()) {
+        // Inline style of the template's own comes after the house's, and wins.
+        const qsizetype own = written.indexOf(QLatin1String("style=\""));
+        if (own < 0)
+            written += QStringLiteral(" style=\"%1\"").arg(style);
+        else
+            written.insert(own + 7, style + QLatin1Char(' '));
+    }
+    return QLatin1Char('<') + m.captured(2) + written + QLatin1Char('>');
+}
+
 QString ExpandHouseStyle(QString body) {
     for (const HouseTag& t : kHouseTags) body.replace(QLatin1String(t.tag), QLatin1String(t.expanded));
     static const QRegularExpression tag(QStringLiteral("<(/?)(p|tr|td|th)(\\s[^>]*)?>"),
@@ -153,54 +194,8 @@ QString ExpandHouseStyle(QString body) {
     QString out;
     out.reserve(body.size() * 2);
     QString rowClass;
-    qsizetype at = 0;
-    for (auto it = tag.globalMatch(body); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(body).mid(at, m.capturedStart() - at);
-        at = m.capturedEnd();
-        const QString element = m.captured(2).toLower();
-        const QString attributes = m.captured(3);
-        if (!m.captured(1).isEmpty()) {  // an end tag
-            if (element == QLatin1String("tr")) rowClass.clear();
-            out += m.captured(0);
-            continue;
-        }
-        const QString name = ClassOf(attributes);
-        if (element == QLatin1String("tr")) {
-            rowClass = name;
-            out += m.captured(0);
-            continue;
-        }
-        const bool cell = element == QLatin1String("td") || element == QLatin1String("th");
-        QString extra;
-        QString style = element == QLatin1String("th") ? QStringLiteral("font-weight: bold;") : QString();
-        const auto add = [&](const char* s) {
-            if (!*s) return;
-            if (!style.isEmpty()) style += QLatin1Char(' ');
-            style += QLatin1String(s);
-        };
-        for (const HouseClass& c : kHouseClasses) {
-            const QLatin1String of(c.element);
-            if (of == QLatin1String("tr")) {
-                // A row's class rules its td cells.
-                if (element == QLatin1String("td") && rowClass == QLatin1String(c.name)) add(c.style);
-            } else if ((of == element || (cell && of == QLatin1String("td"))) && name == QLatin1String(c.name)) {
-                extra += QLatin1String(c.attributes);
-                add(c.style);
-            }
-        }
-        QString written = attributes + extra;
-        if (!style.isEmpty()) {
-            // Inline style of the template's own comes after the house's, and wins.
-            const qsizetype own = written.indexOf(QLatin1String("style=\""));
-            if (own < 0)
-                written += QStringLiteral(" style=\"%1\"").arg(style);
-            else
-                written.insert(own + 7, style + QLatin1Char(' '));
-        }
-        out += QLatin1Char('<') + m.captured(2) + written + QLatin1Char('>');
-    }
-    out += QStringView(body).mid(at);
+    WalkMatches(body, tag, [&](QStringView text) { out += text; },
+                [&](const QRegularExpressionMatch& m) { out += HouseStyled(m, rowClass); });
     return out;
 }
 
@@ -493,8 +488,11 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
         return false;
     }
 
+    QString body = text.mid(bodyStart);
+    blockColumns_.clear();
+    if (!WriteBlocksAsLines(body, blockColumns_, error)) return false;
     BlockStack blocks(nodes_);
-    Tokenizer pieces(ExpandHouseStyle(text.mid(bodyStart)));
+    Tokenizer pieces(ExpandHouseStyle(body));
     for (;;) {
         Tokenizer::Kind kind = Tokenizer::Kind::End;
         QString piece;
@@ -667,7 +665,7 @@ QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, cons
     out.first = first;
     if (!render(nodes_, data, -1, 0, out)) return {};
     if (cut) *cut = out.cut;
-    return out.html;
+    return blockColumns_.isEmpty() ? out.html : WithoutBlanksAroundBlocks(std::move(out.html));
 }
 
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
@@ -705,6 +703,7 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
         return false;
     }
     source.title = QFileInfo(templatePath).completeBaseName();
+    source.blockColumns = report.blockColumns();
     if (report.hasHead()) source.head = report.fillHead(data, &reason);
     // The template's own foot line, in its printout's language, or the default one.
     if (printed.isValid()) source.foot = report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed);
@@ -729,19 +728,31 @@ ReportSource WholeReport(const ReportSource& part) {
     return whole;
 }
 
-std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source) {
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, ReportBlocks blocks) {
     const bool part = source.cut.cut;
     auto document = std::make_unique<QTextDocument>();
+    // Its pages set formats on it: they are not to be undone.
+    document->setUndoRedoEnabled(false);
     document->setDefaultFont(ReportFont(10));
     // A word longer than its column (a make typed without a blank) breaks inside its own
     // column instead of widening it over the captions beside it.
     QTextOption wrapping = document->defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(wrapping);
-    if (part)
-        document->setHtml(source.html + QStringLiteral("</table>").repeated(source.cut.openTables));
-    else
-        document->setHtml(source.html);
+    QString html = part ? source.html + QStringLiteral("</table>").repeated(source.cut.openTables) : source.html;
+    if (!source.blockColumns.isEmpty()) {
+        if (blocks == ReportBlocks::Drawn) {
+            html = DrawBlocks(html, *document, source.blockColumns);
+            // A text export makes the report again with its blocks as text.
+            auto text = std::make_shared<ReportSource>(source);
+            text->report.reset();
+            text->data.clear();
+            document->setProperty(kTextSourceProperty, QVariant::fromValue(std::shared_ptr<const ReportSource>(text)));
+        } else {
+            SetReportBlockColumns(*document, source.blockColumns);
+        }
+    }
+    document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
     if (!source.head.isEmpty()) SetReportPageHead(*document, source.head);
     if (part) {
@@ -751,6 +762,15 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source) {
         AppendReportFootLine(*document, source.foot);
     }
     return document;
+}
+
+std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown) {
+    const auto source = shown.property(kTextSourceProperty).value<std::shared_ptr<const ReportSource>>();
+    if (!source) return nullptr;
+    std::unique_ptr<QTextDocument> text = MakeReportDocument(*source, ReportBlocks::AsLines);
+    // The blocks' columns on the text of an A4 page.
+    SetBlockTabs(*text, 642);
+    return text;
 }
 
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/printrecord.h"
+#include "platform/reportblocks.h"
 #include "store/printstore.h"
 
 class QTextDocument;
@@ -78,6 +79,10 @@ public:
     // the reason in `error`, on the faults fill() reports.
     QString fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const;
 
+    // The tab stops of the template's block tables, which it writes as lines (see
+    // WriteBlocksAsLines()).
+    const QList<BlockColumns>& blockColumns() const { return blockColumns_; }
+
 private:
     struct Node {
         enum Kind { Text, Field, Rows, If, Foot, Head, PrintDate } kind = Text;
@@ -103,6 +108,7 @@ private:
     std::vector<Node> nodes_;
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
     int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
+    QList<BlockColumns> blockColumns_;
 };
 
 // A value as a template shows it: text as it is, numbers as plain number text, or in the
@@ -133,6 +139,7 @@ struct ReportSource {
     QString head;   // the running head, empty without one
     QString foot;   // the foot line, empty without a print day
     ReportCut cut;  // see ReportTemplate::fill()
+    QList<BlockColumns> blockColumns;  // the tab stops of its blocks' lines
     // What the whole of a first part is filled from (WholeReport()).
     std::shared_ptr<const ReportTemplate> report;
     QList<PrintTable> data;
@@ -146,7 +153,14 @@ struct ReportSource {
 // nothing out, so it may be made on any thread and moved to the one that lays it out.
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
                 const QDate& printed = QDate(), const FirstPart* first = nullptr);
-std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source);
+// Its blocks are drawn (see reportblockdrawing.h), or, for a document that is only read
+// as text, written as lines of text at tab stops.
+enum class ReportBlocks { Drawn, AsLines };
+std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, ReportBlocks blocks = ReportBlocks::Drawn);
+// A document made to be shown and printed, made again for an export as text (HTML, ODF,
+// plain text): its drawn blocks as lines of text. Null for a document without drawn
+// blocks, which is text as it is.
+std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown);
 // The whole report of which `part` is the first part (a report that is whole as it is).
 // Reads only `part`, so it may run on another thread while `part` is not changed.
 ReportSource WholeReport(const ReportSource& part);

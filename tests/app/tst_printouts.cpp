@@ -26,6 +26,7 @@
 #include "periodic/frmmonthly.h"
 #include "periodic/periodicwindowfixture.h"
 #include "periodic/periodicwindows.h"
+#include "platform/reportblockdrawing.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpages.h"
 #include "platform/reportpreview.h"
@@ -119,21 +120,12 @@ QString BrokenFigure(const QTextDocument& document) {
     return {};
 }
 
-// The fields whose values may wrap inside their own column by design (a long make), as
-// the test fills them: "<field> text".
-bool MayWrap(const QString& text) {
-    static const QStringList fields = {QStringLiteral("CCMake"), QStringLiteral("CCModel"), QStringLiteral("YearOfManfact")};
-    for (const QString& f : fields)
-        if (text == f + QStringLiteral(" text")) return true;
-    return false;
-}
-
 // A table cell whose text the layout wrapped onto a second line: a caption squeezed by
 // its column.
 QString WrappedCell(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor at(block);
-        if (at.currentTable() && block.layout() && block.layout()->lineCount() > 1 && !MayWrap(block.text())) return block.text();
+        if (at.currentTable() && block.layout() && block.layout()->lineCount() > 1) return block.text();
     }
     return {};
 }
@@ -183,7 +175,11 @@ private:
         ReportPreview* preview = program.report.lastPreview();
         const bool exported = preview->exportTo(path, &error);
         if (broken) *broken = BrokenFigure(preview->document());
-        if (wrapped) *wrapped = WrappedCell(preview->document());
+        if (wrapped) {
+            *wrapped = WrappedCell(preview->document());
+            // The pages are drawn: no cell of a block was drawn smaller than its type.
+            if (wrapped->isEmpty()) *wrapped = CrampedBlockCell(preview->document());
+        }
         // A copy for scripts/printouts, which turns its pages into pictures.
         const QString pictures = qEnvironmentVariable("GRAVON_PICTURES");
         if (exported && !pictures.isEmpty() && filling == Filling::LongFigures) {
@@ -424,17 +420,18 @@ private slots:
         for (qsizetype i = 1; i < gaps.size(); ++i) QVERIFY2(qAbs(gaps[i] - gaps[0]) < 0.5, qPrintable(QString::number(gaps[i]) + " / " + QString::number(gaps[0])));
     }
 
-    // A company car is a labelled block: amounts with "R", distances with "km", the 80 %
-    // and 20 % amounts in two columns, and a car with only its registration shows no
-    // empty make, model or year.
-    void companyCarIsALabelledTable() {
+    // A company car is a labelled block: its make, model and year in its heading, amounts
+    // with "R", distances with "km", the 80 % and 20 % amounts in two columns, and a car
+    // with only its registration shows no empty make, model or year.
+    void companyCarIsALabelledBlock() {
         test::WindowTestProgram program;
         const QStringList pages = exportPdf(program, QStringLiteral("compcar.rpt"), Filling::LongFigures);
         const QString all = pages.join(QString());
-        for (const char* line : {"Vehicle1of3:XYZ1GP,usedCCStartDatetexttoCCEndDatetextMakeCCMaketextPrice(inclVAT)R1234567.75",
-                                 "ModelCCModeltextMaintenanceplan", "YearofmanufactureYearOfManfacttextDaysofuse1234568",
-                                 "FuelclaimR1234567.75", "Mileageattheend1234568km",
-                                 "Payroll:IRP5code3802R1234567.7580%20%", "MonthlyR1234567.75R1234567.75",
+        for (const char* line : {"Vehicle1of3:XYZ1GP,CCMaketext,CCModeltext,manufacturedYearOfManfacttext,"
+                                 "usedCCStartDatetexttoCCEndDatetextPrice(inclVAT)R1234567.75Maintenanceplan",
+                                 "Daysofuse1234568Mileageatthestart1234568km", "FuelclaimR1234567.75",
+                                 "Mileageattheend1234568km", "Payroll:IRP5code3802R1234567.7580%20%",
+                                 "MonthlyR1234567.75R1234567.75",
                                  "Vehicle2of3:XYZ2GP,usedCCStartDatetexttoCCEndDatetextPrice(inclVAT)R1235567.75",
                                  "TotaladjustmenttotaxableincomeR1236567.75"})
             QVERIFY2(all.contains(QLatin1String(line)), line);
@@ -442,8 +439,8 @@ private slots:
     }
 
     // A list of cars, however long, never cuts a vehicle across two pages; later pages
-    // carry the running head; a make of one long word wraps in its own column and no
-    // caption wraps.
+    // carry the running head; a make of one long word stands whole in its vehicle's
+    // heading.
     void companyCarListKeepsEveryVehicleWhole_data() {
         QTest::addColumn<int>("cars");
         QTest::addColumn<int>("mostPages");
@@ -480,12 +477,6 @@ private slots:
         const QString path = out.filePath(QStringLiteral("cars.pdf"));
         QString error;
         QVERIFY2(preview->exportTo(path, &error), qPrintable(error));
-        QString wrapped;
-        for (QTextBlock block = preview->document().begin(); block.isValid() && wrapped.isEmpty(); block = block.next())
-            if (QTextCursor(block).currentTable() && block.layout() && block.layout()->lineCount() > 1 &&
-                !block.text().startsWith(QStringLiteral("Volkswagen")))
-                wrapped = block.text();
-        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
         delete preview;
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -496,6 +487,7 @@ private slots:
             // Each vehicle's block begins with its heading and ends with its weekly line.
             const qsizetype heads = pages[i].count(QStringLiteral("Vehicle"));
             QCOMPARE(pages[i].count(QStringLiteral("WeeklyR")), heads);
+            QCOMPARE(pages[i].count(QStringLiteral("GP,Volkswagencaravelletdiaut,Yes,manufacturedYes,used")), heads);
             vehicles += int(heads);
             if (i > 0) QVERIFY(pages[i].startsWith(QStringLiteral("FulluseofCompanyCar(continued)")));
         }

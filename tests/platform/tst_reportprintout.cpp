@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "fixtures/reportfixture.h"
+#include "platform/reportblockdrawing.h"
 #include "platform/reportcontrol.h"
 #include "platform/reportpreview.h"
 #include "platform/reportpages.h"
@@ -101,16 +102,27 @@ private slots:
 
     // A long list shows its first rows at once and the whole list as soon as it is laid
     // out: the same pages, in the same order, as the list laid out at once; whether each
-    // row is a table of its own or the rows stand in one table.
+    // row is a table of its own, a block of its own, or the rows stand in one table.
     void longListPreviewsItsStartThenTheWholeOnTheSamePages_data() {
         QTest::addColumn<QString>("body");
-        QString perRow = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p class=\"section\">Car {{N|0}}: {{Name}}</p>\n"
-                         "<table class=\"figures\">\n";
-        for (int line = 0; line < 6; ++line)
-            perRow += QString("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
-                              "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n").arg(line);
-        perRow += "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+        // Six prices and distances, the row's own line written with its number.
+        const auto sixTimes = [](const char* line) {
+            QString lines;
+            for (int n = 0; n < 6; ++n) lines += QString(QLatin1String(line)).arg(n);
+            return lines;
+        };
+        const QString perRow = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p class=\"section\">Car {{N|0}}: {{Name}}</p>\n"
+                               "<table class=\"figures\">\n" +
+                               sixTimes("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
+                                        "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n") +
+                               "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
         QTest::newRow("a table for each row") << perRow;
+        const QString perBlock = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<table class=\"block\">\n"
+                                 "  <tr><td class=\"part\" colspan=\"2\">Car {{N|0}}: {{Name}}</td></tr>\n" +
+                                 sixTimes("  <tr><td width=\"60%\">Price %1</td><td class=\"figure\" width=\"40%\">{{Price|R ### ### ##0.00}}</td></tr>\n"
+                                          "  <tr class=\"rule\"><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n") +
+                                 "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+        QTest::newRow("a block for each row") << perBlock;
         QTest::newRow("the rows in one table")
             << QString("<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n<table class=\"grid\">\n"
                        "<tr><th>Car</th><th>Name</th><th>Price</th><th>Distance</th></tr>\n"
@@ -157,6 +169,56 @@ private slots:
         QVERIFY(previewed.pages().join("").contains("Car<500>ofO'Brien"));
         QVERIFY(previewed.pages().last().contains("Endoflist"));
         QVERIFY(control_->lastPreview()->document().lastBlock().text().startsWith("Tax year 1 March 2013"));
+    }
+
+    // A block of figures (a vehicle of a list) is drawn at its tab stops and stands whole
+    // on one page, its heading wrapped where it is long; exported as text, its cells stand
+    // apart by tabs; a figure with no room beside its caption is drawn smaller.
+    void blocksStandWholeOnTheirPage() {
+        const QString failed = folder_->exec({"CREATE TABLE Cars (N INTEGER, Name TEXT, Price REAL, Km REAL)"});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QList<PrintRecord> cars;
+        for (int n = 1; n <= 40; ++n)
+            cars.append({{"N", n}, {"Name", n % 3 ? QString("Car %1").arg(n) : QString("Car %1 ").arg(n).repeated(12)},
+                         {"Price", n == 40 ? 123456789012345.0 : 100000.0 + n}, {"Km", 1000.0 * n}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Cars", cars));
+        QString body = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<table class=\"block\">\n"
+                       "  <tr><td class=\"part\" colspan=\"3\">Heading {{N|0}}: {{Name}}</td></tr>\n";
+        for (int line = 0; line < 12; ++line)
+            body += QString("  <tr%1><td width=\"50%\">%2</td><td class=\"figure\" width=\"25%\">{{Price|R ### ### ##0.00}}</td>"
+                            "<td class=\"figure\" width=\"25%\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n")
+                        .arg(line % 4 ? "" : " class=\"rule\"",
+                             line ? QString("Price of the car %1").arg(line) : QString("Price of the car with all the extras that its buyer chose and paid for"));
+        body += "  <tr class=\"total\"><td colspan=\"2\">Last line</td><td class=\"figure\">{{N|0}}</td></tr>\n</table>\n{{/rows}}";
+        QVERIFY(folder_->writeTemplate("blocks.rpt", body));
+
+        const PdfText pdf(exported("blocks.rpt"));
+        QVERIFY2(pdf.error().isEmpty(), qPrintable(pdf.error()));
+        QVERIFY2(pdf.pages().size() > 5, qPrintable(QString::number(pdf.pages().size())));
+        int cars_ = 0;
+        for (const QString& page : pdf.pages()) {
+            const qsizetype heads = page.count("Heading");
+            QVERIFY(heads > 0);
+            QCOMPARE(page.count("Lastline"), heads);
+            cars_ += int(heads);
+        }
+        QCOMPARE(cars_, 40);
+        const QString all = pdf.pages().join("");
+        QVERIFY2(all.contains("Heading3:" + QString("Car3").repeated(12) + "PriceofthecarwithalltheextrasthatitsbuyerchoseandpaidforR100003.003000km"),
+                 qPrintable(all.left(600)));
+        QVERIFY(all.contains("Priceofthecar11R100039.0039000kmLastline39"));
+        // The price of the last car leaves no room beside its caption: it is drawn smaller.
+        QVERIFY(all.contains("PriceofthecarwithalltheextrasthatitsbuyerchoseandpaidforR123456789012345.0040000km"));
+        QCOMPARE(CrampedBlockCell(control_->lastPreview()->document()), QString("R\u00a0123\u00a0456\u00a0789\u00a0012\u00a0345.00"));
+
+        const QString txt = folder_->file("blocks.txt");
+        QString error;
+        QVERIFY2(control_->lastPreview()->exportTo(txt, &error), qPrintable(error));
+        QFile text(txt);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(text.readAll());
+        QVERIFY2(written.contains("Price of the car 1\tR 100 001.00\t1 000 km\n"), qPrintable(written.left(400)));
+        QVERIFY(written.contains("Last line\t\t40\n"));
     }
 
     void footLineStatesTheTaxYearAndThePrintDate() {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "fixtures/reportfixture.h"
+#include "platform/reportblocks.h"
 #include "platform/reporttemplate.h"
 
 using namespace gravon;
@@ -97,6 +98,11 @@ private slots:
         QTest::newRow("unended foot") << "<!-- table: Sample -->\n{{#foot}}{{TPName}}" << false << "not ended with {{/foot}}";
         QTest::newRow("print date outside the foot") << "<!-- table: Sample -->\n{{@PrintDate}}" << false
                                                      << "outside the {{#foot}} block";
+        QTest::newRow("unended block table") << "<!-- table: Sample -->\n<table class=\"block\"><tr><td>{{TPName}}</td></tr>" << false
+                                             << "a block table is not ended";
+        QTest::newRow("table in a block table")
+            << "<!-- table: Sample -->\n<table class=\"block\"><tr><td><table><tr><td>x</td></tr></table></td></tr></table>" << false
+            << "a block table holds another table";
         QTest::newRow("unknown field in the foot") << "<!-- table: Sample -->\nx{{#foot}}{{Colour}}{{/foot}}" << false
                                                    << "the field \"Colour\"";
     }
@@ -213,6 +219,35 @@ private slots:
         QString out;
         QVERIFY(FormatReportValue(value, format, out));
         QCOMPARE(out, shown);
+    }
+
+    // A block table is written as lines: a line a row, its cells apart by tabs, one tab
+    // for each stop passed (the stops worked out from the first row's widths: a figure
+    // ends at its column's right edge, a gap cell starts 12 pixels into its column), a
+    // rule a line of its own, a heading row a line that may wrap.
+    void blockTablesAreWrittenAsLines() {
+        QString body = "<p>Before</p>{{#rows}}<table class=\"block\">\n"
+                       "  <tr><td class=\"part\" colspan=\"4\">Car {{N}}</td></tr>\n"
+                       "  <tr><td width=\"40%\">Price</td><td class=\"figure\" width=\"10%\">{{P}}</td>"
+                       "<td class=\"gap\" width=\"30%\">Plan</td><td class=\"figure\" width=\"20%\">Yes</td></tr>\n"
+                       "  {{#if X}}<tr class=\"rule\"><td colspan=\"2\">Monthly</td><td></td><td class=\"figure\">{{M}}</td></tr>{{/if}}\n"
+                       "  <tr class=\"total\"><td colspan=\"3\">Total</td><td class=\"figure\">{{T}}</td></tr>\n"
+                       "</table>{{/rows}}";
+        QList<BlockColumns> columns;
+        QString error;
+        QVERIFY2(WriteBlocksAsLines(body, columns, &error), qPrintable(error));
+        QCOMPARE(columns.size(), 1);
+        const BlockColumns stops{{0.5, 0, QTextOption::RightTab}, {0.5, 12, QTextOption::LeftTab}, {1.0, 0, QTextOption::RightTab}};
+        QCOMPARE(columns[0], stops);
+        QVERIFY2(body.startsWith("<p>Before</p>{{#rows}}<!--block-->"), qPrintable(body));
+        QVERIFY(body.endsWith("<!--/block-->{{/rows}}"));
+        for (const char* line : {"\"><span style=\"font-weight: bold;\">Car {{N}}</span></div>", "\">Price\t{{P}}\tPlan\tYes</div>",
+                                 "{{#if X}}<div", "#808080;\">&nbsp;</div>", "\">Monthly\t\t\t{{M}}</div>{{/if}}",
+                                 "#000000;\">&nbsp;</div>", "font-weight: bold;\">Total\t\t\t{{T}}</div>"})
+            QVERIFY2(body.contains(QLatin1String(line)), line);
+        // The blanks around a block go, so that no line ends in one.
+        QCOMPARE(WithoutBlanksAroundBlocks("<p>a</p>\n <!--block-->x<!--/block-->\n\n<!--block-->"),
+                 QString("<p>a</p><!--block-->x<!--/block--><!--block-->"));
     }
 
     void missingTemplateIsNamed() {

@@ -536,16 +536,21 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(),
                  QString("Full use of Company Car - To export printout click on the suitcase button or goto Help"));
-        const QString printed = preview->document().toPlainText();
+        // The printout as text, exported from the preview.
+        QTemporaryDir out;
+        const QString txt = out.filePath("compcar.txt");
+        QString error;
+        QVERIFY2(preview->exportTo(txt, &error), qPrintable(error));
+        QFile text(txt);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString printed = QString::fromUtf8(text.readAll());
         QVERIFY(printed.contains("O'Brien <b>&"));
         QVERIFY(printed.contains("Vehicle 3 of 3: CAR 3"));
         QVERIFY(printed.contains("Totals for all vehicles"));
         // Label and figure stand in cells of their own.
         QVERIFY(printed.contains("Total adjustment to taxable income"));
         QVERIFY(printed.contains("R 162 000.00"));
-        QTemporaryDir out;
         const QString pdf = out.filePath("compcar.pdf");
-        QString error;
         QVERIFY2(preview->exportTo(pdf, &error), qPrintable(error));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));

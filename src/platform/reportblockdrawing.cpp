@@ -1,0 +1,303 @@
+#include "platform/reportblockdrawing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextObjectInterface>
+#include <algorithm>
+#include <memory>
+
+#include "platform/matchwalk.h"
+#include "platform/reportpages.h"
+
+// The resolution that the lengths of a document are given at (Qt's own).
+Q_GUI_EXPORT int qt_defaultDpiY();
+
+namespace gravon {
+
+namespace {
+
+// The picture of block n is an image named so.
+const QString kPictureName = QStringLiteral("gravon-block:");
+
+// The type of a block's lines, and the smallest that a cell's text shrinks to.
+constexpr qreal kPoints = 9;
+constexpr qreal kSmallest = 0.6;
+
+// A cell's text at the stop it stands at (-1: the start of the line).
+struct Segment {
+    int stop = -1;
+    QString text;
+    bool bold = false;
+};
+
+struct Line {
+    QColor rule;         // valid for a rule of that colour
+    qreal marginTop = 0; // in screen pixels
+    bool bold = false;
+    QList<Segment> segments;
+    // A line of one cell from the start (a heading) wraps; the others stand on one line.
+    bool wraps() const { return segments.size() == 1 && segments[0].stop < 0; }
+};
+
+struct Block {
+    int columns = 0;  // its table's tab stops
+    QList<Line> lines;
+};
+
+// The text of a cell's rich text: its tags dropped and its entities read.
+QString PlainText(const QString& html) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#\\d+|#x[0-9a-fA-F]+|nbsp|amp|lt|gt|quot|apos);"));
+    QString text = html;
+    text.remove(tags);
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString out;
+    WalkMatches(text, entity, [&](QStringView between) { out += between; },
+                [&](const QRegularExpressionMatch& m) {
+                    const QString name = m.captured(1);
+                    if (name.startsWith(QLatin1Char('#'))) {
+                        const bool hex = name.startsWith(QLatin1String("#x"));
+                        const char32_t code = name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+                        out += QString::fromUcs4(&code, 1);
+                        return;
+                    }
+                    out += name == QLatin1String("nbsp")   ? QString(QChar(0x00A0))
+                           : name == QLatin1String("amp")  ? QStringLiteral("&")
+                           : name == QLatin1String("lt")   ? QStringLiteral("<")
+                           : name == QLatin1String("gt")   ? QStringLiteral(">")
+                           : name == QLatin1String("quot") ? QStringLiteral("\"")
+                                                           : QStringLiteral("'");
+                });
+    return out;
+}
+
+// A block's lines as the filled report writes them (see WriteBlocksAsLines()).
+Block ReadBlock(QStringView lines) {
+    static const QRegularExpression line(QStringLiteral("<div style=\"-qt-user-state: (\\d+);([^\"]*)\">(.*?)</div>"));
+    static const QRegularExpression rule(QStringLiteral("background-color: (#[0-9a-fA-F]{6})"));
+    static const QRegularExpression margin(QStringLiteral("margin-top: ([\\d.]+)px"));
+    static const QRegularExpression bold(QStringLiteral("^<span style=\"font-weight: bold;\">(.*)</span>$"));
+    Block block;
+    for (auto it = line.globalMatch(lines); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        block.columns = BlockTableOfLine(m.captured(1).toInt());
+        const QString style = m.captured(2);
+        Line l;
+        if (const QRegularExpressionMatch r = rule.match(style); r.hasMatch()) {
+            l.rule = QColor(r.captured(1));
+            block.lines.append(l);
+            continue;
+        }
+        if (const QRegularExpressionMatch top = margin.match(style); top.hasMatch()) l.marginTop = top.captured(1).toDouble();
+        l.bold = style.contains(QLatin1String("font-weight: bold"));
+        const QStringList cells = m.captured(3).split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            Segment s;
+            s.stop = static_cast<int>(i) - 1;
+            QString cell = cells[i];
+            if (const QRegularExpressionMatch b = bold.match(cell); b.hasMatch()) {
+                s.bold = true;
+                cell = b.captured(1);
+            }
+            s.text = PlainText(cell);
+            if (!s.text.isEmpty()) l.segments.append(s);
+        }
+        block.lines.append(l);
+    }
+    return block;
+}
+
+// A text laid out for the device the document is laid out for: on one line, or wrapped
+// at `width`.
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, qreal points, bool bold, QPaintDevice* device,
+                                     qreal width = -1) {
+    QFont font = ReportFont(points);
+    font.setBold(bold);
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+        l.setLeadingIncluded(true);
+        l.setLineWidth(width < 0 ? 1e9 : width);
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+qreal HeightOf(const QTextLayout& layout) {
+    const int count = layout.lineCount();
+    return count ? layout.lineAt(count - 1).y() + layout.lineAt(count - 1).height() : 0;
+}
+
+// The blocks of one document and their drawing: the image handler of its layout.
+class BlockPictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    BlockPictures(QList<Block> blocks, QList<BlockColumns> columns, QObject* parent)
+        : QObject(parent), blocks_(std::move(blocks)), columns_(std::move(columns)) {}
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const Block* block = blockOf(format);
+        if (!block) return {};
+        const Page page(*document);
+        qreal height = 0;
+        for (const Line& line : block->lines) height += heightOf(line, page);
+        return {page.width, height};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int, const QTextFormat& format) override {
+        const Block* block = blockOf(format);
+        if (!block) return;
+        const Page page(*document);
+        painter->save();
+        painter->setPen(Qt::black);
+        qreal y = rect.top();
+        for (const Line& line : block->lines) {
+            if (line.rule.isValid()) {
+                painter->fillRect(QRectF(rect.left(), y + page.rule, rect.width(), page.rule), line.rule);
+            } else if (line.wraps()) {
+                LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width)
+                    ->draw(painter, QPointF(rect.left(), y + line.marginTop * page.scale));
+            } else {
+                drawCells(*painter, line, *block, page, QPointF(rect.left(), y + line.marginTop * page.scale));
+            }
+            y += heightOf(line, page);
+        }
+        painter->restore();
+    }
+
+private:
+    // The page's text as the document is laid out: its width and the device's pixels.
+    struct Page {
+        explicit Page(QTextDocument& document) : device(document.documentLayout()->paintDevice()) {
+            scale = device ? qreal(device->logicalDpiY()) / qt_defaultDpiY() : 1;
+            const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+            // A hair narrower than the line, so that the picture always fits on it.
+            width = document.pageSize().width() - (frame.leftMargin() + frame.rightMargin()) * scale - scale;
+            rule = scale;
+            ruleRoom = 3 * rule;
+        }
+        QPaintDevice* device;
+        qreal scale;  // device pixels a screen pixel
+        qreal width;
+        qreal rule;      // a rule's thickness: a screen pixel
+        qreal ruleRoom;  // the room it takes: a pixel clear above and below it
+    };
+
+    const Block* blockOf(const QTextFormat& format) const {
+        const QString name = format.toImageFormat().name();
+        if (!name.startsWith(kPictureName)) return nullptr;
+        bool ok = false;
+        const qsizetype index = name.mid(kPictureName.size()).toLongLong(&ok);
+        return ok && index >= 0 && index < blocks_.size() ? &blocks_[index] : nullptr;
+    }
+
+    qreal heightOf(const Line& line, const Page& page) const {
+        if (line.rule.isValid()) return page.ruleRoom;
+        const qreal top = line.marginTop * page.scale;
+        if (line.wraps())
+            return top + HeightOf(*LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width));
+        QFont font = ReportFont(kPoints);
+        font.setBold(line.bold);
+        return top + QFontMetricsF(font, page.device).lineSpacing();
+    }
+
+    // Each cell at its stop: left-aligned from it, right-aligned to it or centred on it; a
+    // text that would run into the one before it drawn smaller, down to a limit.
+    void drawCells(QPainter& painter, const Line& line, const Block& block, const Page& page, const QPointF& at) {
+        const BlockColumns& stops = columns_.value(block.columns);
+        const qreal gap = kPoints / 2 * page.scale;
+        qreal end = -gap;  // where the cell before ends
+        QFont font = ReportFont(kPoints);
+        font.setBold(line.bold);
+        const qreal baseline = QFontMetricsF(font, page.device).ascent();  // below the line's top
+        for (const Segment& s : line.segments) {
+            const bool bold = line.bold || s.bold;
+            const BlockTab tab = s.stop >= 0 && s.stop < stops.size() ? stops[s.stop] : BlockTab{};
+            const qreal anchor = std::min(tab.share * page.width + tab.pixels * page.scale, page.width);
+            qreal points = kPoints;
+            std::unique_ptr<QTextLayout> text = LaidOut(s.text, points, bold, page.device);
+            const auto leftOf = [&](qreal width) {
+                switch (tab.type) {
+                case QTextOption::RightTab: return anchor - width;
+                case QTextOption::CenterTab: return anchor - width / 2;
+                default: return std::max(anchor, end + gap);
+                }
+            };
+            qreal width = text->lineAt(0).naturalTextWidth();
+            // The room the cell has: from the cell before to its stop, or to the line's end.
+            const qreal room = tab.type == QTextOption::RightTab ? anchor - (end + gap)
+                               : tab.type == QTextOption::CenterTab ? 2 * (anchor - (end + gap))
+                                                                    : page.width - leftOf(width);
+            if (width > room && room > 0) {
+                if (cramped_.isEmpty()) cramped_ = s.text;
+                points = std::max(kPoints * kSmallest, kPoints * room / width);
+                text = LaidOut(s.text, points, bold, page.device);
+                width = text->lineAt(0).naturalTextWidth();
+            }
+            const qreal left = leftOf(width);
+            text->draw(&painter, QPointF(at.x() + left, at.y() + baseline - text->lineAt(0).ascent()));
+            end = left + width;
+        }
+    }
+
+public:
+    QString cramped_;  // the first cell drawn smaller
+
+private:
+    QList<Block> blocks_;
+    QList<BlockColumns> columns_;
+};
+
+}  // namespace
+
+QString DrawBlocks(const QString& html, QTextDocument& document, const QList<BlockColumns>& columns) {
+    const QString begins = QLatin1String(kBlockBeginMark);
+    const QString ends = QLatin1String(kBlockEndMark);
+    QList<Block> blocks;
+    QString out;
+    out.reserve(html.size() / 4);
+    qsizetype at = 0;
+    for (qsizetype from = html.indexOf(begins); from >= 0; from = html.indexOf(begins, at)) {
+        const qsizetype end = html.indexOf(ends, from);
+        if (end < 0) break;
+        out += QStringView(html).mid(at, from - at);
+        out += QStringLiteral("<div style=\"font-size: 1pt;\"><img src=\"%1%2\" /></div>").arg(kPictureName).arg(blocks.size());
+        blocks.append(ReadBlock(QStringView(html).mid(from, end - from)));
+        at = end + ends.size();
+    }
+    out += QStringView(html).mid(at);
+    if (!blocks.isEmpty()) new BlockPictures(std::move(blocks), columns, &document);
+    return out;
+}
+
+bool DrawsBlocks(const QTextDocument& document) {
+    return document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+QString CrampedBlockCell(const QTextDocument& document) {
+    const auto* pictures = document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly);
+    return pictures ? pictures->cramped_ : QString();
+}
+
+void UseDrawnBlocks(QTextDocument& document) {
+    if (auto* pictures = document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly))
+        document.documentLayout()->registerHandler(QTextFormat::ImageObject, pictures);
+}
+
+}  // namespace gravon
+
+#include "reportblockdrawing.moc"

@@ -1,0 +1,264 @@
+#include "platform/reportblocks.h"
+
+#include "platform/matchwalk.h"
+
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace gravon {
+
+namespace {
+
+// The user state of a block's line: the mark, twice the block's number, and 1 on its
+// first line.
+constexpr int kLineMark = 1 << 20;
+const char* const kColumnsProperty = "reportBlockColumns";
+
+const QString kBlockBegins = QLatin1String(kBlockBeginMark);
+const QString kBlockEnds = QLatin1String(kBlockEndMark);
+
+// The room before a cell of the class "gap" (the first of a block's second column).
+constexpr qreal kGapPixels = 12;
+
+struct Cell {
+    QString text;
+    int column = 0;
+    int span = 1;
+    enum Align { Left, Right, Center } align = Left;
+    bool gap = false;
+    bool bold = false;
+    qreal width = -1;  // a share of the text's width, when the cell gives one
+};
+
+struct Row {
+    QString before;  // what the template writes before the row (an {{#if}})
+    QString rowClass;
+    QString marginTop;  // from a heading cell's class
+    QList<Cell> cells;
+};
+
+QString Attribute(const QString& attributes, const char* name) {
+    const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(attributes).captured(1);
+}
+
+// A cell of a block table as its tag gives it, at the end of `row`; a heading cell sets
+// the row's room above.
+Cell CellOf(const QString& element, const QString& attributes, Row& row) {
+    Cell cell;
+    const QString cls = Attribute(attributes, "class");
+    const QString align = Attribute(attributes, "align").toLower();
+    cell.span = std::max(1, Attribute(attributes, "colspan").toInt());
+    cell.align = cls == QLatin1String("figure") || align == QLatin1String("right") ? Cell::Right
+                 : cls == QLatin1String("number") || align == QLatin1String("center") ? Cell::Center
+                                                                                      : Cell::Left;
+    cell.gap = cls == QLatin1String("gap");
+    cell.bold = element == QLatin1String("th") || cls == QLatin1String("part") || cls == QLatin1String("section");
+    if (cls == QLatin1String("part")) row.marginTop = QStringLiteral("4px");
+    if (cls == QLatin1String("section")) row.marginTop = QStringLiteral("10px");
+    const QString width = Attribute(attributes, "width");
+    if (width.endsWith(QLatin1Char('%'))) cell.width = width.chopped(1).toDouble() / 100;
+    cell.column = row.cells.isEmpty() ? 0 : row.cells.last().column + row.cells.last().span;
+    return cell;
+}
+
+// The rows of a block table's inner text, with the text after the last row in `after`.
+bool ReadRows(const QString& inner, QList<Row>& rows, QString& after, QString* error) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)(tr|td|th|thead|tbody|table)(\\s[^>]*)?>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString text;  // what stands since the last tag
+    bool inRow = false;
+    bool inCell = false;
+    bool nested = false;
+    WalkMatches(inner, tag, [&](QStringView between) { text += between; },
+                [&](const QRegularExpressionMatch& m) {
+                    const QString element = m.captured(2).toLower();
+                    const bool end = !m.captured(1).isEmpty();
+                    if (element == QLatin1String("table")) nested = true;
+                    if (element != QLatin1String("tr") && element != QLatin1String("td") && element != QLatin1String("th")) return;
+                    if (element == QLatin1String("tr")) {
+                        if (!end) rows.append(Row{text.trimmed(), Attribute(m.captured(3), "class"), {}, {}});
+                        inRow = !end;
+                    } else if (end) {
+                        if (inCell) rows.last().cells.last().text = text.simplified();
+                        inCell = false;
+                    } else if (inRow) {
+                        rows.last().cells.append(CellOf(element, m.captured(3), rows.last()));
+                        inCell = true;
+                    }
+                    text.clear();
+                });
+    if (nested) {
+        if (error) *error = QStringLiteral("a block table holds another table.");
+        return false;
+    }
+    after = text.trimmed();
+    return true;
+}
+
+// The left edge of every column and the right edge of the last, as shares of the width:
+// from the first row that gives every column its width, else equal columns.
+QList<qreal> ColumnEdges(const QList<Row>& rows, int columns) {
+    QList<qreal> widths(columns, 1.0 / columns);
+    for (const Row& row : rows) {
+        const bool full = !row.cells.isEmpty() && row.cells.last().column + row.cells.last().span == columns &&
+                          std::all_of(row.cells.cbegin(), row.cells.cend(), [](const Cell& c) { return c.width > 0; });
+        if (!full) continue;
+        for (const Cell& c : row.cells)
+            for (int j = c.column; j < c.column + c.span; ++j) widths[j] = c.width / c.span;
+        break;
+    }
+    QList<qreal> edges{0};
+    for (qreal w : widths) edges.append(edges.last() + w);
+    return edges;
+}
+
+// The stop a cell stands at; with `starts`, none: a left cell at the start of the line.
+BlockTab StopOf(const Cell& c, const QList<qreal>& edges, bool& starts) {
+    const qreal left = edges[c.column];
+    const qreal right = edges[std::min<qsizetype>(c.column + c.span, edges.size() - 1)];
+    starts = false;
+    switch (c.align) {
+    case Cell::Right: return {right, 0, QTextOption::RightTab};
+    case Cell::Center: return {(left + right) / 2, 0, QTextOption::CenterTab};
+    case Cell::Left: break;
+    }
+    starts = left == 0 && !c.gap;
+    return {left, c.gap ? kGapPixels : 0, QTextOption::LeftTab};
+}
+
+// Where a stop stands on a page of a usual width, to put the stops in order.
+qreal NominalPosition(const BlockTab& t) { return t.share * 640 + t.pixels; }
+
+QString LineStyle(int block, bool first, const QString& more) {
+    return QStringLiteral("-qt-user-state: %1;%2").arg(kLineMark + 2 * block + (first ? 1 : 0)).arg(more);
+}
+
+// One block table (its inner text) as lines: its stops, and the lines' HTML.
+bool BlockAsLines(const QString& inner, int block, BlockColumns& stops, QString& html, QString* error) {
+    QList<Row> rows;
+    QString after;
+    if (!ReadRows(inner, rows, after, error)) return false;
+    int columns = 1;
+    for (const Row& row : rows)
+        if (!row.cells.isEmpty()) columns = std::max(columns, row.cells.last().column + row.cells.last().span);
+    const QList<qreal> edges = ColumnEdges(rows, columns);
+    for (const Row& row : rows)
+        for (const Cell& c : row.cells) {
+            if (c.text.isEmpty()) continue;  // an empty cell stands nowhere
+            bool starts = false;
+            const BlockTab stop = StopOf(c, edges, starts);
+            if (!starts && !stops.contains(stop)) stops.append(stop);
+        }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const BlockTab& a, const BlockTab& b) { return NominalPosition(a) < NominalPosition(b); });
+
+    bool first = true;
+    const auto line = [&](const QString& style, const QString& text) {
+        html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, first, style), text);
+        first = false;
+    };
+    html += kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: 9pt;\">");
+    for (const Row& row : rows) {
+        html += row.before;
+        const bool total = row.rowClass == QLatin1String("total");
+        if (row.rowClass == QLatin1String("rule") || total)
+            line(QStringLiteral(" font-size: 0.6pt; background-color: %1;").arg(total ? QStringLiteral("#000000") : QStringLiteral("#808080")),
+                 QStringLiteral("&nbsp;"));
+        QString style;
+        const QString marginTop = row.rowClass == QLatin1String("part") ? QStringLiteral("4px") : row.marginTop;
+        if (!marginTop.isEmpty()) style += QStringLiteral(" margin-top: %1;").arg(marginTop);
+        if (total) style += QStringLiteral(" font-weight: bold;");
+        QString text;
+        int at = -1;  // the stop the line has reached; -1: its start
+        for (const Cell& c : row.cells) {
+            if (c.text.isEmpty()) continue;
+            bool starts = false;
+            const int stop = static_cast<int>(stops.indexOf(StopOf(c, edges, starts)));
+            if (!starts) {
+                text += QString(std::max(1, stop - at), QLatin1Char('\t'));
+                at = stop;
+            }
+            text += c.bold && !total ? QStringLiteral("<span style=\"font-weight: bold;\">%1</span>").arg(c.text) : c.text;
+        }
+        line(style, text);
+    }
+    html += after + QStringLiteral("</div>") + kBlockEnds;
+    return true;
+}
+
+}  // namespace
+
+bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* error) {
+    static const QString open = QStringLiteral("<table class=\"block\">");
+    static const QString close = QStringLiteral("</table>");
+    for (qsizetype from = body.indexOf(open); from >= 0; from = body.indexOf(open, from)) {
+        const qsizetype inner = from + open.size();
+        const qsizetype end = body.indexOf(close, inner);
+        if (end < 0) {
+            if (error) *error = QStringLiteral("a block table is not ended with </table>.");
+            return false;
+        }
+        BlockColumns stops;
+        QString html;
+        if (!BlockAsLines(body.mid(inner, end - inner), static_cast<int>(columns.size()), stops, html, error)) return false;
+        columns.append(stops);
+        body.replace(from, end + close.size() - from, html);
+        from += html.size();
+    }
+    return true;
+}
+
+int BlockTableOfLine(int lineState) { return (lineState - kLineMark) / 2; }
+
+QString WithoutBlanksAroundBlocks(QString html) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+(?=<!--block-->)|(?<=<!--/block-->)\\s+"));
+    return html.replace(blanks, QString());
+}
+
+void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& columns) {
+    document.setProperty(kColumnsProperty, QVariant::fromValue(columns));
+}
+
+bool HasReportBlocks(const QTextDocument& document) {
+    return !document.property(kColumnsProperty).value<QList<BlockColumns>>().isEmpty();
+}
+
+bool IsBlockLine(const QTextBlock& block) { return block.userState() >= kLineMark; }
+
+bool BeginsBlock(const QTextBlock& block) { return IsBlockLine(block) && (block.userState() - kLineMark) % 2 == 1; }
+
+void SetBlockTabs(QTextDocument& document, qreal width) {
+    const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
+    if (columns.isEmpty()) return;
+    const auto indexOf = [](const QTextBlock& b) { return BlockTableOfLine(b.userState()); };
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock b = document.begin(); b.isValid();) {
+        if (!IsBlockLine(b) || indexOf(b) >= columns.size()) {
+            b = b.next();
+            continue;
+        }
+        // The lines of one block table, one after another, take its stops at once.
+        const int index = indexOf(b);
+        QTextBlock last = b;
+        while (last.next().isValid() && IsBlockLine(last.next()) && indexOf(last.next()) == index) last = last.next();
+        QList<QTextOption::Tab> tabs;
+        // A figure at the right edge stands a hair inside it, so that its line never wraps.
+        for (const BlockTab& t : columns[index])
+            tabs.append(QTextOption::Tab(std::min(t.share * width + t.pixels, width - 1), t.type));
+        QTextBlockFormat format;
+        format.setTabPositions(tabs);
+        cursor.setPosition(b.position());
+        cursor.setPosition(last.position(), QTextCursor::KeepAnchor);
+        cursor.mergeBlockFormat(format);
+        b = last.next();
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace gravon

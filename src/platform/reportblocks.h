@@ -1,0 +1,63 @@
+#pragma once
+// Blocks of figures (a vehicle of the company car list) set as lines at tab stops instead
+// of as tables, which are slow to lay out: a template writes a block as a table of the
+// class "block"; when the template is read, each of its rows becomes one line whose cells
+// stand at tab stops worked out from the columns, and its rules thin lines of their own.
+// The lines of a block carry a mark (their user state), by which the pages keep a block
+// whole and set its tab stops once the width of the page is known.
+
+#include <QList>
+#include <QString>
+#include <QTextOption>
+
+class QTextBlock;
+class QTextDocument;
+
+namespace gravon {
+
+// Where a cell of a block stands: at a share of the text's width plus a few pixels
+// (screen pixels, as every length of a document), its text starting there (left), ending
+// there (right) or centred on it.
+struct BlockTab {
+    qreal share = 0;
+    qreal pixels = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+    bool operator==(const BlockTab&) const = default;
+};
+// The tab stops of one block table of a template, in order.
+using BlockColumns = QList<BlockTab>;
+
+// The block tables of a template's body written as lines: each `<table class="block">`
+// ... `</table>` (its rows and cells; text between the rows, such as {{#if}}, stays where
+// it stands) replaced by the lines of that block, and its tab stops appended to `columns`
+// (the block's number is its index there). False, with the reason, for a block that holds
+// a table or is not ended.
+bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* error);
+
+// Where the lines of a block begin and end in a filled report.
+inline constexpr char kBlockBeginMark[] = "<!--block-->";
+inline constexpr char kBlockEndMark[] = "<!--/block-->";
+
+// The block table (its index in the template's BlockColumns) that a line of a filled
+// report belongs to, from the user state the line carries.
+int BlockTableOfLine(int lineState);
+
+// A filled report without the blanks that its template writes before or after a block's
+// lines (between the rows of a list): the rich text reader would add them to a line,
+// which would then stand taller, its last figure shifted by a blank.
+QString WithoutBlanksAroundBlocks(QString html);
+
+// The tab stops of the blocks of a document's template, kept with the document.
+void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& columns);
+
+// Whether the document's template writes blocks.
+bool HasReportBlocks(const QTextDocument& document);
+
+// Whether a paragraph is a line of a block, and whether it is the first of its block.
+bool IsBlockLine(const QTextBlock& block);
+bool BeginsBlock(const QTextBlock& block);
+
+// Set the tab stops of every block's lines for a text `width` wide (in screen pixels).
+void SetBlockTabs(QTextDocument& document, qreal width);
+
+}  // namespace gravon
