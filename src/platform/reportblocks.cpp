@@ -12,8 +12,7 @@ namespace gravon {
 
 namespace {
 
-// The user state of a block's line: the mark, twice the block's number, and 1 on its
-// first line.
+// The user state of a block's line: the mark and the block table's number.
 constexpr int kLineMark = 1 << 20;
 const char* const kColumnsProperty = "reportBlockColumns";
 
@@ -134,8 +133,8 @@ BlockTab StopOf(const Cell& c, const QList<qreal>& edges, bool& starts) {
 // Where a stop stands on a page of a usual width, to put the stops in order.
 qreal NominalPosition(const BlockTab& t) { return t.share * 640 + t.pixels; }
 
-QString LineStyle(int block, bool first, const QString& more) {
-    return QStringLiteral("-qt-user-state: %1;%2").arg(kLineMark + 2 * block + (first ? 1 : 0)).arg(more);
+QString LineStyle(int block, const QString& more) {
+    return QStringLiteral("-qt-user-state: %1;%2").arg(kLineMark + block).arg(more);
 }
 
 // One block table (its inner text) as lines: its stops, and the lines' HTML.
@@ -157,10 +156,8 @@ bool BlockAsLines(const QString& inner, int block, BlockColumns& stops, QString&
     std::stable_sort(stops.begin(), stops.end(),
                      [](const BlockTab& a, const BlockTab& b) { return NominalPosition(a) < NominalPosition(b); });
 
-    bool first = true;
     const auto line = [&](const QString& style, const QString& text) {
-        html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, first, style), text);
-        first = false;
+        html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, style), text);
     };
     html += kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: 9pt;\">");
     for (const Row& row : rows) {
@@ -213,7 +210,7 @@ bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* er
     return true;
 }
 
-int BlockTableOfLine(int lineState) { return (lineState - kLineMark) / 2; }
+int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? lineState - kLineMark : -1; }
 
 QString WithoutBlanksAroundBlocks(QString html) {
     static const QRegularExpression blanks(QStringLiteral("\\s+(?=<!--block-->)|(?<=<!--/block-->)\\s+"));
@@ -224,29 +221,21 @@ void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& c
     document.setProperty(kColumnsProperty, QVariant::fromValue(columns));
 }
 
-bool HasReportBlocks(const QTextDocument& document) {
-    return !document.property(kColumnsProperty).value<QList<BlockColumns>>().isEmpty();
-}
-
-bool IsBlockLine(const QTextBlock& block) { return block.userState() >= kLineMark; }
-
-bool BeginsBlock(const QTextBlock& block) { return IsBlockLine(block) && (block.userState() - kLineMark) % 2 == 1; }
-
 void SetBlockTabs(QTextDocument& document, qreal width) {
     const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
     if (columns.isEmpty()) return;
-    const auto indexOf = [](const QTextBlock& b) { return BlockTableOfLine(b.userState()); };
+    const auto tableOf = [](const QTextBlock& b) { return BlockTableOfLine(b.userState()); };
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (QTextBlock b = document.begin(); b.isValid();) {
-        if (!IsBlockLine(b) || indexOf(b) >= columns.size()) {
+        if (tableOf(b) < 0 || tableOf(b) >= columns.size()) {
             b = b.next();
             continue;
         }
         // The lines of one block table, one after another, take its stops at once.
-        const int index = indexOf(b);
+        const int index = tableOf(b);
         QTextBlock last = b;
-        while (last.next().isValid() && IsBlockLine(last.next()) && indexOf(last.next()) == index) last = last.next();
+        while (last.next().isValid() && tableOf(last.next()) == index) last = last.next();
         QList<QTextOption::Tab> tabs;
         // A figure at the right edge stands a hair inside it, so that its line never wraps.
         for (const BlockTab& t : columns[index])

@@ -3,14 +3,13 @@
 // of as tables, which are slow to lay out: a template writes a block as a table of the
 // class "block"; when the template is read, each of its rows becomes one line whose cells
 // stand at tab stops worked out from the columns, and its rules thin lines of their own.
-// The lines of a block carry a mark (their user state), by which the pages keep a block
-// whole and set its tab stops once the width of the page is known.
+// A document to be printed draws these lines (reportblockdrawing.h); one to be read as
+// text keeps them as lines, their tab stops set for the width of its text.
 
 #include <QList>
 #include <QString>
 #include <QTextOption>
 
-class QTextBlock;
 class QTextDocument;
 
 namespace gravon {
@@ -39,7 +38,7 @@ inline constexpr char kBlockBeginMark[] = "<!--block-->";
 inline constexpr char kBlockEndMark[] = "<!--/block-->";
 
 // The block table (its index in the template's BlockColumns) that a line of a filled
-// report belongs to, from the user state the line carries.
+// report belongs to, from the user state the line carries (-1: none).
 int BlockTableOfLine(int lineState);
 
 // A filled report without the blanks that its template writes before or after a block's
@@ -49,13 +48,6 @@ QString WithoutBlanksAroundBlocks(QString html);
 
 // The tab stops of the blocks of a document's template, kept with the document.
 void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& columns);
-
-// Whether the document's template writes blocks.
-bool HasReportBlocks(const QTextDocument& document);
-
-// Whether a paragraph is a line of a block, and whether it is the first of its block.
-bool IsBlockLine(const QTextBlock& block);
-bool BeginsBlock(const QTextBlock& block);
 
 // Set the tab stops of every block's lines for a text `width` wide (in screen pixels).
 void SetBlockTabs(QTextDocument& document, qreal width);

@@ -304,7 +304,7 @@ private slots:
             QVERIFY2(figure.contains(QRegularExpression(QStringLiteral("\\.\\d$"))), qPrintable(figure));
         }
         // A negative amount carries its sign before the currency: "-R 24 392.65".
-        if (Filling(filling) == Filling::Negatives && file != QLatin1String("compcar.rpt")) {
+        if (Filling(filling) == Filling::Negatives) {
             QVERIFY2(!all.contains(QStringLiteral("R-")), qPrintable(all.mid(std::max<qsizetype>(0, all.indexOf(QStringLiteral("R-")) - 40), 60)));
             if (!ShowsWholeRand(file)) QVERIFY2(all.contains(QStringLiteral("-R24392.65")), qPrintable(all.left(300)));
         }
