@@ -149,6 +149,9 @@ public:
     BlockPictures(QList<Block> blocks, QList<BlockColumns> columns, QObject* parent)
         : QObject(parent), blocks_(std::move(blocks)), columns_(std::move(columns)) {}
 
+    // The first cell that a drawing drew smaller; empty while every cell had its room.
+    const QString& cramped() const { return cramped_; }
+
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
         const Block* block = blockOf(format);
         if (!block) return {};
@@ -254,12 +257,9 @@ private:
         }
     }
 
-public:
-    QString cramped_;  // the first cell drawn smaller
-
-private:
     QList<Block> blocks_;
     QList<BlockColumns> columns_;
+    QString cramped_;  // the first cell drawn smaller
 };
 
 }  // namespace
@@ -290,7 +290,7 @@ bool DrawsBlocks(const QTextDocument& document) {
 
 QString CrampedBlockCell(const QTextDocument& document) {
     const auto* pictures = document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly);
-    return pictures ? pictures->cramped_ : QString();
+    return pictures ? pictures->cramped() : QString();
 }
 
 void UseDrawnBlocks(QTextDocument& document) {
