@@ -102,9 +102,9 @@ QString PageKey(const QSizeF& page, int dpi) {
     return QStringLiteral("%1x%2").arg(qRound(page.width() * toPoints * 100)).arg(qRound(page.height() * toPoints * 100));
 }
 
-// A table of the top level (a vehicle, a block of figures) that the pages would cut is
-// moved to the next page, when it fits on one page; a longer one (a schedule) breaks
-// between its rows. The tables from `next` on that end before `upTo` (a position the
+// A table of the top level (a block of figures, the totals of a list) that the pages
+// would cut is moved to the next page, when it fits on one page; a longer one (a
+// schedule) breaks between its rows. The tables from `next` on that end before `upTo` (a position the
 // layout has reached or is asked to reach) are looked at, each laid out as far as it
 // ends, so the whole document is laid out about once; `next` moves past them.
 void KeepTablesWhole(QTextDocument& document, const Pagination& p, qsizetype& next, int upTo) {

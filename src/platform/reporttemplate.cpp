@@ -19,6 +19,9 @@
 #include "taxyear/numbers.h"
 #include "taxyear/taxyear2014.h"
 
+// The resolution that the lengths of a document are given at (Qt's own).
+Q_GUI_EXPORT int qt_defaultDpiY();
+
 namespace gravon {
 
 namespace {
@@ -768,8 +771,9 @@ std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown) {
     const auto source = shown.property(kTextSourceProperty).value<std::shared_ptr<const ReportSource>>();
     if (!source) return nullptr;
     std::unique_ptr<QTextDocument> text = MakeReportDocument(*source, ReportBlocks::AsLines);
-    // The blocks' columns on the text of an A4 page.
-    SetBlockTabs(*text, 642);
+    // The blocks' columns on the text of an A4 page: 21 cm less two margins of 2 cm, in
+    // screen pixels.
+    SetBlockTabs(*text, (21.0 - 2 * 2.0) / 2.54 * qt_defaultDpiY());
     return text;
 }
 

@@ -46,6 +46,25 @@ struct Shell {
     std::unique_ptr<MDIForm1> main;
 };
 
+// A fresh program over a fresh temporary folder for each test function: made in the
+// test's init(), gone in its cleanup().
+struct FreshShell {
+    // The folder and the main window over it; what failed, or empty.
+    QString make() {
+        dir = std::make_unique<TempProgramFolder>();
+        if (!dir->isValid()) return dir->error();
+        shell = std::make_unique<Shell>(dir->folder());
+        return {};
+    }
+    void reset() {
+        shell.reset();
+        dir.reset();
+    }
+
+    std::unique_ptr<TempProgramFolder> dir;
+    std::unique_ptr<Shell> shell;
+};
+
 // Whether a file whose name holds `name` is mapped into this process: what the program
 // has loaded so far.
 inline bool Mapped(const QString& name) {

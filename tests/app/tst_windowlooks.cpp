@@ -261,18 +261,17 @@ const OtherState kOtherStates[] = {
 class TestWindowLooks : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> dir_;
-    std::unique_ptr<Shell> shell_;
+    FreshShell fresh_;
 
     ChildWindow* open(const ShownWindow& shown) {
-        shell_->main->show();
-        QApplication::setActiveWindow(shell_->main.get());
-        ChildWindow* window = shown.calculator ? shell_->main->ShowCalculator(*shown.calculator)
-                                               : shell_->main->host().Show(QStringLiteral("frmAbout"), [this] {
-                                                     return new frmAbout(shell_->app);
+        fresh_.shell->main->show();
+        QApplication::setActiveWindow(fresh_.shell->main.get());
+        ChildWindow* window = shown.calculator ? fresh_.shell->main->ShowCalculator(*shown.calculator)
+                                               : fresh_.shell->main->host().Show(QStringLiteral("frmAbout"), [this] {
+                                                     return new frmAbout(fresh_.shell->app);
                                                  });
         if (window && window->subWindow()) window->subWindow()->move(0, 0);
-        if (!QTest::qWaitForWindowActive(shell_->main.get())) qWarning("main window not active");
+        if (!QTest::qWaitForWindowActive(fresh_.shell->main.get())) qWarning("main window not active");
         return window;
     }
     static void save(ChildWindow* window, const QString& suffix) {
@@ -286,14 +285,10 @@ class TestWindowLooks : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        dir_ = std::make_unique<TempProgramFolder>();
-        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
-        shell_ = std::make_unique<Shell>(dir_->folder());
+        const QString failed = fresh_.make();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
-    void cleanup() {
-        shell_.reset();
-        dir_.reset();
-    }
+    void cleanup() { fresh_.reset(); }
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");

@@ -143,20 +143,15 @@ QString Misplaced(ChildWindow* window, const Table& table, const Placed& f) {
 class TestWindowTables : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> dir_;
-    std::unique_ptr<Shell> shell_;
+    FreshShell fresh_;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        dir_ = std::make_unique<TempProgramFolder>();
-        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
-        shell_ = std::make_unique<Shell>(dir_->folder());
+        const QString failed = fresh_.make();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
-    void cleanup() {
-        shell_.reset();
-        dir_.reset();
-    }
+    void cleanup() { fresh_.reset(); }
 
     // Every calculator the menus offer, opened as its command opens it: its window's
     // tables are listed below, and every named field stands where its table says.
@@ -167,7 +162,7 @@ private slots:
     }
     void fieldsStandWhereTheirTablesSay() {
         QFETCH(int, index);
-        ChildWindow* window = shell_->main->ShowCalculator(Calculators()[index]);
+        ChildWindow* window = fresh_.shell->main->ShowCalculator(Calculators()[index]);
         QVERIFY(window);
         const QByteArray name = window->objectName().toLatin1();
         const auto tables = std::find_if(kWindowTables.begin(), kWindowTables.end(), [&](const WindowTables& w) {
