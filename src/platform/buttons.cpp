@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 
 #include "platform/looks.h"
@@ -26,8 +27,26 @@ void Button::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
+namespace {
+
+// The one exclusive group of the option buttons standing directly on `parent`. Without
+// it, Qt takes every option button of the parent's frames into the parent's own group,
+// so a click on a chosen option could clear it and choosing one could clear a frame's.
+QButtonGroup* OptionGroupOf(QWidget* parent) {
+    auto* group = parent->findChild<QButtonGroup*>(QStringLiteral("optionGroup"), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setObjectName(QStringLiteral("optionGroup"));
+        group->setExclusive(true);
+    }
+    return group;
+}
+
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption) : QRadioButton(parent) {
     setObjectName(name);
+    if (parent) OptionGroupOf(parent)->addButton(this);
     setFont(BoldFont());
     ScopeMnemonic(this, caption);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {

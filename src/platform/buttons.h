@@ -22,8 +22,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// An option button; those with the same parent frame form one group. `clicked` fires on
-// a user's click and on a code write that selects it when it was not selected.
+// An option button; those with the same parent (a frame, or the window) form one group,
+// of which one stays chosen: a click on the chosen one leaves it chosen. `selected`
+// fires on a user's click and on a code write that selects it when it was not selected.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include "platform/leavejudge.h"
 #include "platform/looks.h"
+#include "platform/mnemonics.h"
 #include "platform/reentryguard.h"
 #include "taxyear/dayserial.h"
 
@@ -84,6 +85,10 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
+    if (IsShortcutKey(event)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter takes the date as leaving the box does; a rejected date keeps the key.
         check();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QRect>
 #include <algorithm>
 
 #include "platform/controlwindow.h"
@@ -32,17 +33,28 @@ int AltLetter(const QKeyEvent* event) {
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z) ? key : 0;
 }
 
-// The controls of `window` with mnemonic `key` that can be pressed now, in the window's
-// order of places (top to bottom, left to right): while a panel is in front (the window's
-// keyboard scope), only the panel's own; the controls hidden behind it are out of reach.
-QList<QAbstractButton*> MnemonicTargets(QWidget* window, int key) {
+// The controls with mnemonic `key` in `within` that can be pressed now: enabled, visible
+// in `window`, and none that `cover` (a panel in front) hides.
+QList<QAbstractButton*> Pressable(QWidget* within, QWidget* window, int key, const QWidget* cover) {
     QList<QAbstractButton*> chosen;
-    QWidget* scope = FocusScope(window);
-    for (QAbstractButton* b : scope->findChildren<QAbstractButton*>()) {
+    const QRect covered = cover ? QRect(cover->mapTo(window, QPoint(0, 0)), cover->size()) : QRect();
+    for (QAbstractButton* b : within->findChildren<QAbstractButton*>()) {
         if (b->property(kMnemonicKey).toInt() != key) continue;
         if (!b->isEnabled() || !b->isVisibleTo(window)) continue;
+        if (cover && (cover->isAncestorOf(b) || covered.intersects(QRect(b->mapTo(window, QPoint(0, 0)), b->size())))) continue;
         chosen.append(b);
     }
+    return chosen;
+}
+
+// The controls of `window` with mnemonic `key` that can be pressed now, in the window's
+// order of places (top to bottom, left to right). While a panel is in front (the window's
+// keyboard scope), its own controls come first; without one of the letter there, the
+// window's controls that the panel does not cover.
+QList<QAbstractButton*> MnemonicTargets(QWidget* window, int key) {
+    QWidget* scope = FocusScope(window);
+    QList<QAbstractButton*> chosen = Pressable(scope, window, key, nullptr);
+    if (chosen.isEmpty() && scope != window) chosen = Pressable(window, window, key, scope);
     std::stable_sort(chosen.begin(), chosen.end(), [window](const QWidget* a, const QWidget* b) {
         const QPoint pa = a->mapTo(window, QPoint(0, 0)), pb = b->mapTo(window, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -112,6 +124,12 @@ private:
 };
 
 }  // namespace
+
+bool IsShortcutKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held = event->modifiers();
+    // Ctrl+Alt is AltGr on some keyboards, which types characters.
+    return (held & (Qt::AltModifier | Qt::MetaModifier)) && !(held & Qt::ControlModifier);
+}
 
 void ScopeMnemonic(QAbstractButton* button, const QString& caption) {
     button->setText(caption);

@@ -13,6 +13,7 @@
 
 #include "platform/leavejudge.h"
 #include "platform/looks.h"
+#include "platform/mnemonics.h"
 #include "platform/msgbox.h"
 #include "platform/reentryguard.h"
 #include "taxyear/numbers.h"
@@ -45,6 +46,8 @@ class NumBoxValidator : public QValidator {
 public:
     explicit NumBoxValidator(NumBox* box) : QValidator(box), box_(box) {}
     State validate(QString& input, int&) const override {
+        // The program's own writes are never judged as typing, nor told.
+        if (box_->writing_) return Acceptable;
         const QString& before = box_->beforeEdit_;
         // What is typed where a keystroke was just refused is refused too.
         if (IsInsertionAt(before, input, box_->refusedAt_)) {
@@ -202,7 +205,7 @@ void NumBox::onTextEdited(const QString& text) {
     if (why != Refusal::None && (afterRefusal || !IsDeletion(beforeEdit_, text))) {
         const int cursor = std::min<int>(cursorPosition() - int(text.size() - beforeEdit_.size()), int(beforeEdit_.size()));
         if (!afterRefusal) refusedText_ = text.mid(std::max(0, cursor), std::max<qsizetype>(1, text.size() - beforeEdit_.size()));
-        setText(beforeEdit_);
+        write(beforeEdit_);
         setCursorPosition(std::max(0, cursor));
         // Only where the refused character would have stood after something.
         refusedAt_ = cursorPosition() > 0 ? cursorPosition() : -1;
@@ -253,8 +256,13 @@ void NumBox::setValue(double value) {
     if (changed) emit valueChanged();
 }
 
+void NumBox::write(const QString& text) {
+    ReentryGuard guard(writing_);
+    setText(text);
+}
+
 void NumBox::showText(const QString& shown) {
-    setText(shown);
+    write(shown);
     beforeEdit_ = shown;
     refusedAt_ = -1;
     fitFigure();
@@ -295,6 +303,10 @@ void NumBox::resizeEvent(QResizeEvent* event) {
 }
 
 void NumBox::keyPressEvent(QKeyEvent* event) {
+    if (IsShortcutKey(event)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter refuses a figure outside the bounds as leaving does, and keeps the key;
         // an accepted figure is shown in format and taken before the window acts on it.

@@ -119,6 +119,9 @@ private:
     // A typed figure in the display format, the figure shown taken as the value.
     void settleTyped();
     void showText(const QString& shown);
+    // Put a text in the box as the program's own write: the validator lets it through
+    // untold, and nothing of it counts as typing.
+    void write(const QString& text);
     void fitFigure();
     friend class NumBoxValidator;
 
@@ -137,6 +140,7 @@ private:
     Refusal lastRefusal_ = Refusal::None;
     QString refusedText_;  // the character refused at refusedAt_
     bool inLostFocus_ = false;
+    bool writing_ = false;  // the program is writing the box's text
     QString beforeEdit_;  // the text before the user's current edit
     int eventDepth_ = 0;
     double fullPointSize_ = 8.25;  // a result box's font size before any shrinking

@@ -7,7 +7,9 @@
 
 namespace gravon {
 
-// A one-line text box with a maximum length (the character beyond it is refused).
+// A one-line text box with a maximum length (the character beyond it is refused). It
+// holds no control characters: a tab or a line break typed or pasted becomes a blank,
+// any other is dropped.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,7 +21,12 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// `text` as one line of plain text: tabs and line breaks as blanks, no other control
+// characters. `cursor` (a place in `text`) moves with what is taken out before it.
+QString OneLineText(const QString& text, int* cursor = nullptr);
 
 class Label : public QLabel {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include <QTextBlock>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -432,7 +433,7 @@ private slots:
         Click(w, "cmdPrint");
         for (const char* o : {"Option1", "Option2"}) {
             auto* option = Child<QAbstractButton>(w, o);
-            option->setAutoExclusive(false);
+            if (QButtonGroup* group = option->group()) group->setExclusive(false);
             option->setChecked(false);
         }
         ModalCatcher catcher;
