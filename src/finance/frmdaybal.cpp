@@ -33,10 +33,7 @@ DateRangeRule DailyBalanceDates() {
     return rule;
 }
 
-bool IsBlankDate(const DateBox* box) {
-    const QString shown = box->displayText();
-    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
-}
+bool IsBlankDate(const DateBox* box) { return box->showsNoDate(); }
 
 }  // namespace
 
@@ -55,17 +52,15 @@ frmDayBal::frmDayBal(AppContext& app)
     dtEndDate = form.get<DateBox>("dtEndDate");
     spDate = form.get<Spinner>("spDate");
     spRate = form.get<Spinner>("spRate");
-    ShowNoDate(dtStartDate);
-    ShowNoDate(dtEndDate);
+    // An emptied box holds no date.
+    for (DateBox* box : {dtStartDate, dtEndDate}) {
+        box->setNoDateSerial(kNoDateSerial);
+        ShowNoDate(box);
+    }
 
     dates_ = new DateRange(this, dtStartDate, dtEndDate, DailyBalanceDates());
     connect(dtStartDate, &DateBox::valueChanged, this, [this, &m] { m.DayBalStartDate = dtStartDate->value(); });
     connect(dtEndDate, &DateBox::valueChanged, this, [this, &m] { m.DayBalEndDate = dtEndDate->value(); });
-    // A box the user emptied holds no date.
-    for (DateBox* box : {dtStartDate, dtEndDate})
-        connect(box, &DateBox::rejectedInvalid, this, [box] {
-            if (IsBlankDate(box)) ShowNoDate(box);
-        });
 
     connect(spRate, &Spinner::up, this, [this] { spRate_Step(true); });
     connect(spRate, &Spinner::down, this, [this] { spRate_Step(false); });
@@ -87,10 +82,7 @@ frmDayBal::frmDayBal(AppContext& app)
              });
 }
 
-void frmDayBal::ShowNoDate(DateBox* box) {
-    box->setValue(kNoDateSerial);
-    box->setText(QString());
-}
+void frmDayBal::ShowNoDate(DateBox* box) { box->setValue(kNoDateSerial); }
 
 void frmDayBal::Form_Activate() {
     const Module1& m = app().state;

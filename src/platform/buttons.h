@@ -17,9 +17,16 @@ class Button : public QPushButton {
 public:
     Button(QWidget* parent, const QString& name, const QString& caption);
     void setCaption(const QString& caption);
+    // A box left for this button judges a refused entry before the button acts (see
+    // LeaveJudge), not after.
+    void setJudgesEntryFirst(bool first) { judgesEntryFirst_ = first; }
+    bool judgesEntryFirst() const { return judgesEntryFirst_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool judgesEntryFirst_ = false;
 };
 
 // An option button; those with the same parent (a frame, or the window) form one group,

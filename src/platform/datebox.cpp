@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 
 #include "platform/leavejudge.h"
 #include "platform/looks.h"
@@ -24,12 +25,18 @@ DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
 }
 
 void DateBox::setValue(int serial) {
-    const QString shown = QString::fromStdString(FormatDate(serial));
-    const bool changed = shown != displayText() || serial != value_;
+    const bool changed = serial != value_ || holdsUntakenText();
     value_ = serial;
-    setText(shown);
+    setText(acceptedText());
     if (changed) emit valueChanged();
 }
+
+bool DateBox::showsNoDate() const {
+    const QString shown = displayText();
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString DateBox::acceptedText() const { return holdsNoDate() ? QString() : QString::fromStdString(FormatDate(value_)); }
 
 void DateBox::setBounds(int minimumSerial, int maximumSerial) {
     min_ = minimumSerial;
@@ -37,21 +44,32 @@ void DateBox::setBounds(int minimumSerial, int maximumSerial) {
 }
 
 bool DateBox::takes(const QString& text) const {
+    if (noDate_ && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return true;
     const auto serial = ParseDate(text.toStdString());
     return serial && *serial >= min_ && *serial <= max_;
 }
 
-bool DateBox::holdsUntakenText() const { return displayText() != QString::fromStdString(FormatDate(value_)); }
+bool DateBox::holdsUntakenText() const {
+    return holdsNoDate() ? !showsNoDate() : displayText() != QString::fromStdString(FormatDate(value_));
+}
 
 void DateBox::showAccepted() {
     if (!holdsUntakenText()) return;
-    setText(QString::fromStdString(FormatDate(value_)));
+    setText(acceptedText());
     emit restored();
 }
 
 bool DateBox::check() {
     ReentryGuard guard(inCheck_);
     if (!guard.entered()) return false;
+    if (noDate_ && showsNoDate()) {
+        if (!holdsNoDate()) {
+            value_ = *noDate_;
+            emit valueChanged();
+        }
+        emit lostFocus();
+        return true;
+    }
     const auto serial = ParseDate(displayText().toStdString());
     if (!serial) {
         emit rejectedInvalid();
@@ -81,7 +99,19 @@ bool DateBox::settle() {
 void DateBox::focusOutEvent(QFocusEvent* event) {
     const LeaveJudge::Leave leave = judge_->focusOut(event);
     QLineEdit::focusOutEvent(event);
-    if (leave != LeaveJudge::Leave::Later) check();
+    if (leave != LeaveJudge::Leave::Later) {
+        check();
+        return;
+    }
+    // Left for a menu, another window or the window's closing: a date it takes is taken at
+    // once, so the window uses the date shown whichever way the user comes back (a click
+    // on a button that activates the window gives the box no second leave). Its lost-focus
+    // rules wait for a leave within the window.
+    const auto serial = noDate_ && showsNoDate() ? noDate_ : ParseDate(displayText().toStdString());
+    if (serial && takes(displayText()) && *serial != value_) {
+        value_ = *serial;
+        emit valueChanged();
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {

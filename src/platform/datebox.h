@@ -4,6 +4,7 @@
 // focus moves to another control of the same window.
 
 #include <QLineEdit>
+#include <optional>
 
 namespace gravon {
 
@@ -11,9 +12,11 @@ class LeaveJudge;
 
 // A dd/mm/yyyy date box on a masked line edit: any digits can be typed ("31/02/2014"),
 // and the date is checked and taken as the focus leaves the box (see LeaveJudge) or on
-// Enter; a rejected date changes no value. A rejected date whose handlers did not put the
-// focus back in the box (the user went on to another window, a button acted first) shows
-// the accepted date again, so what the box shows is what the window uses.
+// Enter; a rejected date changes no value. Left for another window or a menu, a date it
+// takes is taken at once (without the lost-focus rules). A rejected date whose handlers
+// did not put the focus back in the box (the user went on to another window, a button
+// acted first) shows the accepted date again, so what the box shows is what the window
+// uses.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,6 +26,11 @@ public:
     int value() const { return value_; }
     // Write a date: shown and stored, also outside the bounds.
     void setValue(int serial);
+    // A box that may hold no date: `serial` stands for it. The box shows it empty, and an
+    // emptied box takes it as the user leaves it.
+    void setNoDateSerial(int serial) { noDate_ = serial; }
+    // True while no digit stands in the box.
+    bool showsNoDate() const;
     void setBounds(int minimumSerial, int maximumSerial);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
@@ -55,11 +63,15 @@ private:
     // Take the text's date, or fire the rejection; true when taken.
     bool check();
     bool takes(const QString& text) const;
+    bool holdsNoDate() const { return noDate_ && value_ == *noDate_; }
+    // The text that shows the accepted date.
+    QString acceptedText() const;
     void showAccepted();
 
     int value_ = 0;
     int min_ = -657434;   // 01/01/100
     int max_ = 2958465;   // 31/12/9999
+    std::optional<int> noDate_;
     bool inCheck_ = false;
     LeaveJudge* judge_ = nullptr;
 };

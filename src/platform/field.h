@@ -154,6 +154,10 @@ struct Field {
     const char* in = nullptr;  // the name of the frame it stands in (places relative to it); null: the form
     int tab = -1;              // its tab column (-1: the form's own order)
     bool hidden = false;       // made and bound, but not shown
+    // A button that moves the window on to other data (a list button): a box being left
+    // for it judges its entry first, and a refused entry keeps the focus and the button
+    // unpressed. Other buttons act first, on the box's accepted entry.
+    bool judgesEntryFirst = false;
     Shade shade = Shade::Plain;       // a frame's background
     std::optional<double> initial;    // a number box's first value, written once bound
 };

@@ -154,6 +154,7 @@ QWidget* MakeField(QWidget* root, FormControls& built, const Field<Bound>& f, co
     PlaceTwips(made, left, f.place.top, width, madeHeight);
     if (f.tab >= 0) SetTabColumn(made, f.tab);
     if (f.hidden) made->hide();
+    if (auto* button = qobject_cast<Button*>(made)) button->setJudgesEntryFirst(f.judgesEntryFirst);
     built.add(made, f.in);
 
     if (f.unit.text)

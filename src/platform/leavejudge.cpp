@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/buttons.h"
 #include "platform/childwindow.h"
 #include "platform/controlwindow.h"
 #include "platform/msgbox.h"
@@ -73,7 +74,9 @@ LeaveJudge::Leave LeaveJudge::focusOut(const QFocusEvent* event) {
         }
         if (!hooks_.refused()) return Leave::Settle;
         const bool byClickOrKey = event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason;
-        if (byClickOrKey && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        const auto* command = qobject_cast<const Button*>(button);
+        if (byClickOrKey && button && !(command && command->judgesEntryFirst())) {
             const unsigned long long messages = MsgBoxesShown();
             AfterTheClick(this, [this, messages] { afterClick(messages); });
             return Leave::Later;

@@ -6,7 +6,9 @@
 //   leaves it (its lost-focus rules); a refused one is judged at once (its message, the
 //   focus back in the box).
 // - A click or an Alt+letter on a button of the window: the button acts first, on the
-//   accepted entry (so "&OK" closes at the first click); once the click is over, and
+//   accepted entry (so "&OK" closes at the first click), but for a button that judges the
+//   entry first (a list button: Button::judgesEntryFirst), for which a refused entry is
+//   judged at once, as for another control; once the click is over, and
 //   while the window is still open, the entry is judged. When the button's own action
 //   showed a message meanwhile (a window that refused to close), no second message
 //   follows: the box shows its accepted entry again.

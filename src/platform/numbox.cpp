@@ -270,9 +270,11 @@ void NumBox::showText(const QString& shown) {
 
 void NumBox::settleTyped() {
     // A typed figure takes the display format, as every program write does, and the box
-    // then holds the figure it shows. An empty entry and one that reads as 0 keep their
-    // text for the window's own rules.
-    if (isReadOnly() || !typed_ || text().trimmed().isEmpty() || ReadNumber(text().toStdString()) == 0) return;
+    // then holds the figure it shows. In a box of figures with decimals an empty entry and
+    // one that reads as 0 keep their text for the window's own rules; a box of whole
+    // figures shows every figure in its format, 0 included.
+    if (isReadOnly() || !typed_) return;
+    if (decimals_ > 0 && (text().trimmed().isEmpty() || ReadNumber(text().toStdString()) == 0)) return;
     const QString shown = QString::fromStdString(FormatDisplay(value_, decimals_));
     const double used = keepsTypedFraction_ ? value_ : ReadNumber(shown.toStdString());
     typed_ = false;

@@ -38,9 +38,10 @@ public:
     static constexpr int kTypedDecimals = 2;
     // Leaving the box (or Enter) after typing a figure shows it in the display format, and
     // the figure shown becomes the box's value (a Whole box rounds half to even): what the
-    // box shows is what the window uses. An empty entry and one that reads as 0 keep their
-    // text for the window's own leave rules. With `keeps`, the value keeps the decimals
-    // typed beyond those shown.
+    // box shows is what the window uses. In a box that shows decimals, an empty entry and
+    // one that reads as 0 keep their text for the window's own leave rules; a box of whole
+    // figures shows them as 0. With `keeps`, the value keeps the decimals typed beyond
+    // those shown.
     void setKeepsTypedFraction(bool keeps) { keepsTypedFraction_ = keeps; }
     // Typing: digits, blanks (the thousands separator: "20 000" is 20000) and one point; a
     // minus sign first where the lower bound is below 0. Any other character, a digit

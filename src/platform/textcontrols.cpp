@@ -32,9 +32,10 @@ QString OneLineText(const QString& text, int* cursor) {
     int at = cursor ? *cursor : 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (IsLineBreak(c)) {
+        const bool breakGoesOn = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';  // CR LF: one break
+        if (IsLineBreak(c) && !breakGoesOn) {
             line += QLatin1Char(' ');
-        } else if (text[i].category() == QChar::Other_Control) {
+        } else if (breakGoesOn || text[i].category() == QChar::Other_Control) {
             if (cursor && i < *cursor) --at;
         } else {
             line += text[i];

@@ -79,6 +79,12 @@ constexpr Field<E> Tick(const char* name, const char* text, int left, int top, i
 constexpr Field<E> Push(const char* name, const char* text, int left) {
     return {.kind = FieldKind::Button, .name = name, .place = {left, kButtonTop, 1215, 375}, .text = text};
 }
+// A list button: it shows another entry, so a date being left is judged before it acts.
+constexpr Field<E> ListPush(const char* name, const char* text, int left) {
+    Field<E> f = Push(name, text, left);
+    f.judgesEntryFirst = true;
+    return f;
+}
 constexpr Field<E> InFrame2(Field<E> f) {
     f.in = "Frame2";
     return f;
@@ -187,10 +193,10 @@ inline constexpr Field<VehicleEntry> kCompCarFields[] = {
     InFrame2(Shown("numTotAdjustTaxableIncSARS", 8160, 240, kBoxWidth)),
 
     Push("cmdOk", "&Ok", 240),
-    Push("cmdBack", "&Back", 1575),
-    Push("cmdAdd", "&Add", 2910),
-    Push("cmdDelete", "&Delete", 4245),
-    Push("cmdForward", "&Forward", 5580),
+    ListPush("cmdBack", "&Back", 1575),
+    ListPush("cmdAdd", "&Add", 2910),
+    ListPush("cmdDelete", "&Delete", 4245),
+    ListPush("cmdForward", "&Forward", 5580),
     Push("cmdCalculate", "&Calculate", 6915),
     Push("cmdPrint", "&Print", 8250),
 };

@@ -1,8 +1,10 @@
 // Entry, as a user types and clicks in the real main window.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 #include <QToolTip>
 
@@ -11,6 +13,7 @@
 #include "platform/controls.h"
 #include "support/modalcatcher.h"
 #include "support/windowtest.h"
+#include "taxyear/module1.h"
 
 using namespace gravon;
 using namespace gravon::test;
@@ -195,6 +198,177 @@ private slots:
             if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             if (ChildWindow* still = shell_->window(window)) still->subWindow()->close();
         }
+    }
+
+    // A text box holds one line of plain text: a pasted tab or line break becomes a blank,
+    // any other control character is dropped, so none reaches the print table.
+    void aTextBoxTakesNoControlCharacters() {
+        start();
+        ModalCatcher catcher;
+        ChildWindow* w = open("mnuMonthly", "frmMonthly");
+        Click(w, "cmdPrint");
+        auto* name = Child<QLineEdit>(w, "Text1");
+        name->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8("A\x01" "B\tC\nD\x07\x1b" "E\x7f" "F\r\n"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("AB C DEF "));
+        QTest::keyClicks(name, QStringLiteral("G"));
+        QCOMPARE(name->cursorPosition(), name->text().size());
+        Click(w, "cmdVR");
+        const QString printed = ReadPrintRow(dir_->folder().crysprinPath(), "IRP5Mon").value("Employee").toString();
+        QVERIFY2(printed.endsWith(QStringLiteral(": AB C DEF G")), qPrintable(printed));
+    }
+
+    // A list button never moves past an end date outside its bounds: its message, the
+    // list stays on that car with the focus in its end date box, and the closing refusal
+    // lasts only while such a date is shown.
+    void aListButtonStopsAtARefusedEndDate_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byLetter");
+        for (const char* button : {"cmdBack", "cmdForward", "cmdAdd", "cmdDelete"})
+            for (bool byLetter : {false, true})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(button, byLetter ? "Alt+letter" : "click"))) << button << byLetter;
+    }
+    void aListButtonStopsAtARefusedEndDate() {
+        QFETCH(QString, button);
+        QFETCH(bool, byLetter);
+        start();
+        ModalCatcher catcher;
+        ChildWindow* w = open("mnuCompCar", "frm2012CompCar");
+        for (const char* car : {"CA 1", "CA 2"}) {
+            Click(w, "cmdAdd");
+            Type(w, "txtCCRegNumber", car);
+            Type(w, "numCCPrice", car[3] == '1' ? "300000" : "200000");
+        }
+        Click(w, "cmdCalculate");
+        const Module1& m = shell_->state;
+        QCOMPARE(m.VehicleCount, Integer(2));
+        QCOMPARE(m.ShownVehicle, Integer(2));
+        auto* end = Child<DateBox>(w, "dtCCEndDate");
+        const auto pressButton = [&] {
+            auto* target = Child<QAbstractButton>(w, button);
+            QVERIFY2(target->isEnabled(), qPrintable(button));
+            if (byLetter) QTest::keyClick(QApplication::focusWidget(), QKeySequence::mnemonic(target->text())[0].key(), Qt::AltModifier);
+            else Click(target);
+        };
+        const QString message = QStringLiteral("The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // First straight from the typing, then after a Tab has refused the date once.
+            TypeInto(end, QStringLiteral("31122015"), DateTyping::FromStart);
+            if (attempt == 1) {
+                QTest::keyClick(end, Qt::Key_Tab);
+                QVERIFY(catcher.waitForCount(1));
+                catcher.clear();
+                QTRY_COMPARE(w->focusWidget(), end);
+                ActivateWindowOf(end);
+            }
+            pressButton();
+            QVERIFY2(catcher.waitForCount(1), qPrintable(button));
+            QCOMPARE(catcher.last().text, message);
+            QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Date"));
+            QTRY_COMPARE(w->focusWidget(), end);
+            QCOMPARE(m.VehicleCount, Integer(2));
+            QCOMPARE(m.ShownVehicle, Integer(2));
+            QCOMPARE(m.DateErrorPending, Integer(1));
+            QCOMPARE(end->text(), QStringLiteral("31/12/2015"));
+            catcher.clear();
+        }
+        // A date it takes, and the list moves on; nothing holds up the closing.
+        TypeInto(end, QStringLiteral("31122013"), DateTyping::FromStart);
+        pressButton();
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(m.DateErrorPending, Integer(0));
+        QPointer<ChildWindow> window(w);
+        if (ChildWindow* still = shell_->window("frm2012CompCar")) still->subWindow()->close();
+        QTest::qWait(50);
+        QVERIFY2(catcher.count() == 0, qPrintable(catcher.last().text));
+        QVERIFY(!window || window->isUnloaded());
+    }
+
+    // A date typed and left for the help viewer is the date used once the user comes back.
+    void aDateLeftForTheHelpViewerIsTheDateUsed() {
+        start();
+        ModalCatcher catcher;
+        ChildWindow* w = open("mnuCompCar", "frm2012CompCar");
+        Click(w, "cmdAdd");
+        Type(w, "txtCCRegNumber", "CA 1");
+        Type(w, "numCCPrice", "285000");
+        auto* start = Child<DateBox>(w, "dtCCStartDate");
+        TypeInto(start, QStringLiteral("31122013"), DateTyping::FromStart);
+        shell_->choose(QStringLiteral("mnuContents"));
+        QWidget* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmBrowser") && top->isVisible()) help = top;
+        QVERIFY(help);
+        ActivateWindowOf(help);  // the viewer takes the focus, as it does on a desktop
+        QVERIFY(!w->isAncestorOf(QApplication::focusWidget()));
+        // The click that brings the window back presses "&Calculate" as it activates it.
+        QTest::mouseClick(Child(w, "cmdCalculate"), Qt::LeftButton);
+        ActivateWindowOf(w);
+        QCOMPARE(start->text(), QStringLiteral("31/12/2013"));
+        QCOMPARE(Shows(w, "numCCMonths"), QStringLiteral("60"));
+        QCOMPARE(catcher.count(), 0);
+    }
+
+    // A box of whole figures shows what it holds in its format as the user leaves it, 0
+    // included: never "0.00", a blank or "0000".
+    void aWholeBoxShowsItsFigureOnLeaving_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("monthly, 0.005") << "mnuMonthly" << "frmMonthly" << "silgEdit10" << "0.005" << "0";
+        QTest::newRow("monthly, abc") << "mnuMonthly" << "frmMonthly" << "silgEdit10" << "abc" << "0";
+        QTest::newRow("monthly, 0.6") << "mnuMonthly" << "frmMonthly" << "silgEdit10" << "0.6" << "1";
+        QTest::newRow("loans period, emptied") << "mnuLoans" << "frmLoans" << "numPeriod" << "" << "0";
+    }
+    void aWholeBoxShowsItsFigureOnLeaving() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        start();
+        ModalCatcher catcher;
+        ChildWindow* w = open(qPrintable(command), qPrintable(window));
+        if (window == "frmLoans") {
+            Type(w, "numPeriod", "12");
+            QTest::keyClick(Child(w, "numPeriod"), Qt::Key_Tab);
+        }
+        auto* number = Child<NumBox>(w, box);
+        TypeInto(number, QString());  // emptied, then typed
+        QTest::keyClicks(number, typed);
+        ActivateWindowOf(number);
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_Tab);
+        QCOMPARE(number->text(), shown);
+        QCOMPARE(number->value(), shown.toDouble());
+    }
+
+    // "&Calculate" with the focus in an emptied date box of the daily balance: nothing is
+    // calculated and the box stays empty, holding no date.
+    void anEmptiedDateStaysEmpty() {
+        start();
+        ModalCatcher catcher;
+        ChildWindow* w = open("mnuDailyBalance", "frmDayBal");
+        auto* end = Child<DateBox>(w, "dtEndDate");
+        TypeInto(Child<DateBox>(w, "dtStartDate"), QStringLiteral("01032013"), DateTyping::FromStart);
+        TypeInto(end, QStringLiteral("31032013"), DateTyping::FromStart);
+        TypeInto(end, QString());
+        Click(w, "cmdCalculate");
+        QTest::qWait(50);
+        QCOMPARE(end->text(), QStringLiteral("//"));
+        QCOMPARE(catcher.count(), 0);
+        QCOMPARE(shell_->state.DayBalEndDate, kNoDateSerial);
+        QCOMPARE(Shows(w, "numAnsDB2"), QStringLiteral("0"));
+        // Left by Tab it stays empty too.
+        ActivateWindowOf(end);
+        end->setFocus();
+        QTest::keyClick(end, Qt::Key_Tab);
+        QCOMPARE(end->text(), QStringLiteral("//"));
+        QCOMPARE(catcher.count(), 0);
     }
 };
 

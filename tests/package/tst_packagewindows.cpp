@@ -384,7 +384,7 @@ private slots:
         QTest::newRow("zero, normalised") << "numPenContPerc" << "0" << "0.000";
         QTest::newRow("non-zero takes the format") << "numSkillPercent" << "1.5" << "1.500";
         QTest::newRow("provident: no normaliser") << "numProvContPerc" << "" << "";
-        QTest::newRow("UIF limit: no normaliser") << "numUIFLimit" << "" << "";
+        QTest::newRow("UIF limit: a whole figure, 0 included") << "numUIFLimit" << "" << "0";
     }
 
     void lostFocusNormaliser() {

@@ -336,28 +336,30 @@ private slots:
         QCOMPARE(window_->focusWidget(), child(button));
     }
 
-    // A click on a button while the end date box holds a date it refuses: the button acts
-    // first, on the date taken (so "&Ok" closes at once, and a button that shows another
-    // entry writes its dates); the box then judges its text while the window is open.
+    // A click on a button while the end date box holds a date it refuses: "&Ok",
+    // "&Calculate" and the print buttons act first, on the date taken (so "&Ok" closes at
+    // once), and the box then judges its text while the window is open; a list button
+    // ("&Back", "&Forward", "&Add", "&Delete") has the box judge it first, and does not
+    // move past it: the message, the same entry, the focus back in the box.
     void aButtonActsFirstThenTheRefusedDateIsJudged_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<bool>("closes");
-        QTest::addColumn<bool>("message");  // the end date's message after the click
+        QTest::addColumn<bool>("judgedFirst");
         for (const char* digits : {"31022014", "31052013"}) {  // not a date; before the start
             const QString d = QString::fromLatin1(digits);
             QTest::newRow(qPrintable("cmdOk " + d)) << "cmdOk" << d << true << false;
             for (const char* b : {"cmdCalculate", "cmdPrint", "cmdVR"})
-                QTest::newRow(qPrintable(QString("%1 %2").arg(b, d))) << b << d << false << true;
-            for (const char* b : {"cmdBack", "cmdForward", "cmdAdd", "cmdDelete"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(b, d))) << b << d << false << false;
+            for (const char* b : {"cmdBack", "cmdForward", "cmdAdd", "cmdDelete"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(b, d))) << b << d << false << true;
         }
     }
     void aButtonActsFirstThenTheRefusedDateIsJudged() {
         QFETCH(QString, button);
         QFETCH(QString, digits);
         QFETCH(bool, closes);
-        QFETCH(bool, message);
+        QFETCH(bool, judgedFirst);
         open();
         addEntries(2);
         type("dtCCStartDate", "01062013");
@@ -365,6 +367,7 @@ private slots:
         click("cmdCalculate");
         if (button == "cmdVR") click("cmdPrint");
         QCOMPARE(shows("numCCMonths"), QString("273"));
+        const QString title = window_->windowTitle();
         ModalCatcher catcher;
         typeDate("dtCCEndDate", digits);
         click(button);
@@ -375,16 +378,17 @@ private slots:
             return;
         }
         QVERIFY(window_ && !window_->isUnloaded());
-        QCOMPARE(catcher.count(), message ? 1 : 0);
-        if (message) {
-            QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
-            // The button acted on the date taken, which the entry keeps.
-            QCOMPARE(state().VehicleRecord[2].CCEndDate, double(kTaxYearEnd));
-            QCOMPARE(shows("numCCMonths"), QString("273"));
-            QCOMPARE(button == "cmdVR", program_->report.lastPreview() != nullptr);
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().text, QString("The date entered is not correct please enter a date between 01/06/2013 and 28/02/2014"));
+        // The entry keeps the date taken before.
+        QCOMPARE(state().VehicleRecord[2].CCEndDate, double(kTaxYearEnd));
+        QCOMPARE(shows("numCCMonths"), QString("273"));
+        if (judgedFirst) {
+            QCOMPARE(window_->windowTitle(), title);
+            QCOMPARE(state().VehicleCount, Integer(2));
+            QTRY_COMPARE(window_->focusWidget(), child("dtCCEndDate"));
         } else {
-            // The entry shown after the button: the end date box shows its own date.
-            QCOMPARE(child<DateBox>("dtCCEndDate")->holdsUntakenText(), false);
+            QCOMPARE(button == "cmdVR", program_->report.lastPreview() != nullptr);
         }
     }
 
