@@ -97,8 +97,7 @@ PeriodicPrintPlace WeeklyPrintPlace() {
     return place;
 }
 
-// A number as the original's number-to-text gave it: a leading blank in place of a plus
-// sign (14 gives " 14").
+// A number as text with a leading blank in place of a plus sign (14 gives " 14").
 QString NumberText(double value) {
     const QString digits = QString::fromStdString(FormatPlain(value));
     return value < 0 ? digits : QLatin1Char(' ') + digits;

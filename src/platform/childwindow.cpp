@@ -109,8 +109,8 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // A button that has the focus stands in for the default button, as on the
-        // original platform; otherwise the default button acts while it can be pressed.
+        // Enter presses the button that has the focus; otherwise the default button acts
+        // while it can be pressed.
         QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
         if (!target || !isAncestorOf(target)) target = defaultButton_;
         if (target && target->isEnabled() && target->isVisible()) {

@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes as the original showed them: a text, an icon, OK only, and a title; a
-// box with no title of its own carries the application's title "Gravon 2014".
+// Message boxes: a text, an icon, OK only, and a title; a box with no title of its own
+// carries the application's title "Gravon 2014".
 
 #include <QString>
 

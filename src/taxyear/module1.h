@@ -149,7 +149,7 @@ struct Module1 {
     double SavedPrincipal = 0;
     std::string LoanCalcMode;     // "Monthly repayment", "Principal amount", ...
     std::string FinChargesState;  // "UP" totals hidden, "DOWN" shown
-    Integer AnnualGridReady = 0;  // a tagged value in the original; it only ever holds an Integer
+    Integer AnnualGridReady = 0;  // only ever holds an Integer
     Integer MonthlyGridReady = 0;
     Integer ScheduleKind = 0;  // 1 whole years only, 2 whole years and a part year
     Integer ScheduleYear = 0;

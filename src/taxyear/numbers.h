@@ -10,7 +10,7 @@ namespace gravon {
 // ends, and the no-break space (U+00A0) of a figure copied from a printout.
 bool IsFigureBlank(char32_t c);
 
-// Read a box's text (UTF-8) the way the original did: blanks anywhere are ignored, an optional
+// Read a box's text (UTF-8) as a figure: blanks anywhere are ignored, an optional
 // sign, digits with at most one decimal point and an optional exponent (E or D) are read,
 // and reading stops at the first character that cannot belong to a number. Empty text,
 // or text that starts with no number, reads as 0. Always the C locale ('.' decimal point).

@@ -6,7 +6,7 @@
 
 using namespace gravon;
 
-TEST(ReadNumber, ReadsBoxTextAsTheOriginalDid) {
+TEST(ReadNumber, ReadsBoxTextAsAFigure) {
     const struct {
         const char* text;
         double value;
