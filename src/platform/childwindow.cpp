@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "platform/controls.h"
+#include "platform/taborder.h"
 #include "platform/twips.h"
 
 namespace gravon {

@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "platform/numbox.h"
-
 namespace gravon {
 
 QFont PlainFont(double points) {
@@ -46,29 +44,6 @@ void SetBaseColour(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();
     p.setColor(QPalette::Base, colour);
     control->setPalette(p);
-}
-
-void ApplyFormat(NumBox* box, const BoxFormat& format) {
-    box->setDecimals(format.decimals);
-    box->setDigits(format.wholeDigits, format.fractionDigits);
-    box->setKeepsTypedFraction(format.keepsTypedFraction);
-    if (format.minimum || format.maximum)
-        box->setBounds(format.minimum.value_or(-1e300), format.maximum.value_or(1e300));
-    else
-        box->clearBounds();
-}
-
-void MakeAmountInput(NumBox* box, int wholeDigits, int decimals, double maximum) {
-    ApplyFormat(box, AmountFormat(wholeDigits, decimals, maximum));
-}
-
-void MakePercentInput(NumBox* box, int wholeDigits, int decimals, double maximum) {
-    ApplyFormat(box, PercentFormat(wholeDigits, decimals, maximum));
-}
-
-void MakeResult(NumBox* box, const BoxFormat& format) {
-    ApplyFormat(box, format);
-    box->setResult(true);
 }
 
 }  // namespace gravon

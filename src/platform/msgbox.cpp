@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "platform/childwindow.h"
-#include "platform/controls.h"
+#include "platform/controlwindow.h"
 
 namespace gravon {
 

@@ -375,4 +375,19 @@ void MessageOnRejection(NumBox* box, const QString& text, const QString& title, 
     });
 }
 
+void ApplyFormat(NumBox* box, const BoxFormat& format) {
+    box->setDecimals(format.decimals);
+    box->setDigits(format.wholeDigits, format.fractionDigits);
+    box->setKeepsTypedFraction(format.keepsTypedFraction);
+    if (format.minimum || format.maximum)
+        box->setBounds(format.minimum.value_or(-1e300), format.maximum.value_or(1e300));
+    else
+        box->clearBounds();
+}
+
+void MakeResult(NumBox* box, const BoxFormat& format) {
+    ApplyFormat(box, format);
+    box->setResult(true);
+}
+
 }  // namespace gravon

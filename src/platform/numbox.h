@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/boxformat.h"
+
 namespace gravon {
 
 class LeaveJudge;
@@ -166,5 +168,12 @@ void FormatOnLeaving(NumBox* box);
 // message's text in its state).
 void MessageOnRejection(NumBox* box, const QString& text, const QString& title,
                         std::function<void()> beforeShow = {});
+
+// Set a box's decimals, digits and bounds (clears the bounds the format has not).
+//   ApplyFormat(box, AmountFormat());                  // " 0.00", 8 + 2 digits, 0 to 99999999.99
+void ApplyFormat(NumBox* box, const BoxFormat& format);
+// A result box: the format applied, then yellow, read-only, no tab stop.
+//   MakeResult(whole, AmountFormat(9, 0, 999999999));
+void MakeResult(NumBox* box, const BoxFormat& format = BoxFormat());
 
 }  // namespace gravon
