@@ -2,6 +2,11 @@
 -- print overwrites (tables of many rows are emptied and refilled by their writer). Text
 -- fields start empty, numbers at 0.
 
+-- The version of these tables, kept in the file. Raise it with every change of a table: a
+-- program then finds a user's copy older than the installed print database and replaces
+-- it (it holds only the last printouts).
+PRAGMA user_version = 1;
+
 -- The salary package printout of the net-to-gross and gross-to-net windows.
 CREATE TABLE "SalPackage" (
     "MonAnn" TEXT DEFAULT '',

@@ -1,6 +1,12 @@
 -- The settings database: the one settings record, with the values a new installation
 -- starts from. Percentages are percent numbers, UIFLimit is rand a month, the inclusion
 -- rates are fractions and CompCarMPYesNo is 0 (no) or 1 (yes).
+
+-- The version of these tables, kept in the file. Raise it with every change of a table: a
+-- program then finds the users' settings older than its installed defaults and brings
+-- them up to these tables, keeping every value a user saved.
+PRAGMA user_version = 1;
+
 CREATE TABLE "Setup" (
     "PensionCont"       REAL NOT NULL DEFAULT 0,
     "EmployerPenCont"   REAL NOT NULL DEFAULT 0,

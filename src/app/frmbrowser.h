@@ -5,7 +5,8 @@
 //
 // The PDF view comes from the view module beside the executable (see
 // app/helpview/helpview.h), loaded when the first viewer is made. Should the module be
-// missing or unloadable, the viewer shows why in the view's place instead of the document.
+// missing or unloadable, the viewer shows why in the view's place instead of the document,
+// and the next viewer looks for the module afresh.
 
 #include <QWidget>
 

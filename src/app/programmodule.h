@@ -1,8 +1,10 @@
 #pragma once
 // The program's own modules (the help viewer's PDF view): each lies beside the executable
 // under one fixed file name and is loaded when it is first needed, then stays loaded.
+// One that cannot be used is asked for again the next time it is needed.
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QObject>
 #include <QPluginLoader>
 #include <QString>
@@ -26,6 +28,14 @@ Interface* LoadProgramModule(const QString& path, const QString& otherModule, QS
         return nullptr;
     }
     QPluginLoader loader(path);
+    // Another module is told from its description and never loaded: a module once loaded
+    // stays loaded under its file's name, so the right one put back there later would be
+    // refused until the program ends.
+    const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
+    if (!iid.isEmpty() && iid != QLatin1String(qobject_interface_iid<Interface*>())) {
+        whyNot = otherModule;
+        return nullptr;
+    }
     QObject* instance = loader.instance();
     if (auto* found = qobject_cast<Interface*>(instance)) return found;
     whyNot = instance ? otherModule : loader.errorString();

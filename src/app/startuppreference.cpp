@@ -24,6 +24,7 @@ void WriteViewAbout(const ProgramFolder& folder, bool viewAbout) {
     QSettings store(ViewAboutStorePath(folder), QSettings::IniFormat);
     store.setValue(kKey, viewAbout);
     store.sync();
+    folder.keepOwn(ViewAboutStorePath(folder));
 }
 
 }  // namespace gravon

@@ -16,6 +16,7 @@ QString ViewAboutStorePath(const ProgramFolder& folder);
 bool ReadViewAbout(const ProgramFolder& folder);
 
 // Errors (a read-only folder, a full disk) are ignored: the choice is kept for this run only.
+// In the user's own data folder the file is the user's alone (ProgramFolder::keepOwn).
 void WriteViewAbout(const ProgramFolder& folder, bool viewAbout);
 
 }  // namespace gravon

@@ -158,9 +158,9 @@ void PackageWindow::buildPrintPanel() {
 // ---- Opening -------------------------------------------------------------------------
 
 void PackageWindow::Form_Load() {
-    const StoreResult read = ReadSetup(app().folder.settingsPath(), SetupFields::All, setup_);
-    // A file that cannot be read leaves the zero settings; an unreadable field is 0 while
-    // the others keep what was read.
+    const StoreResult read = ReadSetup(app().folder, SetupFields::All, setup_);
+    // A file that cannot be read gives the installed defaults; an unreadable field is 0
+    // while the others keep what was read.
     if (!read) MsgBox(this, read.message, MsgIcon::Critical);
     // Each box's binding sets its member again from the box, which gives the value read;
     // only an exact 0.8 or 0.2 selects its option (any other rate leaves "80%" selected as
@@ -235,8 +235,7 @@ void PackageWindow::cmdSettings_Click() {
 }
 
 void PackageWindow::cmdSetupOK_Click() {
-    const StoreResult result = Frame3->save(app().folder.settingsPath(), SetupFields::All);
-    if (!result) MsgBox(this, result.message, MsgIcon::Critical);
+    TellStoreResult(this, Frame3->save(app().folder, SetupFields::All));
     Frame3->hide();
     setButtonsEnabled(true, true);
     QCoreApplication::processEvents();

@@ -85,7 +85,7 @@ PeriodicSetup::PeriodicSetup(ChildWindow* window, const PeriodicSetupPlace& plac
 }
 
 StoreResult PeriodicSetup::ReadSetup() {
-    const StoreResult read = gravon::ReadSetup(window_->app().folder.settingsPath(), SetupFields::Periodic, values_);
+    const StoreResult read = gravon::ReadSetup(window_->app().folder, SetupFields::Periodic, values_);
     if (!read) MsgBox(window_, read.message, MsgIcon::Critical);
     return read;
 }
@@ -99,8 +99,7 @@ void PeriodicSetup::cmdSettings_Click() {
 }
 
 void PeriodicSetup::cmdSetupOK_Click() {
-    const StoreResult saved = Frame3->save(window_->app().folder.settingsPath(), SetupFields::Periodic);
-    if (!saved) MsgBox(window_, saved.message, MsgIcon::Critical);
+    TellStoreResult(window_, Frame3->save(window_->app().folder, SetupFields::Periodic));
     Frame3->hide();
     for (QPushButton* b : {buttons_.ok, buttons_.calculate, buttons_.settings, buttons_.print})
         if (b) b->setEnabled(true);

@@ -94,7 +94,8 @@ public:
 
     // First step of the window's load handler: the five fields from the Setup row. A
     // settings file that cannot be read is named in a critical message; the window goes
-    // on with the values it had.
+    // on with the installed defaults (or, when those cannot be read either, the values it
+    // had).
     StoreResult ReadSetup();
     // The values into the panel's boxes and the matching option (exact 0.8 or 0.2).
     void ShowSetupValues();

@@ -14,6 +14,11 @@ unsigned long long shownCount = 0;
 
 unsigned long long MsgBoxesShown() { return shownCount; }
 
+bool TellStoreResult(QWidget* parent, const StoreResult& result) {
+    if (result.message.isEmpty()) return true;
+    return MsgBox(parent, result.message, result ? MsgIcon::Information : MsgIcon::Critical);
+}
+
 bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& title) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {

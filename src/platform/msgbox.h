@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "store/storeresult.h"
+
 class QWidget;
 
 namespace gravon {
@@ -17,6 +19,11 @@ enum class MsgIcon { None, Critical, Exclamation, Information, Question };
 // box has gone. Returns false when that window closed while the box was open, so the
 // handler that showed it can stop.
 bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
+
+// What a store call has to tell, shown with MsgBox: a failure with the critical icon, a
+// note of a success with the information icon; nothing after a plain success. Returns as
+// MsgBox does (true when nothing was shown).
+bool TellStoreResult(QWidget* parent, const StoreResult& result);
 
 // How many message boxes MsgBox has shown since the program started.
 unsigned long long MsgBoxesShown();

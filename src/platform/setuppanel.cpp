@@ -96,8 +96,8 @@ SetupValues SetupPanel::valuesToSave() const {
     return saved;
 }
 
-StoreResult SetupPanel::save(const QString& settingsPath, SetupFields fields) const {
-    return SaveSetup(settingsPath, fields, valuesToSave());
+StoreResult SetupPanel::save(const ProgramFolder& folder, SetupFields fields) const {
+    return SaveSetup(folder, fields, valuesToSave());
 }
 
 NumBox* SetupPanel::box(const QString& name) const { return qobject_cast<NumBox*>(rows_.control(name.toStdString())); }

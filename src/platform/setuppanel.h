@@ -18,7 +18,7 @@
 //   connect(Frame3, &SetupPanel::okClicked, this, &frmAnnual::cmdSetupOK_Click);
 //   ...
 //   Frame3->showValues();                                         // in Form_Load
-//   StoreResult saved = Frame3->save(app().folder.settingsPath(), SetupFields::Periodic);
+//   StoreResult saved = Frame3->save(app().folder, SetupFields::Periodic);
 //
 // Rows: a caption label at the layout's caption column ("lbl_" + name), the box at its box
 // column, a unit label where the row places it ("lblUnit_" + name); each row's top is its
@@ -95,9 +95,10 @@ public:
     // The values save() would write: the bound values, with the rows saved from their
     // box's text taken from the box.
     SetupValues valuesToSave() const;
-    // Write valuesToSave() into the Setup row at `settingsPath` (the fields of `fields`).
-    // Changes no bound value. A failure is returned for the window to show.
-    StoreResult save(const QString& settingsPath, SetupFields fields) const;
+    // Write valuesToSave() into the Setup row of the folder's settings (the fields of
+    // `fields`; SaveSetup). Changes no bound value. A failure, or a note, is returned for
+    // the window to show (TellStoreResult).
+    StoreResult save(const ProgramFolder& folder, SetupFields fields) const;
 
     // The controls, by objectName (null when there is none of that name).
     NumBox* box(const QString& name) const;

@@ -20,11 +20,15 @@ public:
     static ProgramFolder OfApplication();
 
     // `dir` as the program folder. When this user may not write it, the files the program
-    // writes lie in the user's data folder (QStandardPaths::AppDataLocation); the two
-    // databases are copied there from `dir` when absent (the user's first run), so each
-    // user starts from the installed ones. Should the data folder or a copy not be made,
-    // everything stays in `dir`: the settings can still be read, and whatever cannot be
-    // written is reported as it is met.
+    // writes lie in the user's data folder (QStandardPaths::AppDataLocation), which with
+    // every file in it is made the user's own (no one else may read the names and
+    // salaries of the last printouts); the two databases are copied there from `dir` when
+    // absent (the user's first run), so each user starts from the installed ones, and
+    // the user's print database is replaced by the installed one when that is of a later
+    // version (it holds only the last printouts). Should the data folder or a copy not be
+    // made, everything stays in `dir`: the settings can still be read, and whatever cannot
+    // be written is reported as it is met. Either way settings older than the installed
+    // defaults are brought up to them (UpgradeSetup), keeping the user's values.
     static ProgramFolder Locate(const QString& dir);
 
     const QString& dir() const { return dir_; }
@@ -36,6 +40,13 @@ public:
     QString dataFile(const QString& name) const { return dataDir_ + QLatin1Char('/') + name; }
     QString settingsPath() const { return dataFile(QStringLiteral("Settings.db")); }
     QString crysprinPath() const { return dataFile(QStringLiteral("Crysprin.db")); }
+    // The installed defaults of the settings record, in the program folder.
+    QString defaultSettingsPath() const { return file(QStringLiteral("DefaultSettings.db")); }
+
+    // Make a file the program wrote in the data folder the user's own (read and written
+    // by the owner alone) when the data folder is the user's; leave it as it is when the
+    // data folder is the program folder.
+    void keepOwn(const QString& path) const;
 
 private:
     QString dir_;

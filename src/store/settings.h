@@ -4,6 +4,7 @@
 #include <QString>
 #include <span>
 
+#include "store/programfolder.h"
 #include "store/storeresult.h"
 #include "taxyear/setupvalues.h"
 
@@ -31,8 +32,28 @@ std::span<const SetupField> SetupRecord();
 // by name and read as 0 while every other field is read as usual.
 StoreResult ReadSetup(const QString& settingsPath, SetupFields fields, SetupValues& values);
 
+// Read the window's fields from the settings of `folder` as above. When nothing can be
+// read from that file (missing, cut short, no database, its table, row or a field
+// missing), they are read from the installed defaults instead, and the failure's message
+// says so after the file's fault.
+StoreResult ReadSetup(const ProgramFolder& folder, SetupFields fields, SetupValues& values);
+
 // Write the window's fields into the existing Setup row (never adds or deletes a row),
 // in the order of the record, with bound values, in one transaction.
 StoreResult SaveSetup(const QString& settingsPath, SetupFields fields, const SetupValues& values);
+
+// Write the window's fields into the settings of `folder` as above. A damaged file (cut
+// short, no database, its table, row or a field missing) is not written into: it is kept
+// aside under its name with ".damaged" (and a number when that is taken), and a new file
+// made from the installed defaults with the window's fields takes its place; the result
+// is then a success with a note that says so.
+StoreResult SaveSetup(const ProgramFolder& folder, SetupFields fields, const SetupValues& values);
+
+// Bring the settings of `folder` up to the installed defaults when those are of a later
+// version: a copy of the defaults with every value of the user's row that the defaults
+// have a field for takes the file's place, so the user keeps what was saved and gains
+// the fields the defaults added. Nothing changes when the versions are alike or the
+// user's file or row cannot be read (the windows tell of that).
+StoreResult UpgradeSetup(const ProgramFolder& folder);
 
 }  // namespace gravon

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <cstdio>
 
 #include "store/filefault.h"
 
@@ -52,7 +53,8 @@ SqliteFile::SqliteFile(const QString& path, Mode mode) : connection_(NextConnect
         return;
     }
     error_ = CutShortFault(path);
-    if (!error_.isEmpty()) return;
+    damaged_ = !error_.isEmpty();
+    if (damaged_) return;
     const QFileInfo info(path);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) {
@@ -86,6 +88,41 @@ QStringList SqliteFile::columns(const QString& table, QString& error) {
     while (query.next()) names << query.value(1).toString();
     if (names.isEmpty()) error = QStringLiteral("it has no table \"%1\".").arg(table);
     return names;
+}
+
+bool IsDamage(const QSqlError& error) {
+    // SQLite's primary result codes: SQLITE_ERROR (a missing table, as the store's fixed
+    // statements meet it), SQLITE_CORRUPT, SQLITE_FORMAT and SQLITE_NOTADB.
+    bool known = false;
+    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    return known && (code == 1 || code == 11 || code == 24 || code == 26);
+}
+
+int UserVersion(const QString& path) {
+    SqliteFile file(path, SqliteFile::Mode::Read);
+    if (!file.ok()) return -1;
+    QSqlQuery query(file.db());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return -1;
+    return query.value(0).toInt();
+}
+
+QString CopyBeside(const QString& from, const QString& path) {
+    const QString made = path + QStringLiteral(".new");
+    if (QFileInfo::exists(made) && !QFile::remove(made)) return {};
+    if (!QFile::copy(from, made)) return {};
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions kept = QFileInfo::exists(path) ? QFile::permissions(path) : QFile::permissions(made);
+    if (!QFile::setPermissions(made, kept | own)) {
+        QFile::remove(made);
+        return {};
+    }
+    return made;
+}
+
+bool PutInPlace(const QString& made, const QString& path) {
+    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) == 0) return true;
+    QFile::remove(made);
+    return false;
 }
 
 QString Reason(const QSqlError& error) {

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/frmbrowser.h"
@@ -236,6 +237,39 @@ private slots:
         viewer->resize(500, 400);
         QCOMPARE(label->geometry(), QRect(Twips(45), Twips(15), 500 - Twips(100), 400 - Twips(100)));
         delete viewer;
+    }
+
+    // The view module's file found unusable, then the right module put in its place: the
+    // next viewer loads it and shows the help, whatever stood there before.
+    void rightViewModulePutBackIsLoadedAfresh_data() {
+        // A file copied to the module's place (a name: of the program folder); empty: none.
+        QTest::addColumn<QString>("before");
+        QTest::newRow("missing") << "";
+        QTest::newRow("not a library") << "GV2014Help.pdf";
+        QTest::newRow("another plugin") << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/libqgif.so";
+    }
+    void rightViewModulePutBackIsLoadedAfresh() {
+        QFETCH(QString, before);
+        if (!before.isEmpty() && !QFileInfo(before).isAbsolute()) before = dir_->folder().file(before);
+        if (!before.isEmpty() && !QFile::exists(before)) QSKIP("no such plugin here");
+        QTemporaryDir modules;
+        const QString path = modules.filePath(QFileInfo(frmBrowser::ViewModulePath()).fileName());
+        if (!before.isEmpty()) QVERIFY(QFile::copy(before, path));
+        ModalCatcher catcher;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^frmBrowser: The help cannot be shown: "));
+        auto refused = std::make_unique<frmBrowser>(dir_->folder(), path, nullptr);
+        refused->Form_Load();
+        QVERIFY(!refused->document());
+        refused.reset();
+
+        QVERIFY(!QFile::exists(path) || QFile::remove(path));
+        QVERIFY(QFile::copy(frmBrowser::ViewModulePath(), path));
+        auto viewer = std::make_unique<frmBrowser>(dir_->folder(), path, nullptr);
+        viewer->Form_Load();
+        QCOMPARE(viewer->viewError(), QString());
+        QVERIFY(viewer->document());
+        QVERIFY(viewer->brwWebBrowser->inherits("QPdfView"));
+        QCOMPARE(catcher.count(), 0);
     }
 
     void missingHelpDocumentIsSilent() {

@@ -59,8 +59,14 @@ enum class Meeting {
 
 // The message for the file at `path` with the fault `reason` (a clause without a stop).
 QString MessageFor(const QString& file, const QString& path, const QString& reason) {
+    // Settings that cannot be read give way to the installed defaults; a damaged file is
+    // kept aside when the settings are next saved.
     if (file == QLatin1String("Settings.db"))
-        return QStringLiteral("The settings database \"%1\" could not be read: %2.").arg(path, reason);
+        return QStringLiteral("The settings database \"%1\" could not be read: %2. The installed defaults are used instead%3")
+            .arg(path, reason,
+                 reason.startsWith(QLatin1String("it is cut short"))
+                     ? QStringLiteral("; saving the settings keeps this file aside under another name and starts a new one.")
+                     : QStringLiteral("."));
     if (file == QLatin1String("Crysprin.db"))
         return QStringLiteral("The print database \"%1\" could not be written: %2.").arg(path, reason);
     if (file.endsWith(QLatin1String(".rpt")))

@@ -20,6 +20,7 @@
 #include "platform/reportpreview.h"
 #include "store/printstore.h"
 #include "store/settings.h"
+#include "store/storetesthelp.h"
 #include "support/modalcatcher.h"
 #include "support/windowtest.h"
 #include "taxyear/numbers.h"
@@ -416,7 +417,8 @@ private slots:
         QCOMPARE(catcher.count(), 1);
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QVERIFY(catcher.last().text.contains("Settings.db"));
-        QVERIFY(w->setupValues() == SetupValues{});
+        QVERIFY(catcher.last().text.contains("The installed defaults are used instead"));
+        QVERIFY(w->setupValues() == InstalledSetup());
         QVERIFY(child<QAbstractButton>("optTAIncRate80")->isChecked());
     }
 
@@ -427,10 +429,8 @@ private slots:
         open("frmGravonMon");
         typeAll({"numAge=40", "numNetMonSalReq=20000"});
         click("cmdSettings");
-        QFile file(program_->dir.folder().settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("spoilt while the panel was up, no longer an SQLite database");
-        file.close();
+        // A folder in the file's place while the panel was up: neither written nor kept aside.
+        QCOMPARE(test::SpoilFile(program_->dir.folder().settingsPath(), test::Spoil::Folder), QString());
         click("cmdSetupOK");
         QCOMPARE(catcher.count(), 1);
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);

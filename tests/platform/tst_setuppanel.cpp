@@ -172,7 +172,7 @@ void SetupPanelTest::showsChangesSavesAndReloadsThroughTheSettingsFile() {
     QCOMPARE(w.values.UIFLimit, 14872.6);
     w.values.PensionCont = 9;  // not one of the five: never written
 
-    QVERIFY(w.panel->save(settings, SetupFields::Periodic));
+    QVERIFY(w.panel->save(dir.folder(), SetupFields::Periodic));
     QCOMPARE(w.values.UIFLimit, 14872.6);  // saving changes no value
     const SetupValues stored = Read(settings);
     QCOMPARE(stored.EmployeeUIF, 0.0);
@@ -188,7 +188,7 @@ void SetupPanelTest::showsChangesSavesAndReloadsThroughTheSettingsFile() {
                                            "numSkillPercent=1.235", "optTAIncRate80"}));
 
     // A file that cannot be written is reported, not passed over.
-    const StoreResult missing = next->panel->save(dir.path() + QStringLiteral("/missing/Settings.db"), SetupFields::Periodic);
+    const StoreResult missing = next->panel->save(ProgramFolder(dir.path() + QStringLiteral("/missing")), SetupFields::Periodic);
     QVERIFY(!missing);
     QVERIFY(!missing.message.isEmpty());
 }

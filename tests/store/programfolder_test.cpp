@@ -1,6 +1,7 @@
 // Where the files the program writes lie: in the program folder while this user may write
-// it, else in the user's own data folder, made from the installed databases on first use
-// and kept from then on.
+// it, else in the user's own data folder, the user's alone, made from the installed
+// databases on first use and kept from then on; and how what an earlier version left
+// there is brought up to the installed databases.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "store/programfolder.h"
+#include "store/settings.h"
+#include "storetesthelp.h"
+#include "support/installedsetup.h"
 #include "support/otheruser.h"
 #include "support/programfolderfixture.h"
 
@@ -53,10 +58,14 @@ void CheckCase(const Case& c) {
     ASSERT_TRUE(userDir.startsWith(dataHome)) << userDir.toStdString();
     const QByteArray userSettings = "the user's own settings";
     if (c.home == DataHome::WithSettings) {
+        // As an earlier version left it: readable by all.
         ASSERT_TRUE(QDir().mkpath(userDir));
         QFile file(userDir + "/Settings.db");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(userSettings);
+        file.close();
+        ASSERT_EQ(chmod(QFile::encodeName(userDir).constData(), 0755), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(file.fileName()).constData(), 0644), 0);
     }
     const QByteArray installedSettings = test::FileBytes(dir.folder().settingsPath());
     const QByteArray installedCrysprin = test::FileBytes(dir.folder().crysprinPath());
@@ -91,8 +100,10 @@ void CheckCase(const Case& c) {
     }
     EXPECT_EQ(test::FileBytes(folder.settingsPath()), c.home == DataHome::WithSettings ? userSettings : installedSettings);
     EXPECT_EQ(test::FileBytes(folder.crysprinPath()), installedCrysprin);
-    EXPECT_TRUE(QFileInfo(folder.settingsPath()).permissions() & QFile::WriteOwner);
-    EXPECT_TRUE(QFileInfo(folder.crysprinPath()).permissions() & QFile::WriteOwner);
+    // The names and salaries of the last printouts are the user's alone.
+    EXPECT_EQ(test::FileMode(userDir), 0700);
+    EXPECT_EQ(test::FileMode(folder.settingsPath()), 0600);
+    EXPECT_EQ(test::FileMode(folder.crysprinPath()), 0600);
     // The installed files are as they were.
     EXPECT_EQ(test::FileBytes(dir.folder().settingsPath()), installedSettings);
     EXPECT_EQ(test::FileBytes(dir.folder().crysprinPath()), installedCrysprin);
@@ -104,6 +115,94 @@ TEST(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         CheckCase(c);
+    }
+}
+
+// What an earlier version left: settings without a field the installed defaults have,
+// a print database without a field the program prints.
+enum class Left {
+    Older,  // older versions of both
+    Alike,  // the installed versions, a field missing all the same (damage, told on use)
+};
+
+struct UpgradeCase {
+    const char* name;
+    bool readOnly;  // the program folder may not be written: the files lie in the user's folder
+    Left left;
+};
+
+const UpgradeCase kUpgradeCases[] = {
+    {"program folder of the user's own, older settings", false, Left::Older},
+    {"user's data folder, older settings and print database", true, Left::Older},
+    {"user's data folder, files of the installed versions", true, Left::Alike},
+};
+
+void CheckUpgrade(const UpgradeCase& c) {
+    test::TempProgramFolder dir;
+    ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataDir = c.readOnly ? userDir : dir.path();
+    const QString settings = dataDir + "/Settings.db";
+    const QString crysprin = dataDir + "/Crysprin.db";
+    if (c.readOnly) {
+        ASSERT_TRUE(QDir().mkpath(userDir));
+        ASSERT_TRUE(QFile::copy(dir.folder().settingsPath(), settings));
+        ASSERT_TRUE(QFile::copy(dir.folder().crysprinPath(), crysprin));
+    }
+    const QString version = c.left == Left::Older ? "PRAGMA user_version = 0" : "SELECT 1";
+    ASSERT_EQ(test::ExecSql(settings, {"ALTER TABLE Setup DROP COLUMN CompCarMPYesNo",
+                                       "UPDATE Setup SET EmployeeUIF = 2, UIFLimit = 12000", version}),
+              QString());
+    ASSERT_EQ(test::ExecSql(crysprin, {"ALTER TABLE IRP5Mon DROP COLUMN UIFEMPENum",
+                                       "UPDATE IRP5Mon SET Employee = 'the last printout'", version}),
+              QString());
+    const QByteArray leftSettings = test::FileBytes(settings);
+    const QByteArray leftCrysprin = test::FileBytes(crysprin);
+    if (c.readOnly) {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther));
+    }
+    ProgramFolder folder = ProgramFolder(dir.path());
+    {
+        test::AsOtherUser user({c.readOnly ? home.path() : dir.path(), dataDir, settings, crysprin});
+        ASSERT_TRUE(user.ok()) << user.error().toStdString();
+        folder = ProgramFolder::Locate(dir.path());
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(folder.settingsPath(), settings);
+
+    if (c.left == Left::Alike) {
+        EXPECT_EQ(test::FileBytes(settings), leftSettings);
+        EXPECT_EQ(test::FileBytes(crysprin), leftCrysprin);
+        return;
+    }
+    // The user's values kept, the new field at the installed default.
+    SetupValues read;
+    const StoreResult readBack = ReadSetup(settings, SetupFields::All, read);
+    ASSERT_TRUE(readBack.ok) << readBack.message.toStdString();
+    SetupValues expected = InstalledSetup();
+    expected.EmployeeUIF = 2;
+    expected.UIFLimit = 12000;
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(test::QueryValue(settings, "PRAGMA user_version"),
+              test::QueryValue(folder.defaultSettingsPath(), "PRAGMA user_version"));
+    // The user's print database is the installed one; the program folder's own is never
+    // replaced (installing replaces it).
+    if (c.readOnly)
+        EXPECT_EQ(test::FileBytes(crysprin), test::FileBytes(dir.folder().crysprinPath()));
+    else
+        EXPECT_EQ(test::FileBytes(crysprin), leftCrysprin);
+}
+
+TEST(ProgramFolderTest, WhatAnEarlierVersionLeftIsBroughtUpToTheInstalledDatabases) {
+    test::EnsureCoreApplication();
+    if (const test::AsOtherUser user; !user.ok()) GTEST_SKIP() << user.error().toStdString();
+    for (const UpgradeCase& c : kUpgradeCases) {
+        SCOPED_TRACE(c.name);
+        CheckUpgrade(c);
     }
 }
 

@@ -204,5 +204,73 @@ TEST_F(SettingsTest, OneUnreadableFieldLeavesTheOthersRead) {
     EXPECT_EQ(after, expected);
 }
 
+// The settings of a program folder: a file nothing can be read from gives way to the
+// installed defaults, and saving keeps a damaged one aside; a file that is only missing
+// is not made, and a field without a number is no damage.
+TEST_F(SettingsTest, UnreadableSettingsGiveWayToTheInstalledDefaults) {
+    enum class Defaults { There, Missing };
+    const QString damagedTail = QStringLiteral(
+        " The installed defaults are used instead; saving the settings keeps this file aside under another name "
+        "and starts a new one.");
+    const struct {
+        const char* what;
+        bool garbage;        // the file overwritten with text
+        QStringList damage;  // else SQL run on it; neither: the file is removed
+        Defaults defaults;
+        QString readTail;    // how the read's message ends
+        bool keptAside;      // saving keeps the file aside and succeeds
+    } cases[] = {
+        {"damaged, the defaults there", true, {}, Defaults::There, damagedTail, true},
+        {"missing, the defaults there", false, {}, Defaults::There, " The installed defaults are used instead.", false},
+        {"damaged, the defaults missing too", true, {}, Defaults::Missing,
+         " could not be read either: the file does not exist.", false},
+        {"a field holds no number", false, {"UPDATE Setup SET SkillLevy = 'none'"}, Defaults::There,
+         ": the field \"SkillLevy\" holds no number and is taken as 0.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder fresh;
+        ASSERT_TRUE(fresh.isValid());
+        const ProgramFolder folder = fresh.folder();
+        const QString file = folder.settingsPath();
+        if (c.garbage) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("no settings database at all");
+        } else if (c.damage.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(file));
+        } else {
+            ASSERT_EQ(ExecSql(file, c.damage), QString());
+        }
+        if (c.defaults == Defaults::Missing) ASSERT_TRUE(QFile::remove(folder.defaultSettingsPath()));
+        const QByteArray left = test::FileBytes(file);
+
+        SetupValues v = Distinct();
+        const StoreResult read = ReadSetup(folder, SetupFields::All, v);
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.message.startsWith(QStringLiteral("The settings database \"%1\" could not be read: ").arg(file)))
+            << read.message.toStdString();
+        EXPECT_TRUE(read.message.endsWith(c.readTail)) << read.message.toStdString();
+        SetupValues expected = c.defaults == Defaults::Missing ? Distinct() : InstalledSetup();
+        if (c.damage.size()) expected.SkillLevy = 0;
+        EXPECT_EQ(v, expected);
+
+        const StoreResult saved = SaveSetup(folder, SetupFields::Periodic, InstalledSetup());
+        EXPECT_EQ(saved.ok, c.keptAside || !c.damage.isEmpty()) << saved.message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(file + ".damaged"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(test::FileBytes(file + ".damaged"), left);
+            SetupValues after;
+            EXPECT_TRUE(ReadSetup(file, SetupFields::All, after).ok);
+            EXPECT_EQ(after, InstalledSetup());
+        } else if (c.damage.isEmpty()) {
+            EXPECT_EQ(QFileInfo::exists(file), c.garbage) << "no file is made";
+            EXPECT_EQ(test::FileBytes(file), left) << "nothing is written";
+        } else {
+            EXPECT_TRUE(saved.message.isEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gravon

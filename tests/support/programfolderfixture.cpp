@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace gravon::test {
 
@@ -28,15 +29,21 @@ TempProgramFolder::TempProgramFolder() {
         return;
     }
     const QDir bin(QStringLiteral(GRAVON_BIN_DIR));
-    // The installed defaults, never the settings a developer may have saved in build/bin.
-    QString settings = QDir(bin.filePath(QStringLiteral("../data/defaults"))).filePath(QStringLiteral("Settings.db"));
-    if (!QFileInfo::exists(settings)) settings = bin.filePath(QStringLiteral("Settings.db"));
-
-    QStringList files = {settings, bin.filePath(QStringLiteral("Crysprin.db")), bin.filePath(QStringLiteral("Gravon.jpg")),
+    // The databases as their scripts make them, never what a developer saved or printed
+    // in build/bin.
+    const QDir made(bin.filePath(QStringLiteral("../data/defaults")));
+    QStringList files = {made.filePath(QStringLiteral("Settings.db")), made.filePath(QStringLiteral("Crysprin.db")),
+                         bin.filePath(QStringLiteral("DefaultSettings.db")), bin.filePath(QStringLiteral("Gravon.jpg")),
                          bin.filePath(QStringLiteral("GV2014Help.pdf"))};
     for (const QString& rpt : bin.entryList({QStringLiteral("*.rpt")}, QDir::Files)) files << bin.filePath(rpt);
     for (const QString& f : files)
         if (!CopyInto(f, dir_.path(), error_)) return;
+}
+
+int FileMode(const QString& path) {
+    struct stat info;
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) return -1;
+    return int(info.st_mode & 07777);
 }
 
 void EnsureCoreApplication() {

@@ -17,8 +17,9 @@ namespace gravon::test {
 
 class TempProgramFolder {
 public:
-    // Copies Settings.db (the installed defaults), Crysprin.db, every *.rpt, Gravon.jpg
-    // and GV2014Help.pdf from the built program folder.
+    // Copies Settings.db and Crysprin.db as their scripts make them, and the installed
+    // defaults DefaultSettings.db, every *.rpt, Gravon.jpg and GV2014Help.pdf from the
+    // built program folder.
     TempProgramFolder();
 
     // False when the folder could not be made or a file could not be copied.
@@ -38,6 +39,10 @@ inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The permission bits of the file or folder at `path` (0700: its owner's alone); -1 when
+// there is none.
+int FileMode(const QString& path);
 
 // Store tests run without a QApplication; the SQLite driver needs at least a
 // QCoreApplication to be found. Makes one when there is none.
