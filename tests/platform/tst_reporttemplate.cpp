@@ -264,6 +264,12 @@ private slots:
         QTest::newRow("whole rand: a half to even, up") << QVariant(2401.5) << "R ### ### ##0|even" << "R 2 402";
         QTest::newRow("whole rand to even: no half") << QVariant(2400.8) << "R ### ### ##0|even" << "R 2 401";
         QTest::newRow("a negative half to even") << QVariant(-2400.5) << "R ### ### ##0|even" << "-R 2 400";
+        // Amounts below R 1 in whole rand, in the one format of every amount.
+        QTest::newRow("whole rand: below R 1") << QVariant(0.4) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: nothing") << QVariant(0.0) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: below R 1, negative") << QVariant(-0.4) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: a half to R 1") << QVariant(0.5) << "R ### ### ##0" << "R 1";
+        QTest::newRow("whole rand: thousands") << QVariant(9000.0) << "R ### ### ##0" << "R 9 000";
         QTest::newRow("cents: a half to even") << QVariant(0.125) << "0.00|even" << "0.12";
         QTest::newRow("to even, zero as a word") << QVariant(0.0) << "0|even;nil" << "nil";
     }
