@@ -306,6 +306,7 @@ CREATE TABLE "IRP5Mon" (
     "MedAidBensnum" INTEGER DEFAULT 0,
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
+    "TravTaxable" TEXT DEFAULT '',
     "FootTaxYear" TEXT DEFAULT '',
     "FootPrinted" TEXT DEFAULT ''
 );

@@ -35,6 +35,8 @@ constexpr auto kIRP5Mon = PeriodRecord({
     Caption("TravAll"),
     {"TravOne"},
     {"TravTwo"},
+    // The caption of the taxable part of the allowance, which stands in a column of its own.
+    {"TravTaxable", "Taxable", "Belasbaar"},
     Caption("SDate"),
     {"SDateNum"},
     Caption("EDate"),

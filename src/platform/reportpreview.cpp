@@ -1,5 +1,6 @@
 #include "platform/reportpreview.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/reportcontrol.h"
+#include "platform/reportexport.h"
 #include "platform/reportblockdrawing.h"
 #include "platform/reportpages.h"
 #include "platform/reporttemplate.h"
@@ -408,35 +410,36 @@ bool ReportPreview::exportTo(const QString& path, QString* error) const {
         suffix != QLatin1String("htm") && suffix != QLatin1String("txt"))
         return failed(tr("choose a name ending in .pdf, .odt, .html or .txt."));
 
-    // Make sure the file can be written before any writer starts on it.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(file.errorString());
-
+    // Each kind written beside its place, and put there only when it is whole.
+    QString reason;
     if (suffix == QLatin1String("pdf")) {
-        file.close();
         takeWhole();  // laid out as its pages show
-        {
-            QPdfWriter writer(path);
+        const bool saved = SaveWhole(path, [&](QIODevice& file, QString* why) {
+            QPdfWriter writer(&file);
             writer.setTitle(windowTitle());
             writer.setCreator(QStringLiteral("Gravon 2014"));
             writer.setResolution(300);
             writer.setPageLayout(pagePrinter_->pageLayout());
-            PrintReport(*document_, writer);
-        }
-        if (QFileInfo(path).size() == 0) return failed(tr("the PDF file could not be written."));
-        return true;
+            if (PrintReport(*document_, writer) > 0) return true;
+            *why = tr("the PDF file could not be written.");
+            return false;
+        }, &reason);
+        return saved || failed(reason);
     }
     // The text of the whole report, which need not be laid out for it.
     QTextDocument* text = wholeText();
-    if (suffix == QLatin1String("odt")) {
-        QTextDocumentWriter writer(&file, "odf");
-        if (!writer.write(text)) return failed(file.errorString().isEmpty() ? tr("the file could not be written.") : file.errorString());
-        return true;
-    }
-    const QByteArray bytes = suffix == QLatin1String("txt") ? text->toPlainText().toUtf8() : text->toHtml().toUtf8();
-    if (file.write(bytes) != bytes.size()) return failed(file.errorString());
-    if (!file.flush()) return failed(file.errorString());
-    return true;
+    const bool saved = SaveWhole(path, [&](QIODevice& file, QString*) {
+        QByteArray bytes;
+        if (suffix == QLatin1String("odt")) {
+            // The ODF writer closes the file it writes: it writes to memory first.
+            QBuffer odf(&bytes);
+            if (!QTextDocumentWriter(&odf, "odf").write(text)) return false;
+        } else {
+            bytes = suffix == QLatin1String("txt") ? ReportPlainText(*text).toUtf8() : text->toHtml().toUtf8();
+        }
+        return file.write(bytes) == bytes.size();
+    }, &reason);
+    return saved || failed(reason);
 }
 
 }  // namespace gravon

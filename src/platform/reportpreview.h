@@ -89,7 +89,9 @@ public:
     bool isComplete() const { return complete_; }
 
     // Save the report at `path`, the kind chosen by the suffix: .pdf, .odt, .html/.htm,
-    // .txt. False, with the reason in `error`, for another suffix or a failed write.
+    // .txt (a table row a line, see ReportPlainText()). The file is written beside `path`
+    // and takes its place only when whole (SaveWhole()). False, with the reason in
+    // `error`, for another suffix or a failed write, which leaves a file at `path` as it was.
     bool exportTo(const QString& path, QString* error = nullptr) const;
 
     // The file dialog filters of the export button, in the order offered.

@@ -221,7 +221,54 @@ bool FitsReportFormat(const QVariant& value, const QString& fullFormat) {
 }
 
 
+// Whether a character of a text may turn the text around it: a right-to-left letter or
+// number, or a directional embedding or override.
+bool TurnsText(char32_t c) {
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a character would lay out the printout rather than stand in it: a control
+// character (a tab, a line break), a line or paragraph separator, or a mark that a
+// document keeps for its own objects and frames.
+bool LaysOut(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 || c == 0xFFFC ||
+           (c >= 0xFDD0 && c <= 0xFDEF);
+}
+
+// The isolates of the Unicode bidirectional algorithm: its three openings and its close.
+bool IsIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2069; }
+
 }  // namespace
+
+QString PrintedText(const QString& text) {
+    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; };
+    if (std::all_of(text.cbegin(), text.cend(), plain)) return text;
+    QString out;
+    out.reserve(text.size() + 2);
+    bool turns = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (IsIsolate(c)) continue;  // the user's own could close the isolation early
+        turns = turns || TurnsText(c);
+        if (LaysOut(c))
+            out += QLatin1Char(' ');
+        else
+            out += QStringView(QChar::fromUcs4(c));
+    }
+    // First strong isolate ... pop directional isolate.
+    return turns ? QChar(0x2068) + out + QChar(0x2069) : out;
+}
 
 bool FormatReportValue(const QVariant& value, const QString& fullFormat, QString& out) {
     const FormatParts parts = SplitFormat(fullFormat);
@@ -266,6 +313,55 @@ bool IsFilledReportValue(const QVariant& value) {
 }
 
 namespace {
+
+// The line that ends every template: a template that stops before it is cut short.
+const QString kEndLine = QStringLiteral("<!-- end -->");
+
+// The body of a template without its end line, which must be its last line that is not
+// blank; false, with the reason in `error`, when it is not there.
+bool CutEndLine(QString& body, QString* error) {
+    qsizetype end = body.size();
+    while (end > 0 && body[end - 1].isSpace()) --end;
+    const qsizetype line = end - kEndLine.size();
+    if (line < 0 || QStringView(body).mid(line, kEndLine.size()) != kEndLine ||
+        (line > 0 && body[line - 1] != QLatin1Char('\n'))) {
+        SetError(error, QStringLiteral("it does not end with the line \"%1\", so it is not whole "
+                                       "(the file may be cut short).").arg(kEndLine));
+        return false;
+    }
+    body.truncate(line > 0 ? line - 1 : 0);  // with its line break
+    return true;
+}
+
+// Whether every table and table row of a template's body is closed, in order (a table may
+// stand in a cell of another); false, with the reason in `error`, for one left open or an
+// end tag that closes none.
+bool TablesClosed(const QString& body, QString* error) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)(table|tr)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QString rowOpen = QStringLiteral("a table row <tr> is not closed with </tr>.");
+    std::vector<bool> inRow;  // for each open table, whether a row of it is open
+    QString fault;
+    for (auto it = tag.globalMatch(body); it.hasNext() && fault.isEmpty();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool end = !m.captured(1).isEmpty();
+        if (m.captured(2).compare(QLatin1String("tr"), Qt::CaseInsensitive) == 0) {
+            if (!inRow.empty() && inRow.back() == !end) fault = end ? QStringLiteral("a </tr> closes no table row.") : rowOpen;
+            else if (inRow.empty()) fault = QStringLiteral("a table row <tr> stands outside a table.");
+            else inRow.back() = !end;
+        } else if (!end) {
+            inRow.push_back(false);
+        } else if (inRow.empty()) {
+            fault = QStringLiteral("a </table> closes no table.");
+        } else if (inRow.back()) {
+            fault = rowOpen;
+        } else {
+            inRow.pop_back();
+        }
+    }
+    if (fault.isEmpty() && !inRow.empty()) fault = inRow.back() ? rowOpen : QStringLiteral("a <table> is not closed with </table>.");
+    if (!fault.isEmpty()) SetError(error, fault);
+    return fault.isEmpty();
+}
 
 // The print tables that a template's first line names ("<!-- tables: Name, Other -->"),
 // and where its body begins; none when the line is missing, names no table, names one
@@ -492,6 +588,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     }
 
     QString body = text.mid(bodyStart);
+    if (!CutEndLine(body, error) || !TablesClosed(body, error)) return false;
     blockColumns_.clear();
     if (!WriteBlocksAsLines(body, blockColumns_, error)) return false;
     BlockStack blocks(nodes_);
@@ -586,8 +683,9 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             }
             if (!write) break;
             // A figure keeps its groups together: the line may break before or after it,
-            // never inside it.
+            // never inside it. A text stays text where it stands.
             if (!n.format.isEmpty()) value.replace(QLatin1Char(' '), kNoBreakSpace);
+            else if (stored.metaType().id() == QMetaType::QString) value = PrintedText(value);
             out.html += value.toHtmlEscaped();
             break;
         }

@@ -121,6 +121,14 @@ private:
 // figure never wraps.)
 bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
 
+// A text of the print tables as every printout shows it: text in its place, whatever was
+// written into the table. Each character that would lay the printout out (a control
+// character such as a tab or a line break, a line or paragraph separator, a document's
+// object or frame mark) is a blank, and a text that could turn the text around it (a
+// right-to-left letter or number, a directional embedding or override) is isolated
+// (U+2068 ... U+2069), so it turns only itself; the text's own isolates are dropped.
+QString PrintedText(const QString& text);
+
 // Whether an {{#if}} block shows for this value: text that is not blank, or a number
 // other than 0.
 bool IsFilledReportValue(const QVariant& value);

@@ -22,6 +22,8 @@
 #include <QTextTable>
 #include <QTextCursor>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <tuple>
 
 #include "periodic/frmmonthly.h"
 #include "periodic/periodicwindowfixture.h"
@@ -89,13 +91,27 @@ QVariant NumberOf(const QString& table, const QString& field, int row, bool isDa
     return 1234567.75 + 1000 * row;
 }
 
+// Texts of the first row written in place of TextOf()'s: field name (lower case), text.
+using TextsOfFirstRow = QHash<QString, QString>;
+
 // Fill the template's tables as a print does; empty, or what failed.
-QString FillTables(const QString& crysprin, const QString& templatePath, Filling filling) {
-    return test::FillTemplateTables(crysprin, templatePath, RowsOf, [filling](const QString& text) {
-        return [dates = DateFields(text), filling](const QString& table, const QString& name, bool isText, int r) {
+QString FillTables(const QString& crysprin, const QString& templatePath, Filling filling,
+                   const TextsOfFirstRow& texts = {}) {
+    return test::FillTemplateTables(crysprin, templatePath, RowsOf, [filling, texts](const QString& text) {
+        return [dates = DateFields(text), filling, texts](const QString& table, const QString& name, bool isText, int r) {
+            if (isText && r == 0 && texts.contains(name.toLower())) return QVariant(texts[name.toLower()]);
             return isText ? TextOf(table, name, r) : QVariant(NumberOf(table, name, r, dates.contains(name.toLower()), filling));
         };
     });
+}
+
+// The lines of a text file.
+QStringList LinesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text.split(QLatin1Char('\n'));
 }
 
 // A line of the laid-out printout that begins inside a figure: "5" at the end of one line
@@ -156,8 +172,9 @@ private:
     // the text of each page (without blanks), and in `broken` a figure that the layout
     // broke across two lines.
     QStringList exportPdf(test::WindowTestProgram& program, const QString& file, Filling filling,
-                          QString* broken = nullptr, QString* wrapped = nullptr) {
-        const QString fault = FillTables(program.dir.folder().crysprinPath(), program.dir.folder().file(file), filling);
+                          QString* broken = nullptr, QString* wrapped = nullptr, const TextsOfFirstRow& texts = {},
+                          const QString& alsoAs = QString()) {
+        const QString fault = FillTables(program.dir.folder().crysprinPath(), program.dir.folder().file(file), filling, texts);
         if (!fault.isEmpty()) {
             qWarning() << file << fault;
             return {};
@@ -173,7 +190,9 @@ private:
         const QString path = program.dir.folder().file(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
         QString error;
         ReportPreview* preview = program.report.lastPreview();
-        const bool exported = preview->exportTo(path, &error);
+        bool exported = preview->exportTo(path, &error);
+        // The same export as another kind, for the test to read.
+        if (exported && !alsoAs.isEmpty()) exported = preview->exportTo(alsoAs, &error);
         if (broken) *broken = BrokenFigure(preview->document());
         if (wrapped) {
             *wrapped = WrappedCell(preview->document());
@@ -492,6 +511,182 @@ private slots:
             if (i > 0) QVERIFY(pages[i].startsWith(QStringLiteral("FulluseofCompanyCar(continued)")));
         }
         QCOMPARE(vehicles, cars);
+    }
+
+    // A template that is not whole is told, naming the file, and nothing of it prints (not
+    // even the foot line): every template of the program folder cut to half its length or
+    // without its last line, and some empty or garbage. The tables are filled, so that the
+    // template alone is at fault.
+    void aTemplateNotWholeIsToldNamingTheFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("reason");
+        const QString cut = QStringLiteral("it does not end with the line \"<!-- end -->\", so it is not whole");
+        for (const QString& file : Templates()) {
+            QTest::addRow("%s cut to half", qPrintable(file)) << file << "half" << cut;
+            QTest::addRow("%s without its last line", qPrintable(file)) << file << "last line" << cut;
+        }
+        const QString noTable = QStringLiteral("its first line does not name a print table");
+        for (const char* file : {"Gravon.rpt", "Monthly.rpt", "LonrepaA.rpt", "compcar.rpt"}) {
+            QTest::addRow("%s empty", file) << file << "empty" << noTable;
+            QTest::addRow("%s garbage", file) << file << "garbage" << noTable;
+        }
+    }
+    void aTemplateNotWholeIsToldNamingTheFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, spoil);
+        QFETCH(QString, reason);
+        test::WindowTestProgram program;
+        const QString path = program.dir.folder().file(file);
+        const QString fault = FillTables(program.dir.folder().crysprinPath(), path, Filling::LongFigures);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QByteArray bytes = test::FileBytes(path);
+        QVERIFY(bytes.trimmed().endsWith("<!-- end -->"));
+        if (spoil == QLatin1String("half")) bytes.truncate(bytes.size() / 2);
+        if (spoil == QLatin1String("last line")) bytes.truncate(bytes.trimmed().lastIndexOf('\n') + 1);
+        if (spoil == QLatin1String("empty")) bytes.clear();
+        if (spoil == QLatin1String("garbage")) bytes = QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage {{", 20).repeated(50);
+        {
+            QFile spoilt(path);
+            QVERIFY(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(spoilt.write(bytes), bytes.size());
+        }
+        // Previewed, and straight to the printer (a file here).
+        const QString printed = program.dir.folder().file(QStringLiteral("printed.pdf"));
+        program.report.printer().setOutputFileName(printed);
+        program.report.setReportFileName(path);
+        for (int destination : {0, 1}) {
+            program.report.setDestination(destination);
+            test::ModalCatcher catcher;
+            QVERIFY(!program.report.setAction(1));
+            QCOMPARE(catcher.count(), 1);
+            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
+            const QString expected = QStringLiteral("The report template \"%1\" is not valid: %2").arg(path, reason);
+            QVERIFY2(catcher.last().text.startsWith(expected), qPrintable(catcher.last().text));
+            QVERIFY(!program.report.lastPreview());
+            QVERIFY(!QFile::exists(printed));
+        }
+    }
+
+    // The text export of a printout: a paragraph a line, a table row a line with its cells
+    // apart by tabs, so a schedule is a month a line; with long figures, zeros and
+    // negatives.
+    void textExportIsARowALine_data() {
+        QTest::addColumn<int>("filling");
+        QTest::newRow("long figures") << int(Filling::LongFigures);
+        QTest::newRow("zeros") << int(Filling::Zeros);
+        QTest::newRow("negatives") << int(Filling::Negatives);
+    }
+    void textExportIsARowALine() {
+        QFETCH(int, filling);
+        test::WindowTestProgram program;
+        const QString txt = program.dir.folder().file(QStringLiteral("schedule.txt"));
+        QVERIFY(!exportPdf(program, QStringLiteral("LonrepaA.rpt"), Filling(filling), nullptr, nullptr, {}, txt).isEmpty());
+        const QStringList lines = LinesOf(txt);
+        const int months = RowsOf(QStringLiteral("Amort"));
+        QVERIFY2(lines.size() > months && lines.size() < months + 20, qPrintable(QString::number(lines.size())));
+        const qsizetype heading = lines.indexOf(QStringLiteral("YearMon text\tCapital payments\tInterest payment\tBalance"));
+        QVERIFY2(heading > 0, qPrintable(lines.join(QLatin1Char('|')).left(600)));
+        for (int m = 1; m <= months; ++m) {
+            const QStringList cells = lines.value(heading + m).split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 4);
+            // The month's number (a figure like any other where every figure is 0 or negative).
+            if (Filling(filling) == Filling::LongFigures) QCOMPARE(cells[0], QString::number(m));
+            QVERIFY2(cells[0].contains(QRegularExpression(QStringLiteral("^-?\\d+$"))), qPrintable(cells[0]));
+            for (int c = 1; c < 4; ++c)
+                QVERIFY2(cells[c].contains(QRegularExpression(QStringLiteral("^-?R \\d{1,3}( \\d{3})*\\.\\d\\d$"))),
+                         qPrintable(lines.value(heading + m)));
+        }
+        if (Filling(filling) == Filling::LongFigures) {
+            QCOMPARE(lines.value(heading + 1), QStringLiteral("1\tR 5 255.25\tR 5 255.25\tR 1 256 064.50"));
+            QCOMPARE(lines.value(heading + months), QStringLiteral("240\tR 5 494.25\tR 5 494.25\tR 0.00"));
+        }
+        if (Filling(filling) == Filling::Negatives)
+            QCOMPARE(lines.value(heading + 1), QStringLiteral("-24393\t-R 24 392.65\t-R 24 392.65\t-R 24 392.65"));
+        QVERIFY(lines.contains(QStringLiteral("Principal amount\t%1").arg(
+            Filling(filling) == Filling::Zeros ? "R 0.00" : Filling(filling) == Filling::Negatives ? "-R 24 392.65" : "R 1 234 567.75")));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("Tax year 1 March 2013 to 28 February 2014 - Printed ")), qPrintable(lines.last()));
+    }
+
+    // The monthly printout's text export in both languages: the taxable travel figure in
+    // the column its caption heads.
+    void monthlyTextExportCaptionsTheTaxableTravel() {
+        test::PeriodicWindowFixture f{CreateFrmMonthly};
+        f.open<frmMonthly>();
+        f.type(QStringLiteral("silgEdit13"), QStringLiteral("3001"));
+        f.click(QStringLiteral("cmdCalculate"));
+        for (const auto& [option, caption, travel] : {std::tuple("Option1", "Taxable", "Travel allowance"),
+                                                      std::tuple("Option2", "Belasbaar", "Reistoelae")}) {
+            printThroughWindow(f, option, QStringLiteral("IRP5Mon"));
+            ReportPreview* preview = f.program->report.lastPreview();
+            QVERIFY(preview);
+            const QString txt = f.program->dir.folder().file(QStringLiteral("monthly.txt"));
+            QString error;
+            QVERIFY2(preview->exportTo(txt, &error), qPrintable(error));
+            const QStringList lines = LinesOf(txt);
+            QVERIFY2(lines.contains(QStringLiteral("\t\t") + QLatin1String(caption)), qPrintable(lines.join(QLatin1Char('|'))));
+            QVERIFY2(lines.contains(QLatin1String(travel) + QStringLiteral("\tR 3 001.00\tR 2 401.00")),
+                     qPrintable(lines.join(QLatin1Char('|'))));
+        }
+    }
+
+    // What a user typed stays text in its place on every printout, whatever the print
+    // table holds: a tab, line break or paragraph separator is a blank, never a column
+    // break (the vehicle heading stays one heading in its type), and a right-to-left
+    // override turns only its own text around, never the printout's words and dates.
+    void userTextStaysInItsPlace_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");   // the PDF's first page as it reads, without blanks
+        QTest::addColumn<QString>("exported");  // a line of the text export
+        const QChar rlo(0x202E);
+        const QString heading = QStringLiteral("Vehicle1of3:%1,CCMaketext,CCModeltext,manufacturedYearOfManfacttext,"
+                                               "used01/03/2013to28/02/2014Price(inclVAT)R1234567.75");
+        QTest::newRow("a tab in a registration") << "compcar.rpt" << "ccregnumber" << "CA\t123 456" << heading.arg("CA123456")
+                                                 << "Vehicle 1 of 3: CA 123 456, CCMake text, CCModel text,";
+        QTest::newRow("an override in a registration")
+            << "compcar.rpt" << "ccregnumber" << QString("CA 123") + rlo + "GP" << heading.arg("CA123PG")
+            << QString("Vehicle 1 of 3: \u2068CA 123") + rlo + "GP\u2069, CCMake text,";
+        QTest::newRow("an override and a tab in a make")
+            << "compcar.rpt" << "ccmake" << QString("Toyota") + rlo + "\tCorolla"
+            << "Vehicle1of3:XYZ1GP,ToyotaalloroC,CCModeltext,manufacturedYearOfManfacttext,used01/03/2013to28/02/2014Price"
+            << QString("Vehicle 1 of 3: XYZ1GP, \u2068Toyota") + rlo + " Corolla\u2069, CCModel text,";
+        QTest::newRow("line breaks in a model")
+            << "compcar.rpt" << "ccmodel" << "1.6\nGLS\r\n\u2029Auto\u2028"
+            << "Vehicle1of3:XYZ1GP,CCMaketext,1.6GLSAuto,manufacturedYearOfManfacttext,used01/03/2013to28/02/2014Price"
+            << "Vehicle 1 of 3: XYZ1GP, CCMake text, 1.6 GLS   Auto , manufactured";
+        QTest::newRow("an override and a tab in the employee")
+            << "Monthly.rpt" << "employee" << QString(" For : ") + rlo + "Smith\tJones" << "TypeAMtextFor:senoJhtimSTravTaxabletext"
+            << QString("\u2068 For : ") + rlo + "Smith Jones\u2069";
+        QTest::newRow("an isolate closed early in the taxpayer")
+            << "Gravon.rpt" << "tpname" << QString("\u2069") + rlo + "Nel 1" << "Taxpayer'sname:1leNTaxpayer'sage1234568"
+            << QString("Taxpayer's name: \u2068") + rlo + "Nel 1\u2069";
+    }
+    void userTextStaysInItsPlace() {
+        QFETCH(QString, file);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QFETCH(QString, exported);
+        test::WindowTestProgram program;
+        const QString txt = program.dir.folder().file(QStringLiteral("user.txt"));
+        QString broken;
+        QString wrapped;
+        const TextsOfFirstRow texts{{field, text}, {QStringLiteral("ccstartdate"), QStringLiteral("01/03/2013")},
+                                    {QStringLiteral("ccenddate"), QStringLiteral("28/02/2014")}};
+        QVERIFY(!exportPdf(program, file, Filling::LongFigures, &broken, &wrapped, texts, txt).isEmpty());
+        // As the first page reads, from the left, its lines one after the other.
+        const test::PdfText pdf(test::FileBytes(program.dir.folder().file(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"))));
+        const QString read = pdf.lines().value(0).join(QString());
+        QVERIFY2(read.contains(printed), qPrintable(pdf.lines().value(0).join(QLatin1Char('|')).left(500)));
+        // In its type and its place as any text.
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        const QStringList lines = LinesOf(txt);
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(exported); });
+        QVERIFY2(line != lines.cend(), qPrintable(lines.join(QLatin1Char('|')).left(800)));
+        QVERIFY2(!line->contains(QLatin1Char('\t')), qPrintable(*line));
     }
 };
 

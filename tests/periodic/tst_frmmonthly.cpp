@@ -274,7 +274,8 @@ private slots:
         QCOMPARE(f.program->state.PrintDestination, Integer(0));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         const QVariantMap en = f.row("IRP5Mon");
-        QCOMPARE(en.size(), 46);
+        QCOMPARE(en.size(), 47);
+        QCOMPARE(en["TravTaxable"].toString(), "Taxable");
         QCOMPARE(en["TypeAM"].toString(), "Monthly Check");
         QCOMPARE(en["Employee"].toString(), " For : " + name);
         QCOMPARE(en["Employee"].toString().size(), 57);
@@ -315,6 +316,7 @@ private slots:
         QCOMPARE(af["Employee"].toString(), "Vir : " + name);
         QCOMPARE(af["EOE"].toString(), "(B.& F.W.)");
         QCOMPARE(af["Sal"].toString(), "Besoldiging");
+        QCOMPARE(af["TravTaxable"].toString(), "Belasbaar");
         for (auto it = en.begin(); it != en.end(); ++it)
             if (it.value().typeId() != QMetaType::QString || it.key().endsWith("DateNum"))
                 QVERIFY2(af[it.key()] == it.value(), qPrintable(it.key()));

@@ -2,6 +2,7 @@
 // export, the direct print, and the messages for what cannot be run.
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "fixtures/reportfixture.h"
 #include "platform/appcontext.h"
@@ -17,11 +20,38 @@
 #include "platform/reportpreview.h"
 #include "platform/reportrun.h"
 #include "support/modalcatcher.h"
+#include "support/programfolderfixture.h"
 
 using namespace gravon;
 
 namespace {
 const QString kHint = QStringLiteral(" - To export printout click on the suitcase button or goto Help");
+
+// While it lives, no file this process writes grows past `bytes`, as on a disk that is
+// full: the write that would go past fails (a file too large), and the signal that would
+// end the process for it is ignored. Nothing else may write meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return set_; }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+    bool set_ = false;
+};
 }
 
 class TestReportControl : public QObject {
@@ -221,6 +251,63 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(atStart ? bytes.startsWith(expected) : bytes.contains(expected));
+    }
+
+    // An export that cannot be written whole (the disk full, a folder in its place) is
+    // told, naming the file and why, and leaves nothing behind: an earlier export of that
+    // name stays as it was, and no part of the new one is left beside it. Once the disk
+    // has room again it is written whole.
+    void exportIsWrittenWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");  // the start of the file written whole
+        QTest::addColumn<bool>("folder");       // a folder stands in the file's place
+        for (const auto& [name, start] : {std::pair("out.pdf", "%PDF"), std::pair("out.odt", "PK"),
+                                          std::pair("out.html", "<!DOCTYPE"), std::pair("out.txt", "Sample printout")}) {
+            QTest::addRow("%s, the disk full", name) << QString(name) << QByteArray(start) << false;
+            QTest::addRow("%s, a folder in its place", name) << QString(name) << QByteArray(start) << true;
+        }
+    }
+    void exportIsWrittenWholeOrNotAtAll() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, folder);
+        ReportPreview* preview = openPreview();
+        QVERIFY(preview);
+        QTemporaryDir out;
+        const QString path = out.filePath(name);
+        const QByteArray earlier = QByteArray("An earlier export of this name, which a failed export keeps.\n").repeated(40);
+        if (folder) {
+            QVERIFY(QDir(out.path()).mkdir(name));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        const QStringList before = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QString error;
+        bool saved = true;
+        if (folder) {
+            saved = preview->exportTo(path, &error);
+        } else {
+            const FileSizeLimit full(64);
+            QVERIFY(full.isSet());
+            saved = preview->exportTo(path, &error);
+        }
+        QVERIFY(!saved);
+        QVERIFY2(error.startsWith(QString("The report could not be saved as \"%1\": ").arg(path)), qPrintable(error));
+        if (!folder) QVERIFY2(error.endsWith("not all of it could be written (the disk may be full)."), qPrintable(error));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (folder) {
+            QVERIFY(QFileInfo(path).isDir());
+            return;
+        }
+        QCOMPARE(test::FileBytes(path), earlier);
+
+        // With room again: written whole, in the earlier file's place.
+        QVERIFY2(preview->exportTo(path, &error), qPrintable(error));
+        const QByteArray bytes = test::FileBytes(path);
+        QVERIFY2(bytes.startsWith(start), bytes.left(40).constData());
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
     void exportRefusesWhatItCannotWrite() {

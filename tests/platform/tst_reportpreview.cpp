@@ -115,9 +115,9 @@ private slots:
         QTest::addColumn<int>("firstText");
         QTest::addColumn<int>("cutBefore");  // the row the first part ends before; -1: not cut
         QTest::addColumn<int>("openTables");
-        const QString inOneTable = "<!-- table: T -->\n<p>Head</p><table>{{#rows}}<tr><td>Row {{N|0}}</td></tr>{{/rows}}</table><p>End</p>";
-        const QString tablePerRow = "<!-- table: T -->\n<p>Head</p>{{#rows}}<table><tr><td>Row {{N|0}}</td></tr></table>{{/rows}}<p>End</p>";
-        const QString rowsLeaveTablesOpen = "<!-- table: T -->\n<p>Head</p>{{#rows}}<table><tr><td>Row {{N|0}}</td></tr>{{/rows}}<p>End</p>";
+        const QString inOneTable = "<!-- table: T -->\n<p>Head</p><table>{{#rows}}<tr><td>Row {{N|0}}</td></tr>{{/rows}}</table><p>End</p>\n<!-- end -->\n";
+        const QString tablePerRow = "<!-- table: T -->\n<p>Head</p>{{#rows}}<table><tr><td>Row {{N|0}}</td></tr></table>{{/rows}}<p>End</p>\n<!-- end -->\n";
+        const QString rowsLeaveTablesOpen = "<!-- table: T -->\n<p>Head</p>{{#rows}}<table><tr><td>Row {{N|0}}</td></tr>{{/rows}}</table><p>End</p>\n<!-- end -->\n";
         QTest::newRow("rows in one table") << inOneTable << 30 << 12 << 0 << 12 << 1;
         QTest::newRow("a table for each row") << tablePerRow << 30 << 12 << 0 << 12 << 0;
         QTest::newRow("text wanted: a row further") << tablePerRow << 30 << 12 << 500 << 13 << 0;
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(WritePrintRows(folder.crysprinPath(), "Cars", cars));
         QVERIFY(folder.writeTemplate("cars.rpt", "<!-- table: Cars -->\n{{#rows}}<table><tr><td>Car {{N|0}} with a long "
                                                  "enough line of text to make pages</td><td>{{Price|### ##0.00}}</td></tr>"
-                                                 "</table>{{/rows}}\n"));
+                                                 "</table>{{/rows}}\n<!-- end -->\n"));
         ReportControl control(folder.crysprinPath());
         control.setReportFileName(folder.file("cars.rpt"));
         control.setDestination(0);
@@ -297,7 +297,7 @@ private slots:
                 "cars.rpt", "<!-- table: Cars -->\n<p>Cars</p>\n{{#rows}}<p>Car {{N|0}}</p>\n<table class=\"figures\">"
                             "<tr><td class=\"label\">{{Name}}</td><td class=\"figure\">{{Price|### ##0.00}}</td></tr>"
                             "<tr><td>Price again</td><td class=\"figure\">{{Price|### ##0.00}}</td></tr></table>\n"
-                            "{{/rows}}<p>End</p>\n"));
+                            "{{/rows}}<p>End</p>\n<!-- end -->\n"));
         }
         ReportControl control(folder.crysprinPath());
         const QString out = folder.file("out.pdf");

@@ -37,6 +37,7 @@ const char* const kScheduleTemplate = R"(<!-- tables: Loans, Amort -->
 {{#rows Amort}}<tr><td>{{Year|0}}</td><td align="right">{{Capital|### ### ##0.00}}</td><td align="right">{{Required|### ### ##0.00}}</td></tr>
 {{/rows}}</table>
 <p>End of schedule</p>
+<!-- end -->
 )";
 
 // The first-column texts of the table that holds `cellText`.
@@ -115,20 +116,20 @@ private slots:
                                "<table class=\"figures\">\n" +
                                sixTimes("  <tr><td class=\"label\">Price %1</td><td class=\"figure\">R&nbsp;{{Price|### ### ##0.00}}</td></tr>\n"
                                         "  <tr><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n") +
-                               "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+                               "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n<!-- end -->\n";
         QTest::newRow("a table for each row") << perRow;
         const QString perBlock = "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<table class=\"block\">\n"
                                  "  <tr><td class=\"part\" colspan=\"2\">Car {{N|0}}: {{Name}}</td></tr>\n" +
                                  sixTimes("  <tr><td width=\"60%\">Price %1</td><td class=\"figure\" width=\"40%\">{{Price|R ### ### ##0.00}}</td></tr>\n"
                                           "  <tr class=\"rule\"><td>Distance %1</td><td class=\"figure\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n") +
-                                 "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n";
+                                 "</table>\n{{/rows}}<p class=\"note\">End of list</p>\n<!-- end -->\n";
         QTest::newRow("a block for each row") << perBlock;
         QTest::newRow("the rows in one table")
             << QString("<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n<table class=\"grid\">\n"
                        "<tr><th>Car</th><th>Name</th><th>Price</th><th>Distance</th></tr>\n"
                        "{{#rows}}<tr><td class=\"number\">Car {{N|0}}</td><td>{{Name}}</td>"
                        "<td class=\"figure\">{{Price|### ### ##0.00}}</td><td class=\"figure\">{{Km|### ### ##0}}</td></tr>\n"
-                       "{{/rows}}</table>\n<p class=\"note\">End of list</p>\n");
+                       "{{/rows}}</table>\n<p class=\"note\">End of list</p>\n<!-- end -->\n");
     }
     void longListPreviewsItsStartThenTheWholeOnTheSamePages() {
         QFETCH(QString, body);
@@ -189,7 +190,7 @@ private slots:
                             "<td class=\"figure\" width=\"25%\">{{Km|### ### ##0}}&nbsp;km</td></tr>\n")
                         .arg(line % 4 ? "" : " class=\"rule\"",
                              line ? QString("Price of the car %1").arg(line) : QString("Price of the car with all the extras that its buyer chose and paid for"));
-        body += "  <tr class=\"total\"><td colspan=\"2\">Last line</td><td class=\"figure\">{{N|0}}</td></tr>\n</table>\n{{/rows}}";
+        body += "  <tr class=\"total\"><td colspan=\"2\">Last line</td><td class=\"figure\">{{N|0}}</td></tr>\n</table>\n{{/rows}}\n<!-- end -->\n";
         QVERIFY(folder_->writeTemplate("blocks.rpt", body));
 
         const PdfText pdf(exported("blocks.rpt"));

@@ -11,6 +11,11 @@
 
 using namespace gravon;
 
+namespace {
+// The line every template ends with.
+const QString kEndLine = QStringLiteral("\n<!-- end -->\n");
+}  // namespace
+
 class TestReportTemplate : public QObject {
     Q_OBJECT
 private slots:
@@ -58,6 +63,7 @@ private slots:
         QTest::addColumn<QString>("templateText");
         QTest::addColumn<bool>("missingDatabase");
         QTest::addColumn<QString>("expected");  // part of the message
+        // Each template is written whole, with its end line.
         QTest::newRow("unknown field") << "<!-- table: Sample -->\n{{TPName}} {{NoSuchField}}" << false
                                        << "the field \"NoSuchField\" is not in the print table \"Sample\"";
         QTest::newRow("unknown field in empty block") << "<!-- table: NoRows -->\n{{#rows}}{{Colour}}{{/rows}}" << false
@@ -99,7 +105,7 @@ private slots:
         QTest::newRow("print date outside the foot") << "<!-- table: Sample -->\n{{@PrintDate}}" << false
                                                      << "outside the {{#foot}} block";
         QTest::newRow("unended block table") << "<!-- table: Sample -->\n<table class=\"block\"><tr><td>{{TPName}}</td></tr>" << false
-                                             << "a block table is not ended";
+                                             << "a <table> is not closed with </table>";
         QTest::newRow("table in a block table")
             << "<!-- table: Sample -->\n<table class=\"block\"><tr><td><table><tr><td>x</td></tr></table></td></tr></table>" << false
             << "a block table holds another table";
@@ -113,7 +119,7 @@ private slots:
         const QString path = folder_->file("fault.rpt");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(templateText.toUtf8());
+        f.write((templateText + kEndLine).toUtf8());
         f.close();
         const QString db = missingDatabase ? folder_->file("None.db") : folder_->crysprinPath();
         QString error;
@@ -121,6 +127,56 @@ private slots:
         QVERIFY2(error.contains(expected), qPrintable(error));
         QVERIFY2(error.contains(missingDatabase || expected.contains("no table") ? db : path), qPrintable(error));
         QVERIFY(!QFile::exists(folder_->file("None.db")));
+    }
+
+    // A template that is not whole is refused, naming the file: one that does not end with
+    // its end line (cut short), or that leaves a table or a table row open or closes one it
+    // never opened. Blanks may follow the end line, and a table may stand in a cell.
+    void refusesATemplateThatIsNotWhole_data() {
+        QTest::addColumn<QString>("templateText");  // written as it stands
+        QTest::addColumn<QString>("expected");      // part of the message; empty: it is whole
+        const QString head = "<!-- table: Sample -->\n<p>{{TPName}}</p>\n";
+        const QString cut = "it does not end with the line \"<!-- end -->\", so it is not whole";
+        QTest::newRow("no end line") << head << cut;
+        QTest::newRow("cut inside the end line") << head + "<!-- en" << cut;
+        QTest::newRow("text after the end line") << head + "<!-- end -->\n<p>More</p>\n" << cut;
+        QTest::newRow("the end line after text on its line") << head + "<p>More</p><!-- end -->\n" << cut;
+        QTest::newRow("empty after its tables line") << "<!-- table: Sample -->\n" << cut;
+        QTest::newRow("a table left open") << head + "<table><tr><td>x</td></tr>\n<!-- end -->\n"
+                                           << "a <table> is not closed with </table>";
+        QTest::newRow("a row left open") << head + "<table><tr><td>x</td>\n</table>\n<!-- end -->\n"
+                                         << "a table row <tr> is not closed with </tr>";
+        QTest::newRow("a row left open at the end") << head + "<table><tr><td>x</td>\n<!-- end -->\n"
+                                                    << "a table row <tr> is not closed with </tr>";
+        QTest::newRow("a table closed twice") << head + "<table><tr><td>x</td></tr></table></table>\n<!-- end -->\n"
+                                              << "a </table> closes no table";
+        QTest::newRow("a row closed twice") << head + "<table><tr><td>x</td></tr></tr></table>\n<!-- end -->\n"
+                                            << "a </tr> closes no table row";
+        QTest::newRow("a row outside a table") << head + "<tr><td>x</td></tr>\n<!-- end -->\n"
+                                               << "a table row <tr> stands outside a table";
+        QTest::newRow("whole, blanks after the end line") << head + "<!-- end -->\n\n  \n" << "";
+        QTest::newRow("whole, a table in a cell, rows in blocks")
+            << head + "<TABLE><tr><td><table class=\"x\"><tr><td>{{TPName}}</td></tr></table></td></tr>\n"
+                      "{{#if TPName}}<tr><td>y</td></tr>{{/if}}</TABLE>\n<!-- end -->" << "";
+    }
+    void refusesATemplateThatIsNotWhole() {
+        QFETCH(QString, templateText);
+        QFETCH(QString, expected);
+        const QString path = folder_->file("whole.rpt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(templateText.toUtf8());
+        f.close();
+        QString error;
+        const std::unique_ptr<QTextDocument> doc = RenderReport(path, folder_->crysprinPath(), &error);
+        if (expected.isEmpty()) {
+            QVERIFY2(doc, qPrintable(error));
+            QVERIFY(doc->toPlainText().contains("O'Brien"));
+            return;
+        }
+        QVERIFY(!doc);
+        QVERIFY2(error.startsWith(QString("The report template \"%1\" is not valid: ").arg(path)), qPrintable(error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
     }
 
     // Two tables, as the loans printouts have them: a single row and a schedule.
@@ -156,7 +212,7 @@ private slots:
         const auto render = [&](const QString& text) {
             QFile f(path);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString("not written");
-            f.write(text.toUtf8());
+            f.write((text + kEndLine).toUtf8());
             f.close();
             QString error;
             auto doc = RenderReport(path, folder_->crysprinPath(), &error, printed);
@@ -177,7 +233,7 @@ private slots:
         QFETCH(QString, filled);
         ReportTemplate report;
         QString error;
-        QVERIFY2(report.parse(templateText, &error), qPrintable(error));
+        QVERIFY2(report.parse(templateText + kEndLine, &error), qPrintable(error));
         QCOMPARE(report.tables(), QStringList({"Loans", "Amort", "Empty"}));
         const PrintTable loans{{"Heading", "Num1", "Note", "Zero"},
                                {{QString("Repayment period"), 100000.0, QString(" "), 0.0}}};
@@ -208,6 +264,12 @@ private slots:
         QTest::newRow("whole rand: a half to even, up") << QVariant(2401.5) << "R ### ### ##0|even" << "R 2 402";
         QTest::newRow("whole rand to even: no half") << QVariant(2400.8) << "R ### ### ##0|even" << "R 2 401";
         QTest::newRow("a negative half to even") << QVariant(-2400.5) << "R ### ### ##0|even" << "-R 2 400";
+        // Amounts below R 1 in whole rand, in the one format of every amount.
+        QTest::newRow("whole rand: below R 1") << QVariant(0.4) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: nothing") << QVariant(0.0) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: below R 1, negative") << QVariant(-0.4) << "R ### ### ##0" << "R 0";
+        QTest::newRow("whole rand: a half to R 1") << QVariant(0.5) << "R ### ### ##0" << "R 1";
+        QTest::newRow("whole rand: thousands") << QVariant(9000.0) << "R ### ### ##0" << "R 9 000";
         QTest::newRow("cents: a half to even") << QVariant(0.125) << "0.00|even" << "0.12";
         QTest::newRow("to even, zero as a word") << QVariant(0.0) << "0|even;nil" << "nil";
     }

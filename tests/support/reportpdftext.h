@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QtEndian>
+#include <algorithm>
 
 namespace gravon::test {
 
@@ -30,6 +32,10 @@ public:
 
     // The text of each page, in page order; blanks are dropped, so compare without them.
     const QStringList& pages() const { return pages_; }
+    // Each page's lines as they read on the page: glyphs of one baseline, top to bottom,
+    // each line's glyphs from left to right (where the text is drawn, not the order it was
+    // written in); blanks dropped.
+    const QList<QStringList>& lines() const { return lines_; }
     const QString& error() const { return error_; }
 
     // `text` without its blanks, as pages() holds text.
@@ -137,11 +143,82 @@ private:
                     if (font) page += font->value(hex.mid(i, 4).toUInt(nullptr, 16));
             }
             pages_.append(Squeezed(page));
+            lines_.append(readLines(content, fonts));
         }
+    }
+
+    // A glyph's text where it is drawn on its page.
+    struct Placed {
+        QPointF at;
+        QString text;
+    };
+
+    // The lines of a page's content: each glyph placed through the graphics state's matrix
+    // (cm, q, Q) and the text matrix (Tm, Td), then read by baseline and from the left.
+    static QStringList readLines(const QString& content, const QHash<QString, QHash<uint, QString>>& fonts) {
+        static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]*)>|/([A-Za-z0-9]+)|([-+]?[\\d.]+)|([A-Za-z*']+)"));
+        QList<qreal> numbers;
+        QTransform ctm;
+        QList<QTransform> saved;
+        QTransform tm;
+        QTransform line;
+        const QHash<uint, QString>* font = nullptr;
+        QString name;
+        QList<Placed> glyphs;
+        for (auto t = token.globalMatch(content); t.hasNext();) {
+            const auto m = t.next();
+            if (!m.captured(3).isEmpty()) {
+                numbers.append(m.captured(3).toDouble());
+                continue;
+            }
+            if (!m.captured(2).isEmpty()) {
+                name = m.captured(2);
+                continue;
+            }
+            if (m.capturedLength(1) > 0 || m.captured(0).startsWith(QLatin1Char('<'))) {
+                const QString hex = m.captured(1);
+                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                    if (font) glyphs.append({QPointF(i, 0) * (tm * ctm), font->value(hex.mid(i, 4).toUInt(nullptr, 16))});
+                continue;
+            }
+            const QString op = m.captured(4);
+            const auto matrix = [&] {
+                const qsizetype n = numbers.size();
+                return n < 6 ? QTransform() : QTransform(numbers[n - 6], numbers[n - 5], numbers[n - 4], numbers[n - 3], numbers[n - 2], numbers[n - 1]);
+            };
+            if (op == QLatin1String("q")) saved.append(ctm);
+            else if (op == QLatin1String("Q") && !saved.isEmpty()) ctm = saved.takeLast();
+            else if (op == QLatin1String("cm")) ctm = matrix() * ctm;
+            else if (op == QLatin1String("BT")) tm = line = QTransform();
+            else if (op == QLatin1String("Tm")) tm = line = matrix();
+            else if (op == QLatin1String("Td") && numbers.size() >= 2)
+                tm = line = QTransform::fromTranslate(numbers[numbers.size() - 2], numbers.last()) * line;
+            else if (op == QLatin1String("Tf")) {
+                const auto f = fonts.constFind(name);
+                font = f == fonts.cend() ? nullptr : &f.value();
+            }
+            numbers.clear();
+        }
+        // A page's y grows upwards.
+        std::stable_sort(glyphs.begin(), glyphs.end(), [](const Placed& a, const Placed& b) { return a.at.y() > b.at.y(); });
+        QStringList lines;
+        for (qsizetype from = 0; from < glyphs.size();) {
+            // A baseline: the glyphs within a point of its first.
+            qsizetype to = from;
+            while (to < glyphs.size() && glyphs[from].at.y() - glyphs[to].at.y() < 1) ++to;
+            QList<Placed> one(glyphs.begin() + from, glyphs.begin() + to);
+            std::stable_sort(one.begin(), one.end(), [](const Placed& a, const Placed& b) { return a.at.x() < b.at.x(); });
+            QString text;
+            for (const Placed& g : one) text += g.text;
+            lines.append(Squeezed(text));
+            from = to;
+        }
+        return lines;
     }
 
     QHash<int, QByteArray> objects_;
     QStringList pages_;
+    QList<QStringList> lines_;
     QString error_;
 };
 
