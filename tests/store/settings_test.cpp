@@ -242,7 +242,9 @@ TEST_F(SettingsTest, UnreadableSettingsGiveWayToTheInstalledDefaults) {
         } else {
             ASSERT_EQ(ExecSql(file, c.damage), QString());
         }
-        if (c.defaults == Defaults::Missing) ASSERT_TRUE(QFile::remove(folder.defaultSettingsPath()));
+        if (c.defaults == Defaults::Missing) {
+            ASSERT_TRUE(QFile::remove(folder.defaultSettingsPath()));
+        }
         const QByteArray left = test::FileBytes(file);
 
         SetupValues v = Distinct();
