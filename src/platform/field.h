@@ -6,11 +6,11 @@
 // header is plain C++, so a model test can replay worked cases through the same names
 // the window uses. platform/form.h builds a table onto a window.
 //
-//   constexpr Field<TravelInputs> kAllowance{
-//       .kind = FieldKind::Number, .name = "numMAns1", .place = {2640, 700, 1320},
-//       .caption = {"Travel allowance received"}, .lead = {"R"},
-//       .format = AmountFormat(8, 2, 99999999.99), .bind = {.amount = &TravelInputs::allowance},
-//       .leave = LeaveRule::ZeroWhenReadsZero};
+//   constexpr Field<AllowanceInputRecord> kAllowance{
+//       .kind = FieldKind::Number, .name = "silgEdit2", .place = {3000, 640, 1215},
+//       .caption = {"Allowance received", "Label1_3"}, .lead = {"R", "Label4_1"},
+//       .digits = Digits::Whole, .format = WholeFormat(9, 999999999),
+//       .bind = {.amount = &AllowanceInputRecord::AllowanceReceived}};
 //
 // Places are twips; a width or height of 0 takes the form's default (FormLayout).
 

@@ -3,11 +3,11 @@
 // a window, in table order, binds each control to its member of the window's record and
 // gives its boxes their leave rule; it hands the controls back by name and type.
 //
-//   FormControls form = BuildForm(this, kTravelFields, layout, inputs_);
-//   numMAns1 = form.box("numMAns1");
-//   chkLog = form.get<CheckBox>("chkLog");
+//   FormControls form = BuildForm(this, kDayBalFields, kFinanceLayout, record_);
+//   numCapAmount = form.box("numCapAmount");
+//   dtStartDate = form.get<DateBox>("dtStartDate");
 //   ...
-//   ShowBound(form, kTravelFields, inputs_);   // the record's values into the boxes
+//   ShowBound(form, kDayBalFields, record_);   // the record's values into the boxes
 //
 // Binding: a number box's valueChanged stores its value into the bound member at once
 // (also when the window's code writes the box), a check or option stores its checked

@@ -4,11 +4,11 @@
 // print tables share, each field's texts once; a record then names a field and takes its
 // texts from the dictionary (PrintRecordBuilder::caption(field, dictionary)).
 //
-//   constexpr PrintCaption kPayCaptions[] = {
+//   constexpr PrintCaption kPeriodicCaptions[] = {    // periodic/periodiccaptions.h
 //       {"Sal", "Remuneration/salary", "Besoldiging"},
-//       {"PAYE", "PAYE", "LBS"},
+//       {"Bonus", "Bonus", "Bonus"},
 //   };
-//   rec.caption("Sal", kPayCaptions).number("SalNum", Salary);
+//   rec.caption("Sal", kPeriodicCaptions).number("SalNum", Salary);
 
 #include <span>
 #include <string_view>

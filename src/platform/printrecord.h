@@ -10,7 +10,7 @@
 //   rec.captions(kHead)
 //      .caption("Employee", " For : ", "Vir : ", EmployeeName)   // caption + text
 //      .caption("Age", "Age : ", "Ouderdom : ").whole("AgeNum", EmployeeAge)
-//      .caption("Sal", kPayCaptions)                       // texts from a caption dictionary
+//      .caption("Sal", kPeriodicCaptions)                  // texts from a caption dictionary
 //      .number("SalNum", Salary)
 //      .date("SDateNum", StartDate)                         // "01/03/2013"
 //      .shown("UIFEMPENum", numMAns1);                      // the box's text as a number
