@@ -1,8 +1,8 @@
 #pragma once
 // The financial windows as the shell shows them: a multiple-document area with its
 // window host over a temporary program folder, the program-wide state after the reset
-// and the report control; helpers that find controls by name, type, click, activate a
-// window again and read a print row back.
+// and the report control; the window verbs of support/windowtest.h on the window under
+// test, activating a window again and reading a print row back.
 
 #include <QApplication>
 #include <QDir>
@@ -68,13 +68,6 @@ public:
     }
     ChildWindow* window(const QString& className) const { return host.Find(className); }
 
-    template <typename T = QWidget>
-    T* child(const QString& className, const QString& name) const {
-        ChildWindow* w = window(className);
-        if (!w) qFatal("no window %s open", qPrintable(className));
-        return Child<T>(w, name);
-    }
-
     // The row of a print table as the report engine reads it: field -> value.
     QVariantMap row(const QString& table) const { return ReadPrintRow(dir.folder().crysprinPath(), table); }
 };
@@ -98,35 +91,36 @@ inline bool ExportsPdf(ReportControl& report, QString* error) {
 
 // The helpers of one window's tests: its controls by name, and the worked case played
 // through: typed, calculated, printed to the preview, the row read back and exported.
-class FinanceWindowTest : public QObject {
+class FinanceWindowTest : public QObject, public WindowFixture {
 protected:
     explicit FinanceWindowTest(QString className) : window_(std::move(className)) {}
 
     void start() { p_ = std::make_unique<FinanceProgram>(); }
     void stop() { p_.reset(); }
 
-    QLineEdit* box(const QString& name) const { return p_->child<QLineEdit>(window_, name); }
-    QWidget* control(const QString& name) const { return p_->child(window_, name); }
-    QWidget* focused() const { return p_->window(window_)->focusWidget(); }
-    void spin(const QString& spinner, bool up) const {
-        Click(p_->child<QWidget>(window_, spinner + (up ? "_up" : "_down")));
+    QWidget* windowUnderTest() const override {
+        ChildWindow* w = p_ ? p_->window(window_) : nullptr;
+        if (!w) qFatal("no window %s open", qPrintable(window_));
+        return w;
     }
+    QWidget* focused() const { return windowUnderTest()->focusWidget(); }
+    void spin(const QString& spinner, bool up) const { click(spinner + (up ? "_up" : "_down")); }
     // "&OK" closes the window; the menu command opens a new one.
     void closeAndReopen() {
-        Click(control("cmdOK"));
+        click("cmdOK");
         QApplication::processEvents();
         QVERIFY(!p_->window(window_));
         p_->open(window_);
     }
     // "&Print" refused: no panel, no report, the focus on "&OK".
     void expectPrintRefused() const {
-        Click(control("cmdPrint"));
-        QVERIFY(!control("fraPrint")->isVisible());
-        QCOMPARE(focused(), control("cmdOK"));
+        click("cmdPrint");
+        QVERIFY(!child("fraPrint")->isVisible());
+        QCOMPARE(focused(), child("cmdOK"));
         QVERIFY(!p_->report.lastPreview());
     }
     void checkShows(const std::vector<cases::Shows>& shows) const {
-        for (const auto& s : shows) QCOMPARE(Shown(box(QString::fromStdString(s.box))), s.text);
+        for (const auto& s : shows) QCOMPARE(Shown(child<QLineEdit>(QString::fromStdString(s.box))), s.text);
     }
 
     // `alsoShows` checks what the case's boxes do not cover (the comparison grid), after
@@ -139,15 +133,15 @@ protected:
         for (const auto& s : c.shows) QVERIFY2(std::ranges::count(fields, s.box) == 1, s.box.c_str());
         ModalCatcher catcher;
         p_->open(window_);
-        for (const auto& t : c.typed) TypeInto(box(QString::fromStdString(t.box)), QString::fromStdString(t.text));
-        Click(control("cmdCalculate"));
+        for (const auto& t : c.typed) type(QString::fromStdString(t.box), QString::fromStdString(t.text));
+        click("cmdCalculate");
         checkShows(c.shows);
         if (alsoShows) alsoShows();
 
-        Click(control("cmdPrint"));
-        QVERIFY(control("fraPrint")->isVisible());
-        Click(control("cmdVR"));
-        QVERIFY(!control("fraPrint")->isVisible());
+        click("cmdPrint");
+        QVERIFY(child("fraPrint")->isVisible());
+        click("cmdVR");
+        QVERIFY(!child("fraPrint")->isVisible());
         QCOMPARE(catcher.count(), 0);
         checkShows(c.shows);
         if (alsoShows) alsoShows();

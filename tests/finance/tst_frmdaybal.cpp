@@ -26,11 +26,11 @@ public:
 
 private:
     void leave() {
-        ActivateWindowOf(control("numCapAmount"));
-        control("numCapAmount")->setFocus(Qt::TabFocusReason);
+        ActivateWindowOf(child("numCapAmount"));
+        child("numCapAmount")->setFocus(Qt::TabFocusReason);
     }
-    std::string days() const { return Shown(box("numAnsDB2")); }
-    std::string interest() const { return Shown(box("numAnsDB1")); }
+    std::string days() const { return Shown(child<QLineEdit>("numAnsDB2")); }
+    std::string interest() const { return Shown(child<QLineEdit>("numAnsDB1")); }
 
 private slots:
     void init() { start(); }
@@ -49,10 +49,10 @@ private slots:
         p_->state.DayBalStartDate = kTaxYearStart;
         p_->state.DayBalEndDate = kTaxYearEnd;
         p_->open(kWindow);
-        Click(control("cmdPrint"));
-        Click(control("cmdPD"));
+        click("cmdPrint");
+        click("cmdPD");
         QCOMPARE(catcher.count(), 0);
-        QVERIFY(!control("fraPrint")->isVisible());
+        QVERIFY(!child("fraPrint")->isVisible());
         QVERIFY(!p_->report.lastPreview());
         QCOMPARE(p_->report.destination(), 1);
         QCOMPARE(p_->row("DailyBal").value("ANS2").toInt(), 364);
@@ -63,8 +63,8 @@ private slots:
 
     void firstOpeningHasNoDatesAndNothingToPrint() {
         p_->open(kWindow);
-        QCOMPARE(box("dtStartDate")->displayText(), QStringLiteral("__/__/____"));
-        QCOMPARE(box("dtEndDate")->displayText(), QStringLiteral("__/__/____"));
+        QCOMPARE(child<QLineEdit>("dtStartDate")->displayText(), QStringLiteral("__/__/____"));
+        QCOMPARE(child<QLineEdit>("dtEndDate")->displayText(), QStringLiteral("__/__/____"));
         QCOMPARE(days(), std::string("0"));
         QCOMPARE(interest(), std::string("0.00"));
         expectPrintRefused();
@@ -76,22 +76,22 @@ private slots:
         p_->state.DayBalRate = 10;
         p_->state.DayBalEndDate = kTaxYearEnd;
         p_->open(kWindow);
-        QCOMPARE(Shown(box("dtEndDate")), std::string("28/02/2014"));
+        QCOMPARE(Shown(child<QLineEdit>("dtEndDate")), std::string("28/02/2014"));
         QCOMPARE(days(), std::string("0"));
         QCOMPARE(interest(), std::string("0.00"));
         // "&Calculate" with an empty box does nothing; the date spinner neither.
-        Click(control("cmdCalculate"));
+        click("cmdCalculate");
         spin("spDate", true);
         QCOMPARE(p_->state.DayBalEndDate, kTaxYearEnd);
         QCOMPARE(days(), std::string("0"));
         expectPrintRefused();
 
         // Both set: a result; the start emptied again: no date, no message.
-        TypeInto(box("dtStartDate"), "01/03/2013");
+        type("dtStartDate", "01/03/2013");
         leave();
-        Click(control("cmdCalculate"));
+        click("cmdCalculate");
         QCOMPARE(days(), std::string("364"));
-        TypeInto(box("dtStartDate"), "");
+        type("dtStartDate", "");
         leave();
         QCOMPARE(p_->state.DayBalStartDate, kNoDateSerial);
         p_->reactivate(kWindow);
@@ -103,71 +103,71 @@ private slots:
     void dateMessages() {
         ModalCatcher catcher;
         p_->open(kWindow);
-        TypeInto(box("dtStartDate"), "01/03/2013");
+        type("dtStartDate", "01/03/2013");
         leave();
         // The end box takes the start as its lower bound when it gets the focus.
-        TypeInto(box("dtEndDate"), "28/02/2013");
+        type("dtEndDate", "28/02/2013");
         leave();
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text,
                  QStringLiteral("The date entered is more than 30 years(360 months) after 01/03/2013."));
         QCOMPARE(catcher.last().title, QStringLiteral("DATE OUT OF RANGE"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
-        QTRY_COMPARE(focused(), control("dtEndDate"));
+        QTRY_COMPARE(focused(), child("dtEndDate"));
         QCOMPARE(p_->state.DayBalEndDate, kNoDateSerial);
 
-        TypeInto(box("dtEndDate"), "05/03/2043");  // 10961 days on
+        type("dtEndDate", "05/03/2043");  // 10961 days on
         leave();
         QVERIFY(catcher.waitForCount(2));
         QCOMPARE(catcher.last().title, QStringLiteral("DATE OUT OF RANGE"));
-        TypeInto(box("dtEndDate"), "01/03/2013");  // the end may equal the start
+        type("dtEndDate", "01/03/2013");  // the end may equal the start
         leave();
         QCOMPARE(p_->state.DayBalEndDate, kTaxYearStart);
 
         // The start must lie a day before the end.
-        TypeInto(box("dtStartDate"), "01/03/2013");
+        type("dtStartDate", "01/03/2013");
         leave();
         QVERIFY(catcher.waitForCount(3));
         QCOMPARE(catcher.last().text,
                  QStringLiteral("The date entered is more than 30 years(360 months) before 01/03/2013."));
 
-        TypeInto(box("dtStartDate"), "31/02/2013");
+        type("dtStartDate", "31/02/2013");
         leave();
         QVERIFY(catcher.waitForCount(4));
         QCOMPARE(catcher.last().text, QStringLiteral("The date entered is invalid please enter a valid date."));
         QCOMPARE(catcher.last().title, QStringLiteral("INVALID DATE"));
-        QTRY_COMPARE(focused(), control("dtStartDate"));
+        QTRY_COMPARE(focused(), child("dtStartDate"));
 
-        TypeInto(box("dtStartDate"), "28/02/2013");
+        type("dtStartDate", "28/02/2013");
         leave();
         QCOMPARE(catcher.count(), 4);
         QCOMPARE(p_->state.DayBalStartDate, kTaxYearStart - 1);
 
         // A rate above 40 in the box is refused with its message.
-        p_->child<NumBox>(kWindow, "numIntRate")->setValue(45);
-        ActivateWindowOf(control("numIntRate"));
-        control("numIntRate")->setFocus(Qt::TabFocusReason);
+        child<NumBox>("numIntRate")->setValue(45);
+        ActivateWindowOf(child("numIntRate"));
+        child("numIntRate")->setFocus(Qt::TabFocusReason);
         leave();
         QVERIFY(catcher.waitForCount(5));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
-        QTRY_COMPARE(focused(), control("numIntRate"));
+        QTRY_COMPARE(focused(), child("numIntRate"));
         // So is a rate typed above 40; 40 itself is taken.
-        TypeInto(box("numIntRate"), "40.5");
+        type("numIntRate", "40.5");
         leave();
         QVERIFY(catcher.waitForCount(6));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
-        QTRY_COMPARE(focused(), control("numIntRate"));
-        TypeInto(box("numIntRate"), "40");
+        QTRY_COMPARE(focused(), child("numIntRate"));
+        type("numIntRate", "40");
         leave();
         QCOMPARE(catcher.count(), 6);
     }
 
     void rateSpinnerCycles() {
         p_->open(kWindow);
-        TypeInto(box("numCapAmount"), "36500");
-        TypeInto(box("dtStartDate"), "01/03/2013");
-        TypeInto(box("dtEndDate"), "02/03/2013");
+        type("numCapAmount", "36500");
+        type("dtStartDate", "01/03/2013");
+        type("dtEndDate", "02/03/2013");
         struct Step {
             const char* from;
             bool up;
@@ -179,32 +179,32 @@ private slots:
                               {"0.1", false, "40.000"},
                               {"10", false, "9.750"}};
         for (const Step& s : steps) {
-            TypeInto(box("numIntRate"), s.from);
+            type("numIntRate", s.from);
             spin("spRate", s.up);
-            QCOMPARE(box("numIntRate")->text().trimmed(), QString::fromLatin1(s.to));
+            QCOMPARE(child<QLineEdit>("numIntRate")->text().trimmed(), QString::fromLatin1(s.to));
             QCOMPARE(double(p_->state.DayBalRate), double(static_cast<Single>(ReadNumber(s.to))));
-            QCOMPARE(focused(), control("cmdOK"));
+            QCOMPARE(focused(), child("cmdOK"));
         }
         // Each step recalculates: 36500 at 9.75 % over one day.
         QCOMPARE(interest(), std::string("9.75"));
-        TypeInto(box("numIntRate"), "0");
+        type("numIntRate", "0");
         spin("spRate", true);
         QCOMPARE(p_->state.DayBalRate, 0.0f);
-        QCOMPARE(focused(), control("cmdOK"));
+        QCOMPARE(focused(), child("cmdOK"));
     }
 
     void dateSpinnerStepsTheEnd() {
         p_->open(kWindow);
-        TypeInto(box("numCapAmount"), "10000");
-        TypeInto(box("numIntRate"), "10");
-        TypeInto(box("dtStartDate"), "01/03/2013");
-        TypeInto(box("dtEndDate"), "01/03/2013");
+        type("numCapAmount", "10000");
+        type("numIntRate", "10");
+        type("dtStartDate", "01/03/2013");
+        type("dtEndDate", "01/03/2013");
         leave();
         spin("spDate", false);  // not before the start
-        QCOMPARE(Shown(box("dtEndDate")), std::string("01/03/2013"));
+        QCOMPARE(Shown(child<QLineEdit>("dtEndDate")), std::string("01/03/2013"));
         QCOMPARE(days(), std::string("0"));
         spin("spDate", true);
-        QCOMPARE(Shown(box("dtEndDate")), std::string("02/03/2013"));
+        QCOMPARE(Shown(child<QLineEdit>("dtEndDate")), std::string("02/03/2013"));
         QCOMPARE(days(), std::string("1"));
         QCOMPARE(interest(), std::string("2.74"));
         QCOMPARE(p_->state.DayBalEndDate, kTaxYearStart + 1);
@@ -233,24 +233,24 @@ private slots:
             start();
             ModalCatcher catcher;
             p_->open(kWindow);
-            TypeInto(box("numCapAmount"), "10000");
-            TypeInto(box("numIntRate"), "10");
-            TypeInto(box("dtStartDate"), row.start);
-            TypeInto(box("dtEndDate"), row.end);
-            if (row.restart) TypeInto(box("dtStartDate"), row.restart);
+            type("numCapAmount", "10000");
+            type("numIntRate", "10");
+            type("dtStartDate", row.start);
+            type("dtEndDate", row.end);
+            if (row.restart) type("dtStartDate", row.restart);
             leave();
             for (int k = 0; k < row.steps; ++k) spin("spDate", row.up);
-            QCOMPARE(Shown(box("dtEndDate")), std::string(row.shows));
+            QCOMPARE(Shown(child<QLineEdit>("dtEndDate")), std::string(row.shows));
             const std::optional<int> shown = ParseDate(row.shows);
             QVERIFY(shown);
             QCOMPARE(p_->state.DayBalEndDate, *shown);
             QCOMPARE(days(), std::string(row.days));
             // The printout holds the dates the boxes show.
-            Click(control("cmdPrint"));
-            QVERIFY(control("fraPrint")->isVisible());
+            click("cmdPrint");
+            QVERIFY(child("fraPrint")->isVisible());
             const QVariantMap printed = p_->row("DailyBal");
             QCOMPARE(printed.value("EndDate").toInt(), *shown);
-            QCOMPARE(printed.value("StartDate").toInt(), *ParseDate(Shown(box("dtStartDate"))));
+            QCOMPARE(printed.value("StartDate").toInt(), *ParseDate(Shown(child<QLineEdit>("dtStartDate"))));
             QCOMPARE(printed.value("ANS2").toInt(), std::stoi(row.days));
             QCOMPARE(catcher.count(), 0);
         }
@@ -263,12 +263,12 @@ private slots:
         p_->state.DayBalStartDate = DaySerial(2015, 3, 1);
         p_->state.DayBalEndDate = DaySerial(2016, 3, 1);
         p_->reactivate(kWindow);
-        QCOMPARE(Shown(box("dtStartDate")), std::string("01/03/2015"));
+        QCOMPARE(Shown(child<QLineEdit>("dtStartDate")), std::string("01/03/2015"));
         QCOMPARE(days(), std::string("366"));
         QCOMPARE(interest(), std::string("1002.74"));
         // Closed and opened again: the inputs come back.
         closeAndReopen();
-        QCOMPARE(Shown(box("numCapAmount")), std::string("10000.00"));
+        QCOMPARE(Shown(child<QLineEdit>("numCapAmount")), std::string("10000.00"));
         QCOMPARE(days(), std::string("366"));
     }
 };

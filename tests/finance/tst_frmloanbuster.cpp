@@ -23,14 +23,14 @@ public:
 
 private:
     void typeLoan(const QString& principal, const QString& period, const QString& rate, const QString& extra) {
-        TypeInto(box("numPrinAmount"), principal);
-        TypeInto(box("numPeriod"), period);
-        TypeInto(box("numIntRate"), rate);
-        TypeInto(box("numXtraPay"), extra);
+        type("numPrinAmount", principal);
+        type("numPeriod", period);
+        type("numIntRate", rate);
+        type("numXtraPay", extra);
     }
     void expectNewColumnCleared() const {
-        QCOMPARE(Shown(box("numAns2")), std::string("0"));
-        for (const QString& name : kNewColumn.mid(1)) QCOMPARE(Shown(box(name)), std::string("0.00"));
+        QCOMPARE(Shown(child<QLineEdit>("numAns2")), std::string("0"));
+        for (const QString& name : kNewColumn.mid(1)) QCOMPARE(Shown(child<QLineEdit>(name)), std::string("0.00"));
     }
 
 private slots:
@@ -55,16 +55,16 @@ private slots:
         };
         for (const Case& c : {Case{"1", "0.02", "0.02"}, Case{"2", "600", "600.00"}}) {
             typeLoan("1000", c.period, "12", c.extra);
-            Click(control("cmdCalculate"));
-            QCOMPARE(Shown(box("numAns1_2")), std::string("1000.00"));
-            QCOMPARE(Shown(box("numXtraPay")), std::string(c.shownExtra));
+            click("cmdCalculate");
+            QCOMPARE(Shown(child<QLineEdit>("numAns1_2")), std::string("1000.00"));
+            QCOMPARE(Shown(child<QLineEdit>("numXtraPay")), std::string(c.shownExtra));
             expectNewColumnCleared();
             // Activation runs it again, and the window can still be left.
             p_->reactivate(kWindow);
-            QCOMPARE(Shown(box("numXtraPay")), std::string(c.shownExtra));
+            QCOMPARE(Shown(child<QLineEdit>("numXtraPay")), std::string(c.shownExtra));
             expectNewColumnCleared();
         }
-        Click(control("cmdOK"));
+        click("cmdOK");
         QApplication::processEvents();
         QVERIFY(!p_->window(kWindow));
     }
@@ -72,29 +72,29 @@ private slots:
     void extraAboveTenTimesTheRepaymentClearsTheNewColumn() {
         p_->open(kWindow);
         typeLoan("100000", "240", "12", "100");
-        Click(control("cmdCalculate"));
-        QCOMPARE(Shown(box("numAns2")), std::string("179"));
-        TypeInto(box("numXtraPay"), "20000");
-        Click(control("cmdCalculate"));
-        QCOMPARE(Shown(box("numMonRePay")), std::string("1101.09"));
-        QCOMPARE(Shown(box("numXtraPay")), std::string("20000.00"));
+        click("cmdCalculate");
+        QCOMPARE(Shown(child<QLineEdit>("numAns2")), std::string("179"));
+        type("numXtraPay", "20000");
+        click("cmdCalculate");
+        QCOMPARE(Shown(child<QLineEdit>("numMonRePay")), std::string("1101.09"));
+        QCOMPARE(Shown(child<QLineEdit>("numXtraPay")), std::string("20000.00"));
         expectNewColumnCleared();
     }
 
     void noExtraGivesTheLoanAsAgreedAndRateZeroNoInterest() {
         p_->open(kWindow);
         typeLoan("100000", "240", "12", "0");
-        Click(control("cmdCalculate"));
-        QCOMPARE(Shown(box("numAns2")), std::string("240"));
-        QCOMPARE(Shown(box("numAns1_4")), std::string("1101.09"));
-        QCOMPARE(Shown(box("numAns1_5")), Shown(box("numAns1_0")));
-        QCOMPARE(Shown(box("numAns1_6")), Shown(box("numAns1_1")));
-        QCOMPARE(Shown(box("numAns1_7")), std::string("0.00"));
-        TypeInto(box("numIntRate"), "0");
-        Click(control("cmdCalculate"));
-        QCOMPARE(Shown(box("numMonRePay")), std::string("0.00"));
-        QCOMPARE(Shown(box("numAns1_0")), std::string("0.00"));
-        QCOMPARE(Shown(box("numAns1_1")), std::string("0.00"));
+        click("cmdCalculate");
+        QCOMPARE(Shown(child<QLineEdit>("numAns2")), std::string("240"));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_4")), std::string("1101.09"));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_5")), Shown(child<QLineEdit>("numAns1_0")));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_6")), Shown(child<QLineEdit>("numAns1_1")));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_7")), std::string("0.00"));
+        type("numIntRate", "0");
+        click("cmdCalculate");
+        QCOMPARE(Shown(child<QLineEdit>("numMonRePay")), std::string("0.00"));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_0")), std::string("0.00"));
+        QCOMPARE(Shown(child<QLineEdit>("numAns1_1")), std::string("0.00"));
     }
 
     void printNeedsAPrincipal() {
@@ -106,14 +106,14 @@ private slots:
         ModalCatcher catcher;
         p_->open(kWindow);
         const auto leaveWith = [this](const char* name, double value) {
-            p_->child<NumBox>(kWindow, name)->setValue(value);
-            ActivateWindowOf(control(name));
-            control(name)->setFocus(Qt::TabFocusReason);
-            control("numPrinAmount")->setFocus(Qt::TabFocusReason);
+            child<NumBox>(name)->setValue(value);
+            ActivateWindowOf(child(name));
+            child(name)->setFocus(Qt::TabFocusReason);
+            child("numPrinAmount")->setFocus(Qt::TabFocusReason);
         };
         const auto typeAndLeave = [this](const char* name, const char* text) {
-            TypeInto(box(name), text);
-            control("numPrinAmount")->setFocus(Qt::TabFocusReason);
+            type(name, text);
+            child("numPrinAmount")->setFocus(Qt::TabFocusReason);
         };
         // A period or rate typed beyond its bounds gets the message when the user leaves
         // the box, and the focus goes back; 600 months and 50 % are taken.
@@ -122,20 +122,20 @@ private slots:
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum period  allowed is 600 months"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
-        QTRY_COMPARE(focused(), control("numPeriod"));
+        QTRY_COMPARE(focused(), child("numPeriod"));
         typeAndLeave("numPeriod", "600");
         typeAndLeave("numIntRate", "51");
         QVERIFY(catcher.waitForCount(2));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
-        QTRY_COMPARE(focused(), control("numIntRate"));
+        QTRY_COMPARE(focused(), child("numIntRate"));
         typeAndLeave("numIntRate", "50");
         QCOMPARE(catcher.count(), 2);
         // A value outside them that the box holds gets the message on leaving too.
         leaveWith("numPeriod", 601);
         QVERIFY(catcher.waitForCount(3));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
-        QTRY_COMPARE(focused(), control("numPeriod"));
+        QTRY_COMPARE(focused(), child("numPeriod"));
     }
 };
 

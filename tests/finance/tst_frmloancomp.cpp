@@ -23,14 +23,14 @@ public:
 
 private:
     std::vector<std::string> gridRow(int row) const {
-        auto* grid = p_->child<QTableWidget>(kWindow, "grdPayments");
+        auto* grid = child<QTableWidget>("grdPayments");
         std::vector<std::string> cells;
         for (int c = 0; c < grid->columnCount(); ++c)
             cells.push_back(grid->item(row, c) ? grid->item(row, c)->text().toStdString() : std::string());
         return cells;
     }
     void compareGrid(const std::vector<std::vector<std::string>>& rows) const {
-        auto* grid = p_->child<QTableWidget>(kWindow, "grdPayments");
+        auto* grid = child<QTableWidget>("grdPayments");
         QCOMPARE(grid->rowCount(), 7);
         QCOMPARE(grid->columnCount(), 4);
         QCOMPARE(gridRow(0), cases::kComparisonHeadings);
@@ -51,31 +51,31 @@ private slots:
         p_->state.ComparisonAmount = 500000;
         p_->state.ComparisonRate = 8.5f;
         p_->reactivate(kWindow);
-        QCOMPARE(Shown(box("numBAmt")), std::string("500000.00"));
+        QCOMPARE(Shown(child<QLineEdit>("numBAmt")), std::string("500000.00"));
         compareGrid(cases::WorkedCaseOf(kWindow.toStdString()).grid);
         // Closed and opened again: the inputs come back and the terms are compared again.
         closeAndReopen();
-        QCOMPARE(Shown(box("numIntRate")), std::string("8.500"));
+        QCOMPARE(Shown(child<QLineEdit>("numIntRate")), std::string("8.500"));
         QCOMPARE(gridRow(6)[3], std::string("1 384 044.27 "));
     }
 
     void rateZeroShowsMinusTheAmountAndRefusesToPrint() {
         p_->open(kWindow);
-        TypeInto(box("numBAmt"), "150000");
-        Click(control("cmdCalculate"));
+        type("numBAmt", "150000");
+        click("cmdCalculate");
         QCOMPARE(gridRow(3), (std::vector<std::string>{"15 yrs.", "0.00 ", "-150 000.00 ", "0.00 "}));
         expectPrintRefused();
     }
 
     void cancelOnlyHidesThePanel() {
         p_->open(kWindow);
-        TypeInto(box("numBAmt"), "100000");
-        TypeInto(box("numIntRate"), "10");
-        Click(control("cmdCalculate"));
-        Click(control("cmdPrint"));
-        QVERIFY(control("fraPrint")->isVisible());
-        Click(control("cmdPrintCancel"));
-        QVERIFY(!control("fraPrint")->isVisible());
+        type("numBAmt", "100000");
+        type("numIntRate", "10");
+        click("cmdCalculate");
+        click("cmdPrint");
+        QVERIFY(child("fraPrint")->isVisible());
+        click("cmdPrintCancel");
+        QVERIFY(!child("fraPrint")->isVisible());
         QVERIFY(!p_->report.lastPreview());
         QCOMPARE(p_->row("BondComp").value("PAmt").toDouble(), 100000.0);
     }
@@ -83,23 +83,23 @@ private slots:
     void rateAboveItsRangeIsRejected() {
         ModalCatcher catcher;
         p_->open(kWindow);
-        p_->child<NumBox>(kWindow, "numIntRate")->setValue(55);
-        ActivateWindowOf(control("numIntRate"));
-        control("numIntRate")->setFocus(Qt::TabFocusReason);
-        control("numBAmt")->setFocus(Qt::TabFocusReason);
+        child<NumBox>("numIntRate")->setValue(55);
+        ActivateWindowOf(child("numIntRate"));
+        child("numIntRate")->setFocus(Qt::TabFocusReason);
+        child("numBAmt")->setFocus(Qt::TabFocusReason);
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
-        QTRY_COMPARE(focused(), control("numIntRate"));
+        QTRY_COMPARE(focused(), child("numIntRate"));
         // So is a rate typed above 50; 50 itself is taken.
-        TypeInto(box("numIntRate"), "50.5");
-        control("numBAmt")->setFocus(Qt::TabFocusReason);
+        type("numIntRate", "50.5");
+        child("numBAmt")->setFocus(Qt::TabFocusReason);
         QVERIFY(catcher.waitForCount(2));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
-        QTRY_COMPARE(focused(), control("numIntRate"));
-        TypeInto(box("numIntRate"), "50");
-        control("numBAmt")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focused(), child("numIntRate"));
+        type("numIntRate", "50");
+        child("numBAmt")->setFocus(Qt::TabFocusReason);
         QCOMPARE(catcher.count(), 2);
     }
 };

@@ -106,7 +106,7 @@ QString GridFitProblem(QTableWidget* grid, QWidget* window) {
 
 }  // namespace
 
-class TestFrmLoans : public QObject {
+class TestFrmLoans : public QObject, public WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<FinanceProgram> program_;
@@ -120,23 +120,14 @@ class TestFrmLoans : public QObject {
         program().open(QStringLiteral("frmOther"), [this] { return MakeOtherWindow(program().app); });
         open();
     }
-    template <typename T = QWidget>
-    T* child(const QString& name) {
-        return program().child<T>(kLoans, name);
+    QWidget* windowUnderTest() const override {
+        ChildWindow* w = program_ ? program_->window(kLoans) : nullptr;
+        if (!w) qFatal("no window %s open", qPrintable(kLoans));
+        return w;
     }
     NumBox* box(const QString& name) { return child<NumBox>(name); }
-    QString shows(const QString& name) { return QString::fromStdString(Shown(box(name))); }
-    void type(const QString& name, const QString& text) { TypeInto(box(name), text); }
-    void click(const QString& name) {
-        QWidget* w = child(name);
-        if (qobject_cast<QRadioButton*>(w)) {
-            // An option button answers a click on its round mark, whatever its caption's width.
-            ActivateWindowOf(w);
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->height() / 2, w->height() / 2));
-            return;
-        }
-        Click(w);
-    }
+    // What a box shows, as the worked cases write it (no blanks).
+    QString shown(const QString& name) { return QString::fromStdString(Shown(box(name))); }
     QTableWidget* grid() { return child<QTableWidget>(QStringLiteral("grdPayments")); }
 
     // A fresh window in the case's mode with its figures typed and "&Calculate" pressed.
@@ -180,14 +171,14 @@ private slots:
         QCOMPARE(catcher.count(), 0);
         // What the four boxes show, and with the totals down the two totals too.
         const auto expectBoxes = [&](bool totals) {
-            QCOMPARE(shows("numPrinAmount"), QString::fromStdString(c.principal));
-            QCOMPARE(shows("numPeriod"), QString::fromStdString(c.period));
-            QCOMPARE(shows("numIntRate"), QString::fromStdString(c.rate));
-            QCOMPARE(shows("numMonRePay"), QString::fromStdString(c.repayment));
+            QCOMPARE(shown("numPrinAmount"), QString::fromStdString(c.principal));
+            QCOMPARE(shown("numPeriod"), QString::fromStdString(c.period));
+            QCOMPARE(shown("numIntRate"), QString::fromStdString(c.rate));
+            QCOMPARE(shown("numMonRePay"), QString::fromStdString(c.repayment));
             if (!totals) return;
             QVERIFY(box("numAns1")->isVisible() && box("numAns2")->isVisible());
-            QCOMPARE(shows("numAns1"), QString::fromStdString(c.totalInterest));
-            QCOMPARE(shows("numAns2"), QString::fromStdString(c.totalRepayments));
+            QCOMPARE(shown("numAns1"), QString::fromStdString(c.totalInterest));
+            QCOMPARE(shown("numAns2"), QString::fromStdString(c.totalRepayments));
         };
         expectBoxes(false);
         if (QTest::currentTestFailed()) return;
@@ -249,7 +240,7 @@ private slots:
                 QCOMPARE(b->focusPolicy() == Qt::NoFocus, solved);
             }
             QCOMPARE(QApplication::focusWidget(), box(mode == 1 ? "numPeriod" : "numPrinAmount"));
-            QCOMPARE(shows("numMonRePay"), QString("0.00"));  // nothing calculated
+            QCOMPARE(shown("numMonRePay"), QString("0.00"));  // nothing calculated
         }
     }
 
@@ -287,8 +278,8 @@ private slots:
         QVERIFY(child<QRadioButton>(QStringLiteral("optLoanCalc_%1").arg(to))->isChecked());
         QCOMPARE(BaseOf(box(kBoxes[to])), QColor(255, 255, 0));
         QCOMPARE(QApplication::focusWidget(), child(focus));
-        QCOMPARE(shows("numPrinAmount"), QString("1000.00"));  // nothing calculated
-        QCOMPARE(shows("numMonRePay"), QString("0.00"));
+        QCOMPARE(shown("numPrinAmount"), QString("1000.00"));  // nothing calculated
+        QCOMPARE(shown("numMonRePay"), QString("0.00"));
     }
 
     void everyActivationFillsTheBoxesAndSolves() {
@@ -299,8 +290,8 @@ private slots:
         m.LoanRepayment = 5;
         m.LoanCalcMode = "Monthly repayment";
         open();
-        QCOMPARE(shows("numPrinAmount"), QString("100000.00"));
-        QCOMPARE(shows("numMonRePay"), QString("1101.09"));
+        QCOMPARE(shown("numPrinAmount"), QString("100000.00"));
+        QCOMPARE(shown("numMonRePay"), QString("1101.09"));
 
         // Another window (the loan buster) changes the repayment; back here it is used.
         m.LoanCalcMode = "Repayment period";
@@ -308,8 +299,8 @@ private slots:
         reactivate();
         QVERIFY(child<QRadioButton>("optLoanCalc_2")->isChecked());
         QCOMPARE(BaseOf(box("numPeriod")), QColor(255, 255, 0));
-        QCOMPARE(shows("numPeriod"), QString("110"));
-        QCOMPARE(shows("numMonRePay"), QString("1503.07"));
+        QCOMPARE(shown("numPeriod"), QString("110"));
+        QCOMPARE(shown("numMonRePay"), QString("1503.07"));
 
         // A message box coming and going is no activation.
         ModalCatcher catcher;
@@ -318,7 +309,7 @@ private slots:
         TypeInto(box("numMonRePay"), "1500");
         QVERIFY(catcher.waitForCount(1));
         QApplication::processEvents();
-        QCOMPARE(shows("numPrinAmount"), QString("100000.00"));
+        QCOMPARE(shown("numPrinAmount"), QString("100000.00"));
 
         // Closed with "&OK" and opened again: the same figures.
         m.LoanPrincipal = 100000;
@@ -326,8 +317,8 @@ private slots:
         click("cmdOk");
         QTRY_VERIFY(!program().host.Find(kLoans));
         open();
-        QCOMPARE(shows("numPeriod"), QString("110"));
-        QCOMPARE(shows("numMonRePay"), QString("1503.07"));
+        QCOMPARE(shown("numPeriod"), QString("110"));
+        QCOMPARE(shown("numMonRePay"), QString("1503.07"));
     }
 
     void afterTheResetOnlyThePrincipalStays() {
@@ -343,7 +334,7 @@ private slots:
         InitGlobals(program().state);
         open();
         QVERIFY(child<QRadioButton>("optLoanCalc_0")->isChecked());
-        QCOMPARE(shows("numPrinAmount"), QString("1000.00"));
+        QCOMPARE(shown("numPrinAmount"), QString("1000.00"));
         for (const char* name : {"numPeriod", "numIntRate", "numMonRePay"})
             QCOMPARE(ReadNumber(box(name)->text().toStdString()), 0.0);
         QVERIFY(!child("numAns1")->isVisible());
@@ -361,7 +352,7 @@ private slots:
         QCOMPARE(program().state.FinChargesState, std::string("DOWN"));
         for (const char* name : {"Label11_4", "Label11_5", "Label11_11", "Label11_12", "numAns1", "numAns2"})
             QVERIFY(child(name)->isVisible());
-        QCOMPARE(shows("numAns1"), QString("164260.67"));
+        QCOMPARE(shown("numAns1"), QString("164260.67"));
         click("cmdFinCharge");
         QCOMPARE(program().state.FinChargesState, std::string("UP"));
         QVERIFY(!child("numAns1")->isVisible());
@@ -370,7 +361,7 @@ private slots:
         QTRY_VERIFY(!program().host.Find(kLoans));
         open();
         QVERIFY(child("numAns2")->isVisible());
-        QCOMPARE(shows("numAns2"), QString("264260.67"));
+        QCOMPARE(shown("numAns2"), QString("264260.67"));
     }
 
     void errorMarkerOverTheRateBox() {
@@ -382,7 +373,7 @@ private slots:
         click("cmdCalculate");
         QVERIFY(child("Text1")->isVisible());
         QCOMPARE(child<QLineEdit>("Text1")->text(), QString("   Error"));
-        QCOMPARE(shows("numIntRate"), QString("203.310"));
+        QCOMPARE(shown("numIntRate"), QString("203.310"));
         // A repayment no rate below the search's cap can match: the cap, with the marker.
         box("numMonRePay")->setValue(1000000);
         click("cmdCalculate");
@@ -397,7 +388,7 @@ private slots:
         box("numMonRePay")->setValue(fifty.LoanRepayment);
         click("cmdCalculate");
         QVERIFY(!child("Text1")->isVisible());
-        QCOMPARE(shows("numIntRate"), QString("50.000"));
+        QCOMPARE(shown("numIntRate"), QString("50.000"));
     }
 
     void boundMessagesPutTheFocusBack() {
@@ -431,7 +422,7 @@ private slots:
         type("numPrinAmount", "");
         QTest::keyClick(box("numPrinAmount"), Qt::Key_Tab);
         QCOMPARE(catcher.count(), 0);
-        QCOMPARE(shows("numPrinAmount"), QString("0.00"));
+        QCOMPARE(shown("numPrinAmount"), QString("0.00"));
     }
 
     // ---- The grids ---------------------------------------------------------------------
@@ -697,7 +688,7 @@ private slots:
         QVERIFY(child("fraPrint")->isVisible());
         QCOMPARE(program().report.reportFileName(), before);
         QCOMPARE(program().row("Loans")["Heading"].toString(), QString());
-        QCOMPARE(shows("numPeriod"), QString("0"));
+        QCOMPARE(shown("numPeriod"), QString("0"));
     }
 
     // ---- The worst cases end -------------------------------------------------------------
@@ -728,11 +719,11 @@ private slots:
             click(QStringLiteral("optLoanCalc_%1").arg(row.mode));
             for (const auto& t : row.typed) type(t[0], t[1]);
             click("cmdCalculate");
-            QCOMPARE(shows("numPeriod"), QString(row.period));
+            QCOMPARE(shown("numPeriod"), QString(row.period));
             QCOMPARE(child("Text1")->isVisible(), row.marker);
-            if (row.repayment) QCOMPARE(shows("numMonRePay"), QString(row.repayment));
+            if (row.repayment) QCOMPARE(shown("numMonRePay"), QString(row.repayment));
             for (const char* name : {"numPrinAmount", "numPeriod", "numIntRate", "numMonRePay"})
-                QVERIFY2(!shows(name).contains("nan") && !shows(name).contains("inf"), name);
+                QVERIFY2(!shown(name).contains("nan") && !shown(name).contains("inf"), name);
             click("cmdMonAmort");
             click("cmdAnnAmort");
             QCOMPARE(catcher.count(), 0);

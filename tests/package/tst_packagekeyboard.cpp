@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "package/packagefactory.h"
 #include "package/packagewindow.h"
 #include "package/packagewindows.h"
 #include "platform/appcontext.h"
@@ -22,21 +23,14 @@
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"
 #include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 
 using namespace gravon;
 using gravon::test::ModalCatcher;
-using gravon::test::TempProgramFolder;
 
 namespace {
 
-using Factory = ChildWindow* (*)(AppContext&);
-
-Factory FactoryFor(const QString& className) {
-    if (className == "frmGravonAnn") return CreateFrmGravonAnn;
-    if (className == "frmGravonMon") return CreateFrmGravonMon;
-    if (className == "frmMaplorAnn") return CreateFrmMaplorAnn;
-    return CreateFrmMaplorMon;
-}
+using gravon::test::FactoryFor;
 
 // The main rows' stops (an option group written "first|second"); the gross-to-net
 // windows have no "Medical deductions" box.
@@ -55,53 +49,33 @@ const QStringList kSetupStops{"numPenContPerc", "numPenPercentage", "numEmpEUIF"
                               "optCompCarMPYes|optCompCarMPNo", "cmdSetupOK"};
 const QStringList kPrintStops{"Text1", "cmdPD", "cmdVR", "cmdCancel"};
 
-struct Program {
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
+// The program under a document area of 1000 by 800 pixels.
+struct Program : gravon::test::MdiTestProgram {
+    Program() : MdiTestProgram(gravon::test::StartState::AsConstructed, QSize(1000, 800)) {}
 };
 
 }  // namespace
 
-class TestPackageKeyboard : public QObject {
+class TestPackageKeyboard : public QObject, public gravon::test::WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<Program> program_;
-    std::unique_ptr<QMdiArea> area_;
-    std::unique_ptr<ChildWindowHost> host_;
     ChildWindow* window_ = nullptr;
 
     PackageWindow* open(const QString& className, const SetupValues& settings = InstalledSetup()) {
         program_ = std::make_unique<Program>();
-        if (!program_->dir.isValid()) qFatal("%s", qPrintable(program_->dir.error()));
         const StoreResult saved = SaveSetup(program_->dir.folder().settingsPath(), SetupFields::All, settings);
         if (!saved) qFatal("%s", qPrintable(saved.message));
         return openAsStored(className);
     }
     PackageWindow* openAsStored(const QString& className) {
-        area_ = std::make_unique<QMdiArea>();
-        area_->resize(1000, 800);
-        host_ = std::make_unique<ChildWindowHost>(area_.get());
-        area_->show();
-        QApplication::setActiveWindow(area_.get());
-        if (!QTest::qWaitForWindowActive(area_.get())) qWarning("area not active");
-        window_ = host_->Show(className, [this, className] { return FactoryFor(className)(program_->app); });
+        window_ = program_->open(className, [this, className] { return FactoryFor(className)(program_->app); });
         return static_cast<PackageWindow*>(window_);
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-    void type(const QString& name, const QString& text) {
-        auto* box = child<QLineEdit>(name);
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
+    QWidget* windowUnderTest() const override {
+        if (!window_) qFatal("no window open");
+        return window_;
     }
 
     // Press Tab (or Shift+Tab) from `from` round the order; the names of the stops met.
@@ -134,8 +108,6 @@ class TestPackageKeyboard : public QObject {
 
 private slots:
     void cleanup() {
-        host_.reset();
-        area_.reset();
         program_.reset();
         window_ = nullptr;
     }

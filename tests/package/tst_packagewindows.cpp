@@ -14,6 +14,7 @@
 
 #include "package/packagewindow.h"
 #include "package/packagecases.h"
+#include "package/packagefactory.h"
 #include "package/packagewindows.h"
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
@@ -32,14 +33,7 @@ using gravon::test::ModalCatcher;
 
 namespace {
 
-using Factory = ChildWindow* (*)(AppContext&);
-
-Factory FactoryFor(const QString& className) {
-    if (className == "frmGravonAnn") return CreateFrmGravonAnn;
-    if (className == "frmGravonMon") return CreateFrmGravonMon;
-    if (className == "frmMaplorAnn") return CreateFrmMaplorAnn;
-    return CreateFrmMaplorMon;
-}
+using gravon::test::FactoryFor;
 
 using Program = gravon::test::WindowTestProgram;
 
@@ -53,7 +47,7 @@ QVariantMap ReadRow(const QString& crysprin) { return gravon::test::ReadPrintRow
 
 }  // namespace
 
-class TestPackageWindows : public QObject {
+class TestPackageWindows : public QObject, public gravon::test::WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<Program> program_;
@@ -75,22 +69,17 @@ class TestPackageWindows : public QObject {
         return static_cast<PackageWindow*>(window_.get());
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+    QWidget* windowUnderTest() const override {
+        if (!window_) qFatal("no window open");
+        return window_.get();
     }
-    QString shows(const QString& name) const { return child<QLineEdit>(name)->text(); }
 
-    void type(const QString& name, const QString& text) { gravon::test::TypeInto(child<QLineEdit>(name), text); }
     void typeAll(const QStringList& steps) {
         for (const QString& step : steps) {
             const auto [name, text] = Split(step);
             type(name, text);
         }
     }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
 
 private slots:
     void cleanup() {

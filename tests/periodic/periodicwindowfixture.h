@@ -1,9 +1,8 @@
 #pragma once
 // The employees' tax windows as a user meets them: a temporary program folder with the
-// settings stored first, a freshly opened window of a class, boxes found by name, typing
-// that leaves each box with Tab, clicks, and the print rows read back with SQL.
+// settings stored first, a freshly opened window of a class, the window verbs of
+// support/windowtest.h on it, and the print rows read back with SQL.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -26,7 +25,7 @@ inline void AddWorkedCaseRows(const std::string& window) {
     for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name.c_str()) << i;
 }
 
-class PeriodicWindowFixture {
+class PeriodicWindowFixture : public WindowFixture {
 public:
     using Factory = ChildWindow* (*)(AppContext&);
 
@@ -55,40 +54,20 @@ public:
         program.reset();
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        return Child<T>(window.get(), name);
-    }
     // The control that has the window's focus, once waiting events have run.
     QWidget* focused() const {
         QTest::qWait(20);
         return window->focusWidget();
     }
-    QString shows(const QString& name) const { return Shows(window.get(), name); }
-
-    // Replace the box's text by typing (a date box is typed over from its start), without
-    // leaving it.
-    void typeOnly(const QString& name, const QString& text) {
-        TypeInto(child<QLineEdit>(name), text, DateTyping::FromStart);
-    }
-    // Type, then leave the box for the next control.
-    void type(const QString& name, const QString& text) {
-        typeOnly(name, text);
-        leave(name);
-    }
-    void leave(const QString& name) {
-        QWidget* box = child(name);
-        if (box->hasFocus()) QTest::keyClick(box, Qt::Key_Tab);
-    }
-    void typeAll(const std::vector<std::pair<std::string, std::string>>& steps) {
-        for (const auto& [name, text] : steps) type(QString::fromStdString(name), QString::fromStdString(text));
+    void typeAllAndLeave(const std::vector<std::pair<std::string, std::string>>& steps) {
+        for (const auto& [name, text] : steps) typeAndLeave(QString::fromStdString(name), QString::fromStdString(text));
     }
     // Plays a worked case in a freshly opened window (settings stored first, each box typed
     // and left, one click of "&Calculate") and lists every box that shows otherwise.
     template <typename W>
     QStringList playWorkedCase(const periodic::cases::WorkedCase& c) {
         open<W>(periodic::cases::SetupOf(c.settings));
-        typeAll(c.typed);
+        typeAllAndLeave(c.typed);
         click(QStringLiteral("cmdCalculate"));
         QStringList wrong;
         for (const auto& [box, text] : c.shown) {
@@ -99,8 +78,6 @@ public:
         return wrong;
     }
 
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-
     QVariantMap row(const QString& table) const {
         return ReadPrintRow(program->dir.folder().crysprinPath(), table);
     }
@@ -109,6 +86,11 @@ public:
     std::unique_ptr<ChildWindow> window;
 
 private:
+    QWidget* windowUnderTest() const override {
+        if (!window) qFatal("no window open");
+        return window.get();
+    }
+
     Factory make_;
 };
 

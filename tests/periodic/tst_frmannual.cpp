@@ -57,13 +57,13 @@ private slots:
     void memberCap() {
         frmAnnual* w = open();
         ModalCatcher catcher;
-        f.type(Month(7), "30");
+        f.typeAndLeave(Month(7), "30");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, kCap);
         QCOMPARE(f.shows(Month(7)), "24");
         QCOMPARE(w->values().MembersByMonth[7], Integer(24));
         catcher.clear();
-        f.type(Month(8), "24");
+        f.typeAndLeave(Month(8), "24");
         QCOMPARE(catcher.count(), 0);
     }
 
@@ -96,15 +96,15 @@ private slots:
 
     void ageRule() {
         frmAnnual* w = open();
-        f.type(Month(5), "3");
-        f.type("silgEdit1", "70");
+        f.typeAndLeave(Month(5), "3");
+        f.typeAndLeave("silgEdit1", "70");
         QVERIFY(!f.child("cmdDuplicate")->isEnabled());
         for (int m = 1; m <= 12; ++m) {
             QVERIFY(!f.child(Month(m))->isEnabled());
             QCOMPARE(f.shows(Month(m)), "0");
         }
         QCOMPARE(w->values().MembersByMonth[5], Integer(0));
-        f.type("silgEdit1", "40");
+        f.typeAndLeave("silgEdit1", "40");
         QVERIFY(f.child("cmdDuplicate")->isEnabled());
         QVERIFY(f.child(Month(5))->isEnabled());
         QCOMPARE(f.shows(Month(5)), "0");
@@ -113,10 +113,10 @@ private slots:
     void movingDateBounds() {
         frmAnnual* w = open();
         ModalCatcher catcher;
-        f.type("dtEndDate", "30/06/2013");
-        f.type("dtStartDate", "30/06/2013");
+        f.typeAndLeave("dtEndDate", "30/06/2013");
+        f.typeAndLeave("dtStartDate", "30/06/2013");
         QCOMPARE(catcher.count(), 0);
-        f.type("dtStartDate", "01/07/2013");
+        f.typeAndLeave("dtStartDate", "01/07/2013");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text,
                  "The date entered is not correct please enter a date between 01/03/2013 and 28/02/2014");
@@ -127,8 +127,8 @@ private slots:
 
         open();
         catcher.clear();
-        f.type("dtStartDate", "01/04/2013");
-        f.type("dtEndDate", "31/03/2013");
+        f.typeAndLeave("dtStartDate", "01/04/2013");
+        f.typeAndLeave("dtEndDate", "31/03/2013");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text,
                  "The date entered is not correct please enter a date between 01/04/2013 and 28/02/2014");
@@ -138,11 +138,11 @@ private slots:
     void emptiedDateKeepsItsDate() {
         frmAnnual* w = open();
         ModalCatcher catcher;
-        f.type("dtStartDate", "");
+        f.typeAndLeave("dtStartDate", "");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(f.shows("dtStartDate"), "01/03/2013");
         QCOMPARE(w->values().StartDate, 41334.0);
-        f.type("silgEdit2", "100000");
+        f.typeAndLeave("silgEdit2", "100000");
         f.click("cmdCalculate");
         QVERIFY(f.shows("numMAns") != "0.00");
     }
@@ -150,10 +150,10 @@ private slots:
     // A February-only period counts February, not January.
     void februaryAloneCountsNoJanuary() {
         open();
-        f.type("numEmpEEMedAidCont", "100");
-        f.type(Month(1), "2");
-        f.type(Month(2), "1");
-        f.type("dtStartDate", "01/02/2014");
+        f.typeAndLeave("numEmpEEMedAidCont", "100");
+        f.typeAndLeave(Month(1), "2");
+        f.typeAndLeave(Month(2), "1");
+        f.typeAndLeave("dtStartDate", "01/02/2014");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numTaxCredit"), "242.00");
         QCOMPARE(f.shows(Month(1)), "0");
@@ -161,13 +161,13 @@ private slots:
 
     void setupRoundTripLeavesTheResults() {
         frmAnnual* w = open();
-        f.type("silgEdit2", "200000");
-        f.type("silgEdit8", "10000");
+        f.typeAndLeave("silgEdit2", "200000");
+        f.typeAndLeave("silgEdit8", "10000");
         f.click("cmdCalculate");
         const QString before = f.shows("numMAns");
         f.click("cmdSettings");
-        f.type("numEmpEUIF", "3");
-        f.type("numSkillPercent", "2");
+        f.typeAndLeave("numEmpEUIF", "3");
+        f.typeAndLeave("numSkillPercent", "2");
         f.click("cmdSetupOK");
         QCOMPARE(f.shows("numMAns"), before);
         SetupValues read;
@@ -184,13 +184,13 @@ private slots:
 
     void printBothLanguages() {
         open();
-        f.type("silgEdit1", "66");
-        f.type("silgEdit2", "240000");
-        f.type("numEmpERMedAidCont", "1200");
-        f.type("numEmpEEMedAidCont", "600");
+        f.typeAndLeave("silgEdit1", "66");
+        f.typeAndLeave("silgEdit2", "240000");
+        f.typeAndLeave("numEmpERMedAidCont", "1200");
+        f.typeAndLeave("numEmpEEMedAidCont", "600");
         f.click("cmdCalculate");
         f.click("cmdPrint");
-        f.typeOnly("Text1", "A & B");
+        f.type("Text1", "A & B");
         f.click("cmdVR");
         const QVariantMap en = f.row("IRP5Ann");
         QCOMPARE(en.size(), 66);

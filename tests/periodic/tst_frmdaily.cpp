@@ -61,18 +61,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         open();
-        f.type(box, typed);
+        f.typeAndLeave(box, typed);
         QCOMPARE(f.shows(box), shown);
     }
 
     void ageRule() {
         frmDaily* w = open();
-        f.type("numMedAidBens", "3");
-        f.type("silgEdit23", "65");
+        f.typeAndLeave("numMedAidBens", "3");
+        f.typeAndLeave("silgEdit23", "65");
         QVERIFY(!f.child("numMedAidBens")->isEnabled());
         QVERIFY(!f.child("sivbLB1_14")->isEnabled());
         QCOMPARE(w->values().MedAidMembers, Integer(0));
-        f.type("silgEdit23", "40");
+        f.typeAndLeave("silgEdit23", "40");
         QVERIFY(f.child("numMedAidBens")->isEnabled());
         QVERIFY(f.child("sivbLB1_14")->isEnabled());
     }
@@ -80,8 +80,8 @@ private slots:
     // Every count the box takes gets the formula's credit, without a message.
     void creditForLargeCounts() {
         open();
-        f.type("numEmpEEMedAidCont", "10");
-        f.type("numMedAidBens", "99");
+        f.typeAndLeave("numEmpEEMedAidCont", "10");
+        f.typeAndLeave("numMedAidBens", "99");
         ModalCatcher catcher;
         f.click("cmdCalculate");
         QCOMPARE(catcher.count(), 0);
@@ -90,9 +90,9 @@ private slots:
 
     void setupRoundTrip() {
         frmDaily* w = open();
-        f.type("sidbEdit1", "1000");
+        f.typeAndLeave("sidbEdit1", "1000");
         f.click("cmdSettings");
-        f.type("numUIFLimit", "");
+        f.typeAndLeave("numUIFLimit", "");
         f.click("cmdSetupOK");
         QCOMPARE(f.shows("numMAns1"), "0.00");  // no limit: no UIF
         SetupValues read;
@@ -103,11 +103,11 @@ private slots:
 
     void printBothLanguages() {
         open();
-        f.type("silgEdit23", "70");
-        f.type("sidbEdit1", "500");
-        f.type("numEmpERMedAidCont", "50");
-        f.type("numEmpEEMedAidCont", "30.4");
-        f.type("silgEdit25", "600");
+        f.typeAndLeave("silgEdit23", "70");
+        f.typeAndLeave("sidbEdit1", "500");
+        f.typeAndLeave("numEmpERMedAidCont", "50");
+        f.typeAndLeave("numEmpEEMedAidCont", "30.4");
+        f.typeAndLeave("silgEdit25", "600");
         f.click("cmdCalculate");
         f.click("cmdPrint");
         f.click("cmdVR");
@@ -144,7 +144,7 @@ private slots:
     // Straight to the printer, here a PDF file chosen in the printer set-up.
     void printDirect() {
         open();
-        f.type("sidbEdit1", "800");
+        f.typeAndLeave("sidbEdit1", "800");
         f.click("cmdCalculate");
         QTemporaryDir out;
         const QString pdf = out.filePath("direct.pdf");

@@ -77,7 +77,7 @@ private slots:
         frmMonthly* w = open();
         const periodic::MonthlyValues before = w->values();
         ModalCatcher catcher;
-        f.type(box, typed);
+        f.typeAndLeave(box, typed);
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, message);
         QCOMPARE(catcher.last().title, "Incorrect Date");
@@ -91,8 +91,8 @@ private slots:
     void endMessageQuotesTheStartBox() {
         open();
         ModalCatcher catcher;
-        f.type("dtMStartDate", "15/04/2013");
-        f.type("dtMEndDate", "01/03/2014");
+        f.typeAndLeave("dtMStartDate", "15/04/2013");
+        f.typeAndLeave("dtMEndDate", "01/03/2014");
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text,
                  "The date entered is not correct please enter a date between 15/04/2013 and 28/02/2014");
@@ -118,12 +118,12 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         frmMonthly* w = open();
-        f.type("silgEdit9", "70");
-        f.type("numEmpERMedAidCont", "1000");
-        f.type("numEmpEEMedAidCont", "500");
-        f.type("silgEdit10", "20000");
-        f.type("dtMStartDate", start);
-        f.type("dtMEndDate", end);
+        f.typeAndLeave("silgEdit9", "70");
+        f.typeAndLeave("numEmpERMedAidCont", "1000");
+        f.typeAndLeave("numEmpEEMedAidCont", "500");
+        f.typeAndLeave("silgEdit10", "20000");
+        f.typeAndLeave("dtMStartDate", start);
+        f.typeAndLeave("dtMEndDate", end);
         ModalCatcher catcher;
         f.click("cmdCalculate");
         // The deduction box is refreshed before the checks.
@@ -144,17 +144,17 @@ private slots:
 
     void ageRule() {
         frmMonthly* w = open();
-        f.type("numMedAidBens", "3");
-        f.type("silgEdit9", "65");
+        f.typeAndLeave("numMedAidBens", "3");
+        f.typeAndLeave("silgEdit9", "65");
         QVERIFY(!f.child("numMedAidBens")->isEnabled());
         QVERIFY(!f.child("sivbLB1_14")->isEnabled());
         QCOMPARE(f.shows("numMedAidBens"), "0");
         QCOMPARE(w->values().MedAidMembers, Integer(0));
-        f.type("silgEdit9", "64");
+        f.typeAndLeave("silgEdit9", "64");
         QVERIFY(f.child("numMedAidBens")->isEnabled());
         QVERIFY(f.child("sivbLB1_14")->isEnabled());
-        f.type("numMedAidBens", "4");
-        f.type("numEmpEEMedAidCont", "1000");
+        f.typeAndLeave("numMedAidBens", "4");
+        f.typeAndLeave("numEmpEEMedAidCont", "1000");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numTaxCredit"), "808.00");
     }
@@ -162,18 +162,18 @@ private slots:
     // The taxable travel allowance has no 16-bit limit.
     void taxableTravelAboveSixteenBits() {
         open();
-        f.type("silgEdit13", "50000");
+        f.typeAndLeave("silgEdit13", "50000");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMTAAns"), "40000");
-        f.type("silgEdit13", "99999999");
+        f.typeAndLeave("silgEdit13", "99999999");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMTAAns"), "79999999");
     }
 
     void levyNeverBelowZero() {
         open();
-        f.type("silgEdit10", "1000");
-        f.type("silgEdit16", "5000");
+        f.typeAndLeave("silgEdit10", "1000");
+        f.typeAndLeave("silgEdit16", "5000");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMAns3"), "0.00");
     }
@@ -185,18 +185,18 @@ private slots:
         stored.TAIncRate8020 = 0.2;
         frmMonthly* w = open(stored);
         QVERIFY(f.child<QAbstractButton>("optTAIncRate20")->isChecked());
-        f.type("silgEdit13", "1000");
+        f.typeAndLeave("silgEdit13", "1000");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMTAAns"), "200");
 
         f.click("cmdSettings");
         QVERIFY(f.child("Frame3")->isVisible());
         for (const char* b : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"}) QVERIFY(!f.child(b)->isEnabled());
-        f.type("numEmpEUIF", "2");
-        f.type("numUIFLimit", "10000");
+        f.typeAndLeave("numEmpEUIF", "2");
+        f.typeAndLeave("numUIFLimit", "10000");
         f.click("optTAIncRate80");
-        f.type("silgEdit10", "20000");
-        f.type("dtMEndDate", "01/04/2013");
+        f.typeAndLeave("silgEdit10", "20000");
+        f.typeAndLeave("dtMEndDate", "01/04/2013");
         ModalCatcher catcher;
         f.click("cmdSetupOK");
         QVERIFY(catcher.waitForCount(1));
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(read.UIFLimit, 10000.0);
         QCOMPARE(read.TAIncRate8020, 0.8);
 
-        f.type("dtMEndDate", "31/03/2013");
+        f.typeAndLeave("dtMEndDate", "31/03/2013");
         catcher.clear();
         f.click("cmdCalculate");
         QVERIFY2(catcher.count() == 0, qPrintable(catcher.last().text));
@@ -221,7 +221,7 @@ private slots:
         stored.TAIncRate8020 = 0.5;
         open(stored);
         QVERIFY(f.child<QAbstractButton>("optTAIncRate80")->isChecked());
-        f.type("silgEdit13", "1000");
+        f.typeAndLeave("silgEdit13", "1000");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMTAAns"), "500");
     }
@@ -247,7 +247,7 @@ private slots:
         frmMonthly* w = open(stored);
         QVERIFY(f.child<QAbstractButton>(option)->isChecked());
         QCOMPARE(w->setupValues().TAIncRate8020, rate);
-        f.type("silgEdit13", "99999999");
+        f.typeAndLeave("silgEdit13", "99999999");
         f.click("cmdCalculate");
         QCOMPARE(f.shows("numMTAAns"), taxable);
     }
@@ -256,17 +256,17 @@ private slots:
         open();
         const QString name = QStringLiteral("O'Brien <b>& \"Sons\" ") + QString(30, QChar('x'));
         QCOMPARE(name.size(), 50);
-        f.type("silgEdit9", "70");
-        f.type("silgEdit10", "20000");
-        f.type("numEmpERMedAidCont", "1000");
-        f.type("numEmpEEMedAidCont", "500");
-        f.type("dtMStartDate", "16/03/2013");
+        f.typeAndLeave("silgEdit9", "70");
+        f.typeAndLeave("silgEdit10", "20000");
+        f.typeAndLeave("numEmpERMedAidCont", "1000");
+        f.typeAndLeave("numEmpEEMedAidCont", "500");
+        f.typeAndLeave("dtMStartDate", "16/03/2013");
         f.click("cmdCalculate");
-        f.type("silgEdit10", "30000");  // typed after the calculation: printed beside the old results
+        f.typeAndLeave("silgEdit10", "30000");  // typed after the calculation: printed beside the old results
 
         f.click("cmdPrint");
         QVERIFY(f.child("fraPrint")->isVisible());
-        f.typeOnly("Text1", name + "extra");
+        f.type("Text1", name + "extra");
         ModalCatcher catcher;
         f.click("cmdVR");
         QCOMPARE(catcher.count(), 0);

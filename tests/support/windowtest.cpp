@@ -1,7 +1,9 @@
 #include "support/windowtest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "platform/reportpreview.h"
@@ -79,6 +81,22 @@ void TypeInto(QLineEdit* box, const QString& text, DateTyping dates) {
         QTest::keyClick(box, Qt::Key_Delete);
     else
         QTest::keyClicks(box, typed);
+}
+
+void TypeAndLeave(const QWidget* window, const QString& name, const QString& text, DateTyping dates) {
+    QLineEdit* box = Child<QLineEdit>(window, name);
+    TypeInto(box, text, dates);
+    if (box->hasFocus()) QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void Click(QWidget* control) {
+    ActivateWindowOf(control);
+    if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control)) {
+        const int mid = control->height() / 2;
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(mid, mid));
+        return;
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 QList<QVariantMap> ReadPrintRows(const QString& crysprinPath, const QString& table) {

@@ -8,7 +8,6 @@
 //   TypeInto(w->findChild<QLineEdit*>("sidbEdit1"), "12000");
 //   QVariantMap row = ReadPrintRow(program.dir.folder().crysprinPath(), "traveldeduction");
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -86,13 +85,27 @@ T* Child(const QWidget* window, const QString& name) {
     return w;
 }
 
+// One meaning per verb, the same for every window test:
+//   Child         the control of that name (a missing one stops the run)
+//   Shows         what a box shows
+//   Type          type into a box as a user does; the box keeps the focus
+//   TypeAndLeave  type into a box, then leave it by Tab
+//   Leave         move the focus from the focused box to another control
+//   Click         make the window active, then click the control, as a user's click does
+
 // What a box shows.
 inline QString Shows(const QWidget* window, const QString& name) { return Child<QLineEdit>(window, name)->text(); }
 
 // Replace a box's text by typing (TypeInto); the box keeps the focus.
-inline void Type(const QWidget* window, const QString& name, const QString& text) {
-    TypeInto(Child<QLineEdit>(window, name), text);
+inline void Type(const QWidget* window, const QString& name, const QString& text,
+                 DateTyping dates = DateTyping::ClearedFirst) {
+    TypeInto(Child<QLineEdit>(window, name), text, dates);
 }
+
+// Replace a box's text by typing (TypeInto), then leave it by Tab for the next control
+// in the window's order.
+void TypeAndLeave(const QWidget* window, const QString& name, const QString& text,
+                  DateTyping dates = DateTyping::ClearedFirst);
 
 // Leave the focused box for `next`, a control of the same window.
 inline void Leave(const QWidget* window, const QString& next) {
@@ -100,12 +113,37 @@ inline void Leave(const QWidget* window, const QString& next) {
     QApplication::processEvents();
 }
 
-// A click on a control, its window made active first as the user's click makes it.
-inline void Click(QWidget* control) {
-    ActivateWindowOf(control);
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-inline void Click(const QWidget* window, const QString& name) { Click(Child<QAbstractButton>(window, name)); }
+// A click on a control, its window made active first as the user's click makes it; an
+// option button or check box is clicked on its mark, whatever its caption's width.
+void Click(QWidget* control);
+inline void Click(const QWidget* window, const QString& name) { Click(Child(window, name)); }
+
+// The verbs above as members, on the window a fixture tests.
+class WindowFixture {
+public:
+    template <typename T = QWidget>
+    T* child(const QString& name) const {
+        return Child<T>(windowUnderTest(), name);
+    }
+    QString shows(const QString& name) const { return Shows(windowUnderTest(), name); }
+    void type(const QString& name, const QString& text, DateTyping dates = DateTyping::ClearedFirst) const {
+        Type(windowUnderTest(), name, text, dates);
+    }
+    void typeAndLeave(const QString& name, const QString& text, DateTyping dates = DateTyping::ClearedFirst) const {
+        TypeAndLeave(windowUnderTest(), name, text, dates);
+    }
+    void leave(const QString& next) const { Leave(windowUnderTest(), next); }
+    void click(const QString& name) const { Click(windowUnderTest(), name); }
+
+protected:
+    WindowFixture() = default;
+    ~WindowFixture() = default;
+    WindowFixture(const WindowFixture&) = default;
+    WindowFixture& operator=(const WindowFixture&) = default;
+
+    // The window under test; none open stops the run.
+    virtual QWidget* windowUnderTest() const = 0;
+};
 
 // The rows of a print table in the order they were stored, each by field name; none when
 // the table cannot be read.

@@ -38,7 +38,7 @@ QList<QVariantMap> ReadRows(const QString& crysprin) { return test::ReadPrintRow
 
 }  // namespace
 
-class TestCompCar : public QObject {
+class TestCompCar : public QObject, public test::WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<test::WindowTestProgram> program_;
@@ -63,19 +63,12 @@ class TestCompCar : public QObject {
         return closed;
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+    QWidget* windowUnderTest() const override {
+        if (!window_) qFatal("no window open");
+        return window_.get();
     }
-    QString shows(const QString& name) const { return child<QLineEdit>(name)->text().trimmed(); }
     bool enabled(const QString& name) const { return child(name)->isEnabled(); }
 
-    void type(const QString& name, const QString& text) {
-        test::TypeInto(child<QLineEdit>(name), text, test::DateTyping::FromStart);
-    }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     // A date typed as a user does: a click at the start of the box, then its digits over
     // the mask; the box keeps the focus.
     void typeDate(const QString& name, const QString& digits) {

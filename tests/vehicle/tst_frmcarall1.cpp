@@ -36,7 +36,7 @@ const QString kStartMessage =
 
 }  // namespace
 
-class TestFrmCarAll1 : public QObject {
+class TestFrmCarAll1 : public QObject, public test::WindowFixture {
     Q_OBJECT
 
     std::unique_ptr<test::WindowTestProgram> program_;
@@ -57,22 +57,17 @@ class TestFrmCarAll1 : public QObject {
     }
     Module1& state() { return program_->state; }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no control %s", qPrintable(name));
-        return w;
+    QWidget* windowUnderTest() const override {
+        if (!window_) qFatal("no window open");
+        return window_.get();
     }
-    QString shows(const QString& name) const { return child<QLineEdit>(name)->text().trimmed(); }
 
-    void type(const QString& name, const QString& text) { test::TypeInto(child<QLineEdit>(name), text); }
     // A date typed into its box, then the focus moved on to `next` (which takes the date).
     void typeDate(const QString& name, const QString& digits, const QString& next = QStringLiteral("silgEdit1")) {
         // (A message box may have taken the activation; the user is back in the window.)
-        test::TypeInto(child<QLineEdit>(name), digits);
-        child(next)->setFocus(Qt::TabFocusReason);
+        type(name, digits);
+        leave(next);
     }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
     void play(const test::AllowanceCase& c) {
