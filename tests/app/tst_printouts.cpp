@@ -384,7 +384,7 @@ private slots:
         SetupValues setup = InstalledSetup();
         setup.TAIncRate8020 = inclusionRate;
         f.open<frmMonthly>(setup);
-        f.type(QStringLiteral("silgEdit13"), travelAllowance);
+        f.typeAndLeave(QStringLiteral("silgEdit13"), travelAllowance);
         f.click(QStringLiteral("cmdCalculate"));
         QCOMPARE(f.shows(QStringLiteral("numMTAAns")), shown);
         const Printed english = printThroughWindow(f, "Option1", QStringLiteral("IRP5Mon"));
@@ -613,7 +613,7 @@ private slots:
     void monthlyTextExportCaptionsTheTaxableTravel() {
         test::PeriodicWindowFixture f{CreateFrmMonthly};
         f.open<frmMonthly>();
-        f.type(QStringLiteral("silgEdit13"), QStringLiteral("3001"));
+        f.typeAndLeave(QStringLiteral("silgEdit13"), QStringLiteral("3001"));
         f.click(QStringLiteral("cmdCalculate"));
         for (const auto& [option, caption, travel] : {std::tuple("Option1", "Taxable", "Travel allowance"),
                                                       std::tuple("Option2", "Belasbaar", "Reistoelae")}) {
