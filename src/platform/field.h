@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -181,6 +182,11 @@ constexpr const Field<Bound>* FindField(std::span<const Field<Bound>> fields, st
 template <class Control>
 struct FieldRef {
     const char* name = nullptr;
+
+    // A reference is its row's name, as a table of names reads it.
+    constexpr operator std::string_view() const { return name; }
+    friend constexpr bool operator==(const FieldRef& row, std::string_view other) { return other == row.name; }
+    friend std::ostream& operator<<(std::ostream& out, const FieldRef& row) { return out << row.name; }
 };
 
 namespace detail {
@@ -254,7 +260,8 @@ consteval std::array<FieldRef<Control>, N> Rows(const Field<Bound> (&table)[M], 
 
 // The fields of `table` with these names, in their order, as Controls.
 template <class Control, class Bound, std::size_t M, std::size_t N>
-consteval std::array<FieldRef<Control>, N> RowsNamed(const Field<Bound> (&table)[M], const std::string_view (&names)[N]) {
+consteval std::array<FieldRef<Control>, N> RowsNamed(const Field<Bound> (&table)[M],
+                                                    const std::string_view (&names)[N]) {
     std::array<FieldRef<Control>, N> rows{};
     for (std::size_t k = 0; k < N; ++k) rows[k] = Row<Control>(table, names[k]);
     return rows;

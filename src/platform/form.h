@@ -93,6 +93,11 @@ public:
     T* get(FieldRef<T> row) const {
         return get<T>(row.name);
     }
+    // The control of a row that only some of a family's tables hold, or null.
+    template <class T>
+    QWidget* control(FieldRef<T> row) const {
+        return control(std::string_view(row.name));
+    }
     template <class T, std::size_t N>
     std::array<T*, N> get(const std::array<FieldRef<T>, N>& rows) const {
         std::array<T*, N> controls{};

@@ -233,7 +233,8 @@ inline constexpr auto numCCMonths = Row<NumBox>(kCompCarFields, "numCCMonths");
 inline constexpr auto kCompCarHeadings = RowsNamed<Label>(kCompCarFields, {"Label1_1", "Label1_2"});
 
 // The box that shows each figure of CompCarDisplay, in CompCarFigure's order.
-inline constexpr std::array<FieldRef<NumBox>, kCompCarFigures> kCompCarFigureBoxes = RowsNamed<NumBox>(kCompCarFields, {
+inline constexpr std::array<FieldRef<NumBox>, kCompCarFigures> kCompCarFigureBoxes =
+    RowsNamed<NumBox>(kCompCarFields, {
     "numFB3802ThisCar",
     "numTotalDistance",
     "numBusDistance",
