@@ -241,21 +241,24 @@ consteval FieldRef<Control> Row(const Field<Bound> (&table)[N], std::string_view
     return Row<Control>(std::span<const Field<Bound>>(table), name);
 }
 
-// The N fields of `table` named `prefix` and 0 .. N-1 ("optLoanCalc_0" ..), as Controls.
+// The N fields of `table` named `prefix` and first .. first + N - 1 ("optLoanCalc_0" ..),
+// as Controls.
 template <class Control, std::size_t N, class Bound>
-consteval std::array<FieldRef<Control>, N> Rows(std::span<const Field<Bound>> table, std::string_view prefix) {
+consteval std::array<FieldRef<Control>, N> Rows(std::span<const Field<Bound>> table, std::string_view prefix,
+                                                std::size_t first = 0) {
     std::array<FieldRef<Control>, N> rows{};
     for (std::size_t k = 0; k < N; ++k) {
         const Field<Bound>* row = nullptr;
         for (const Field<Bound>& f : table)
-            if (f.name && detail::NamedIndexed(f.name, prefix, k)) row = &f;
+            if (f.name && detail::NamedIndexed(f.name, prefix, first + k)) row = &f;
         rows[k] = detail::Checked<Control>(row);
     }
     return rows;
 }
 template <class Control, std::size_t N, class Bound, std::size_t M>
-consteval std::array<FieldRef<Control>, N> Rows(const Field<Bound> (&table)[M], std::string_view prefix) {
-    return Rows<Control, N>(std::span<const Field<Bound>>(table), prefix);
+consteval std::array<FieldRef<Control>, N> Rows(const Field<Bound> (&table)[M], std::string_view prefix,
+                                                std::size_t first = 0) {
+    return Rows<Control, N>(std::span<const Field<Bound>>(table), prefix, first);
 }
 
 // The fields of `table` with these names, in their order, as Controls.
