@@ -1,5 +1,6 @@
 #include "finance/financeform.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/appcontext.h"
@@ -30,13 +31,13 @@ FinanceWindow::FinanceWindow(AppContext& app, const QString& className, const QS
     const auto button = [top](const char* name, const char* text, int left) {
         return Field<Unbound>{.kind = FieldKind::Button, .name = name, .place = {left, top, 1095, 375}, .text = text};
     };
-    const Field<Unbound> buttons[] = {button("cmdOK", "&OK", frame_.okLeft),
-                                      button("cmdCalculate", "&Calculate", frame_.calculateLeft),
-                                      button("cmdPrint", "&Print", frame_.printLeft)};
-    const FormControls form = BuildForm(this, buttons);
-    cmdOK = form.get<Button>("cmdOK");
-    cmdCalculate = form.get<Button>("cmdCalculate");
-    cmdPrint = form.get<Button>("cmdPrint");
+    const Field<Unbound> ok = button("cmdOK", "&OK", frame_.okLeft),
+                         calculate = button("cmdCalculate", "&Calculate", frame_.calculateLeft),
+                         print = button("cmdPrint", "&Print", frame_.printLeft);
+    const FormControls form = BuildForm(this, std::array{ok, calculate, print});
+    cmdOK = form.get<Button>(ok);
+    cmdCalculate = form.get<Button>(calculate);
+    cmdPrint = form.get<Button>(print);
     fraPrint = MakeFinancePrintPanel(this, frame_.panelLeft, frame_.panelTop);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdPrint, &QPushButton::clicked, this, &FinanceWindow::cmdPrint_Click);

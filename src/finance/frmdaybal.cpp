@@ -44,14 +44,14 @@ frmDayBal::frmDayBal(AppContext& app)
     Module1& m = app.state;
     record_.state = &m;
     const FormControls form = BuildForm(this, kDayBalFields, kFinanceLayout, record_);
-    numCapAmount = form.box("numCapAmount");
-    numIntRate = form.box("numIntRate");
-    numAnsDB1 = form.box("numAnsDB1");
-    numAnsDB2 = form.box("numAnsDB2");
-    dtStartDate = form.get<DateBox>("dtStartDate");
-    dtEndDate = form.get<DateBox>("dtEndDate");
-    spDate = form.get<Spinner>("spDate");
-    spRate = form.get<Spinner>("spRate");
+    numCapAmount = form.get(daybalrows::numCapAmount);
+    numIntRate = form.get(daybalrows::numIntRate);
+    numAnsDB1 = form.get(daybalrows::numAnsDB1);
+    numAnsDB2 = form.get(daybalrows::numAnsDB2);
+    dtStartDate = form.get(daybalrows::dtStartDate);
+    dtEndDate = form.get(daybalrows::dtEndDate);
+    spDate = form.get(daybalrows::spDate);
+    spRate = form.get(daybalrows::spRate);
     // An emptied box holds no date.
     for (DateBox* box : {dtStartDate, dtEndDate}) {
         box->setNoDateSerial(kNoDateSerial);

@@ -38,4 +38,16 @@ inline constexpr Field<DayBalRecord> kDayBalFields[] = {
     {.kind = FieldKind::Spinner, .name = "spRate", .place = {4320, 1410, 495, 315}},
 };
 
+// The controls the window takes from its table.
+namespace daybalrows {
+inline constexpr auto numCapAmount = Row<NumBox>(kDayBalFields, "numCapAmount");
+inline constexpr auto numIntRate = Row<NumBox>(kDayBalFields, "numIntRate");
+inline constexpr auto numAnsDB1 = Row<NumBox>(kDayBalFields, "numAnsDB1");
+inline constexpr auto numAnsDB2 = Row<NumBox>(kDayBalFields, "numAnsDB2");
+inline constexpr auto dtStartDate = Row<DateBox>(kDayBalFields, "dtStartDate");
+inline constexpr auto dtEndDate = Row<DateBox>(kDayBalFields, "dtEndDate");
+inline constexpr auto spDate = Row<Spinner>(kDayBalFields, "spDate");
+inline constexpr auto spRate = Row<Spinner>(kDayBalFields, "spRate");
+}  // namespace daybalrows
+
 }  // namespace gravon

@@ -17,14 +17,14 @@ frmInflation::frmInflation(AppContext& app)
                      3840, 1320, 480}) {
     Module1& m = app.state;
     const FormControls form = BuildForm(this, kInflationFields, kFinanceLayout, m);
-    numPresCost = form.box("numPresCost");
-    numPeriod = form.box("numPeriod");
-    numInflaRate = form.box("numInflaRate");
-    numAns1 = form.box("numAns1");
-    numAns2 = form.box("numAns2");
-    Label2_12 = form.get<Label>("Label2_12");
-    spPeriod = form.get<Spinner>("spPeriod");
-    spInflation = form.get<Spinner>("spInflation");
+    numPresCost = form.get(inflationrows::numPresCost);
+    numPeriod = form.get(inflationrows::numPeriod);
+    numInflaRate = form.get(inflationrows::numInflaRate);
+    numAns1 = form.get(inflationrows::numAns1);
+    numAns2 = form.get(inflationrows::numAns2);
+    Label2_12 = form.get(inflationrows::Label2_12);
+    spPeriod = form.get(inflationrows::spPeriod);
+    spInflation = form.get(inflationrows::spInflation);
 
     connect(spInflation, &Spinner::up, this, [this] { spInflation_Step(true); });
     connect(spInflation, &Spinner::down, this, [this] { spInflation_Step(false); });

@@ -34,4 +34,16 @@ inline constexpr Field<Module1> kInflationFields[] = {
     {.kind = FieldKind::Spinner, .name = "spInflation", .place = {4335, 1050, 495, 315}},
 };
 
+// The controls the window takes from its table.
+namespace inflationrows {
+inline constexpr auto numPresCost = Row<NumBox>(kInflationFields, "numPresCost");
+inline constexpr auto numPeriod = Row<NumBox>(kInflationFields, "numPeriod");
+inline constexpr auto numInflaRate = Row<NumBox>(kInflationFields, "numInflaRate");
+inline constexpr auto numAns1 = Row<NumBox>(kInflationFields, "numAns1");
+inline constexpr auto numAns2 = Row<NumBox>(kInflationFields, "numAns2");
+inline constexpr auto Label2_12 = Row<Label>(kInflationFields, "Label2_12");
+inline constexpr auto spPeriod = Row<Spinner>(kInflationFields, "spPeriod");
+inline constexpr auto spInflation = Row<Spinner>(kInflationFields, "spInflation");
+}  // namespace inflationrows
+
 }  // namespace gravon

@@ -19,13 +19,13 @@ frmLoanBuster::frmLoanBuster(AppContext& app)
     layout.lead = {nullptr, nullptr, 2160, 240};
     record_.state = &app.state;
     const FormControls form = BuildForm(this, kLoanBusterFields, layout, record_);
-    numPrinAmount = form.box("numPrinAmount");
-    numPeriod = form.box("numPeriod");
-    numIntRate = form.box("numIntRate");
-    numMonRePay = form.box("numMonRePay");
-    numXtraPay = form.box("numXtraPay");
-    numAns2 = form.box("numAns2");
-    for (int k = 0; k < 8; ++k) numAns1[k] = form.box("numAns1_" + std::to_string(k));
+    numPrinAmount = form.get(loanbusterrows::numPrinAmount);
+    numPeriod = form.get(loanbusterrows::numPeriod);
+    numIntRate = form.get(loanbusterrows::numIntRate);
+    numMonRePay = form.get(loanbusterrows::numMonRePay);
+    numXtraPay = form.get(loanbusterrows::numXtraPay);
+    numAns2 = form.get(loanbusterrows::numAns2);
+    numAns1 = form.get(loanbusterrows::numAns1);
 
     // The total saving stands between two lines, the lower one thicker, each ruled in a
     // strip 45 twips high (taller than the builder's lines, which are as high as thick).

@@ -77,4 +77,15 @@ inline constexpr Field<BusterRecord> kLoanBusterFields[] = {
      .format = busterfields::kResult, .bind = busterfields::Figure<&BusterFigures::NewTotal>()},
 };
 
+// The controls the window takes from its table.
+namespace loanbusterrows {
+inline constexpr auto numPrinAmount = Row<NumBox>(kLoanBusterFields, "numPrinAmount");
+inline constexpr auto numPeriod = Row<NumBox>(kLoanBusterFields, "numPeriod");
+inline constexpr auto numIntRate = Row<NumBox>(kLoanBusterFields, "numIntRate");
+inline constexpr auto numMonRePay = Row<NumBox>(kLoanBusterFields, "numMonRePay");
+inline constexpr auto numXtraPay = Row<NumBox>(kLoanBusterFields, "numXtraPay");
+inline constexpr auto numAns2 = Row<NumBox>(kLoanBusterFields, "numAns2");
+inline constexpr auto numAns1 = Rows<NumBox, 8>(kLoanBusterFields, "numAns1_");
+}  // namespace loanbusterrows
+
 }  // namespace gravon

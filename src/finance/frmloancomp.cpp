@@ -31,8 +31,8 @@ frmLoanComp::frmLoanComp(AppContext& app)
                      1920, 1200}) {
     Module1& m = app.state;
     const FormControls form = BuildForm(this, kLoanCompFields, kFinanceLayout, m);
-    numBAmt = form.box("numBAmt");
-    numIntRate = form.box("numIntRate");
+    numBAmt = form.get(loancomprows::numBAmt);
+    numIntRate = form.get(loancomprows::numIntRate);
 
     grdPayments = new QTableWidget(this);
     grdPayments->setObjectName(QStringLiteral("grdPayments"));

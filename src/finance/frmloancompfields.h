@@ -16,4 +16,10 @@ inline constexpr Field<Module1> kLoanCompFields[] = {
      .message = "The maximum interest rate allowed is 50%", .title = "Incorrect Interest Rate!"},
 };
 
+// The controls the window takes from its table.
+namespace loancomprows {
+inline constexpr auto numBAmt = Row<NumBox>(kLoanCompFields, "numBAmt");
+inline constexpr auto numIntRate = Row<NumBox>(kLoanCompFields, "numIntRate");
+}  // namespace loancomprows
+
 }  // namespace gravon

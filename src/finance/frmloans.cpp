@@ -42,12 +42,12 @@ void frmLoans::buildForm() {
     layout.lead = kLoansColon;
     const FormControls form = BuildForm(this, kLoansFields, layout, app().state);
 
-    form.get<Label>("Label12_2")->setFont(Underlined(BoldFont(9.75)));
-    Label12_1 = form.get<Label>("Label12_1");
-    numPrinAmount = form.box("numPrinAmount");
-    numPeriod = form.box("numPeriod");
-    numIntRate = form.box("numIntRate");
-    numMonRePay = form.box("numMonRePay");
+    form.get(loansrows::Label12_2)->setFont(Underlined(BoldFont(9.75)));
+    Label12_1 = form.get(loansrows::Label12_1);
+    numPrinAmount = form.get(loansrows::numPrinAmount);
+    numPeriod = form.get(loansrows::numPeriod);
+    numIntRate = form.get(loansrows::numIntRate);
+    numMonRePay = form.get(loansrows::numMonRePay);
     // The box each mode solves, in the order of the mode options.
     solvedBox_ = {numMonRePay, numPrinAmount, numPeriod, numIntRate};
 
@@ -63,25 +63,24 @@ void frmLoans::buildForm() {
     PlaceTwips(Text1, 2760, 1450, 1335, 210);
     Text1->hide();
 
-    numAns1 = form.box("numAns1");
-    numAns2 = form.box("numAns2");
-    totalLabels_ = {form.get<Label>("Label11_4"), form.get<Label>("Label11_5"), form.get<Label>("Label11_11"),
-                    form.get<Label>("Label11_12")};
+    numAns1 = form.get(loansrows::numAns1);
+    numAns2 = form.get(loansrows::numAns2);
+    totalLabels_ = form.beside(loansrows::numAns1) + form.beside(loansrows::numAns2);
 
-    fraLoanCalcMode = form.get<Frame>("fraLoanCalcMode");
-    for (int k = 0; k < 4; ++k) optLoanCalc[k] = form.get<OptionButton>("optLoanCalc_" + std::to_string(k));
+    fraLoanCalcMode = form.get(loansrows::fraLoanCalcMode);
+    optLoanCalc = form.get(loansrows::optLoanCalc);
     optLoanCalc[0]->select();  // as created, before any handler is connected
     for (int k = 0; k < 4; ++k) {
         connect(optLoanCalc[k], &OptionButton::selected, this, [this, k] { optLoanCalc_Click(k); });
         optLoanCalc[k]->installEventFilter(this);  // the arrow keys, see eventFilter
     }
 
-    cmdOk = form.get<Button>("cmdOk");
-    cmdCalculate = form.get<Button>("cmdCalculate");
-    cmdFinCharge = form.get<Button>("cmdFinCharge");
-    cmdPrint = form.get<Button>("cmdPrint");
-    cmdAnnAmort = form.get<Button>("cmdAnnAmort");
-    cmdMonAmort = form.get<Button>("cmdMonAmort");
+    cmdOk = form.get(loansrows::cmdOk);
+    cmdCalculate = form.get(loansrows::cmdCalculate);
+    cmdFinCharge = form.get(loansrows::cmdFinCharge);
+    cmdPrint = form.get(loansrows::cmdPrint);
+    cmdAnnAmort = form.get(loansrows::cmdAnnAmort);
+    cmdMonAmort = form.get(loansrows::cmdMonAmort);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdCalculate, &QPushButton::clicked, this, &frmLoans::cmdCalculate_Click);
     connect(cmdFinCharge, &QPushButton::clicked, this, &frmLoans::cmdFinCharge_Click);
@@ -106,15 +105,15 @@ void frmLoans::buildPrintPanel() {
 
     const FormControls form = BuildForm(fraPrint, kLoansPrintFields, {}, app().state);
     const QFont underlined = Underlined(BoldFont());
-    fraIncAmort = form.get<Frame>("fraIncAmort");
+    fraIncAmort = form.get(loansrows::fraIncAmort);
+    Option1 = form.get(loansrows::Option1);
     for (int k = 0; k < 2; ++k) {
-        Option1[k] = form.get<OptionButton>("Option1_" + std::to_string(k));
         Option1[k]->setFont(underlined);
         Option1[k]->setEnabled(false);
         connect(Option1[k], &OptionButton::selected, this, [this, k] { AmortKind = k == 0 ? 2 : 1; });
     }
     fraIncAmort->setEnabled(false);
-    Check1 = form.get<CheckBox>("Check1");
+    Check1 = form.get(loansrows::Check1);
     Check1->setFont(underlined);
     Check1->raise();  // on the top edge of the frame
     connect(Check1, &QCheckBox::toggled, this, &frmLoans::Check1_Click);
@@ -219,7 +218,7 @@ void frmLoans::writeTotals() {
 }
 
 void frmLoans::setTotalsVisible(bool visible) {
-    for (Label* label : totalLabels_) label->setVisible(visible);
+    for (QWidget* label : totalLabels_) label->setVisible(visible);
     numAns1->setVisible(visible);
     numAns2->setVisible(visible);
 }

@@ -71,7 +71,7 @@ private:
     QLineEdit* Text1 = nullptr;  // "   Error" over the rate box
     NumBox* numAns1 = nullptr;
     NumBox* numAns2 = nullptr;
-    std::array<Label*, 4> totalLabels_{};  // Label11_4, Label11_5, Label11_11, Label11_12
+    QList<QWidget*> totalLabels_;  // the totals' caption and colon labels
 
     Frame* fraLoanCalcMode = nullptr;
     std::array<OptionButton*, 4> optLoanCalc{};

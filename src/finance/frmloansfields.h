@@ -79,6 +79,26 @@ inline constexpr Field<Module1> kLoansFields[] = {
     loansfields::Command("cmdMonAmort", "Mo&nthly Amort.", 5040, 3360, 1455),
 };
 
+// The controls the window takes from its tables.
+namespace loansrows {
+inline constexpr auto Label12_2 = Row<Label>(kLoansFields, "Label12_2");
+inline constexpr auto Label12_1 = Row<Label>(kLoansFields, "Label12_1");
+inline constexpr auto numPrinAmount = Row<NumBox>(kLoansFields, "numPrinAmount");
+inline constexpr auto numPeriod = Row<NumBox>(kLoansFields, "numPeriod");
+inline constexpr auto numIntRate = Row<NumBox>(kLoansFields, "numIntRate");
+inline constexpr auto numMonRePay = Row<NumBox>(kLoansFields, "numMonRePay");
+inline constexpr auto numAns1 = Row<NumBox>(kLoansFields, "numAns1");
+inline constexpr auto numAns2 = Row<NumBox>(kLoansFields, "numAns2");
+inline constexpr auto fraLoanCalcMode = Row<Frame>(kLoansFields, "fraLoanCalcMode");
+inline constexpr auto optLoanCalc = Rows<OptionButton, 4>(kLoansFields, "optLoanCalc_");
+inline constexpr auto cmdOk = Row<Button>(kLoansFields, "cmdOk");
+inline constexpr auto cmdCalculate = Row<Button>(kLoansFields, "cmdCalculate");
+inline constexpr auto cmdFinCharge = Row<Button>(kLoansFields, "cmdFinCharge");
+inline constexpr auto cmdPrint = Row<Button>(kLoansFields, "cmdPrint");
+inline constexpr auto cmdAnnAmort = Row<Button>(kLoansFields, "cmdAnnAmort");
+inline constexpr auto cmdMonAmort = Row<Button>(kLoansFields, "cmdMonAmort");
+}  // namespace loansrows
+
 // Where the loans window's caption and colon labels stand.
 inline constexpr Beside kLoansCaption{nullptr, nullptr, loansfields::kCaptionLeft, loansfields::kCaptionWidth};
 inline constexpr Beside kLoansColon{nullptr, nullptr, loansfields::kColonLeft, loansfields::kColonWidth};
@@ -91,5 +111,11 @@ inline constexpr Field<Module1> kLoansPrintFields[] = {
      .in = "fraIncAmort"},
     {.kind = FieldKind::Check, .name = "Check1", .place = {360, 1200, 2055}, .text = "Include Amortization"},
 };
+
+namespace loansrows {
+inline constexpr auto fraIncAmort = Row<Frame>(kLoansPrintFields, "fraIncAmort");
+inline constexpr auto Option1 = Rows<OptionButton, 2>(kLoansPrintFields, "Option1_");
+inline constexpr auto Check1 = Row<CheckBox>(kLoansPrintFields, "Check1");
+}  // namespace loansrows
 
 }  // namespace gravon

@@ -347,6 +347,21 @@ constexpr std::span<const Field<PackageInputs>> PackageFieldsOf(const PackageVar
     return kGravonAnnFields.all();
 }
 
+// A control of the package windows: every variant's table holds it, or with `some`, at
+// least one of them (the window then asks whether it has it).
+template <class Control>
+consteval FieldRef<Control> PackageRow(std::string_view name, bool some = false) {
+    const std::span<const Field<PackageInputs>> tables[] = {kGravonAnnFields.all(), kGravonMonFields.all(),
+                                                           kMaplorAnnFields.all(), kMaplorMonFields.all()};
+    const Field<PackageInputs>* held = nullptr;
+    for (const auto& table : tables) {
+        const Field<PackageInputs>* row = FindField(table, name);
+        if (!row && !some) return Row<Control>(table, name);  // fails the build, naming the row
+        if (row) held = row;
+    }
+    return detail::Checked<Control>(held);
+}
+
 // The R/A Explained panel: the rule, limit A and its figures, B, C and its figures (the
 // two figure lines are written by the window), and "&OK".
 inline constexpr Field<PackageInputs> kRAPanelFields[] = {
@@ -368,42 +383,109 @@ inline constexpr Field<PackageInputs> kRAPanelFields[] = {
 // The boxes of the cost column that show what a box of the main column holds (only the
 // gross-to-net windows have numCCNetMonSalReq).
 struct PackageCopy {
-    const char* copy;
-    const char* source;
+    FieldRef<NumBox> copy;
+    FieldRef<NumBox> source;
 };
 inline constexpr PackageCopy kPackageCopies[] = {
-    {"numCCNetMonSalReq", "numNetMonSalReq"}, {"numCCTravAll", "numTravAll"}, {"numCCOTaxFB", "numOTaxFB"},
-    {"numOtherDetCC_0", "numOtherDet_0"},     {"numOtherDetCC_1", "numOtherDet_1"},
-    {"numOtherDetCC_2", "numOtherDet_2"},     {"numOtherDetCC_3", "numOtherDet_3"},
+    {PackageRow<NumBox>("numCCNetMonSalReq", true), PackageRow<NumBox>("numNetMonSalReq")},
+    {PackageRow<NumBox>("numCCTravAll"), PackageRow<NumBox>("numTravAll")},
+    {PackageRow<NumBox>("numCCOTaxFB"), PackageRow<NumBox>("numOTaxFB")},
+    {PackageRow<NumBox>("numOtherDetCC_0"), PackageRow<NumBox>("numOtherDet_0")},
+    {PackageRow<NumBox>("numOtherDetCC_1"), PackageRow<NumBox>("numOtherDet_1")},
+    {PackageRow<NumBox>("numOtherDetCC_2"), PackageRow<NumBox>("numOtherDet_2")},
+    {PackageRow<NumBox>("numOtherDetCC_3"), PackageRow<NumBox>("numOtherDet_3")},
 };
 
 // The boxes a calculation writes and the figure each shows, in the order written (the
 // once-off car note apart). numRADeduct is an input: the allowed amount becomes the next
 // one entered.
 struct PackageShown {
-    const char* box;
+    FieldRef<NumBox> box;
     double PackageDisplay::*figure;
 };
 inline constexpr PackageShown kPackageShown[] = {
-    {"numPenDeduct", &PackageDisplay::pension},
-    {"numCCPenDeduct", &PackageDisplay::employerPension},
-    {"numProvFund", &PackageDisplay::provident},
-    {"numCCProvFund", &PackageDisplay::employerProvident},
-    {"numRADeduct", &PackageDisplay::raDeduction},
-    {"numUIFCont", &PackageDisplay::uif},
-    {"numCCUIFCont", &PackageDisplay::employerUIF},
-    {"numCCSkillLev", &PackageDisplay::skillsLevy},
-    {"numMAns", &PackageDisplay::taxDue},
-    {"numTaxCredit", &PackageDisplay::taxCredit},
-    {"numTaxDeduct", &PackageDisplay::taxDeduction},
-    {"numGrossSal", &PackageDisplay::salary},
-    {"numTotCostComp", &PackageDisplay::totalCostToCompany},
+    {PackageRow<NumBox>("numPenDeduct"), &PackageDisplay::pension},
+    {PackageRow<NumBox>("numCCPenDeduct"), &PackageDisplay::employerPension},
+    {PackageRow<NumBox>("numProvFund"), &PackageDisplay::provident},
+    {PackageRow<NumBox>("numCCProvFund"), &PackageDisplay::employerProvident},
+    {PackageRow<NumBox>("numRADeduct"), &PackageDisplay::raDeduction},
+    {PackageRow<NumBox>("numUIFCont"), &PackageDisplay::uif},
+    {PackageRow<NumBox>("numCCUIFCont"), &PackageDisplay::employerUIF},
+    {PackageRow<NumBox>("numCCSkillLev"), &PackageDisplay::skillsLevy},
+    {PackageRow<NumBox>("numMAns"), &PackageDisplay::taxDue},
+    {PackageRow<NumBox>("numTaxCredit"), &PackageDisplay::taxCredit},
+    {PackageRow<NumBox>("numTaxDeduct"), &PackageDisplay::taxDeduction},
+    {PackageRow<NumBox>("numGrossSal"), &PackageDisplay::salary},
+    {PackageRow<NumBox>("numTotCostComp"), &PackageDisplay::totalCostToCompany},
 };
 
 // The result boxes a calculation empties first (to 0) before it runs.
-inline constexpr const char* kPackageClearedFirst[] = {
-    "numPenDeduct", "numCCPenDeduct", "numProvFund", "numCCProvFund", "numUIFCont",
-    "numCCUIFCont", "numCCSkillLev",  "numTaxDeduct", "numGrossSal",  "numTotCostComp",
+inline constexpr FieldRef<NumBox> kPackageClearedFirst[] = {
+    PackageRow<NumBox>("numPenDeduct"), PackageRow<NumBox>("numCCPenDeduct"), PackageRow<NumBox>("numProvFund"),
+    PackageRow<NumBox>("numCCProvFund"), PackageRow<NumBox>("numUIFCont"), PackageRow<NumBox>("numCCUIFCont"),
+    PackageRow<NumBox>("numCCSkillLev"), PackageRow<NumBox>("numTaxDeduct"), PackageRow<NumBox>("numGrossSal"),
+    PackageRow<NumBox>("numTotCostComp"),
 };
+
+// The controls the window takes from its tables.
+namespace packagerows {
+inline constexpr auto numPMems = PackageRow<NumBox>("numPMems");
+inline constexpr auto numMedDeduct = PackageRow<NumBox>("numMedDeduct");
+inline constexpr auto Option3_0 = PackageRow<OptionButton>("Option3_0");
+inline constexpr auto Option3_1 = PackageRow<OptionButton>("Option3_1");
+inline constexpr auto sivbLB1_11 = PackageRow<Label>("sivbLB1_11");
+inline constexpr auto numOnceOff = PackageRow<NumBox>("numOnceOff");
+inline constexpr auto sivbLB1_5 = PackageRow<Label>("sivbLB1_5");
+inline constexpr auto cmdOk = PackageRow<Button>("cmdOk");
+inline constexpr auto cmdCalculate = PackageRow<Button>("cmdCalculate");
+inline constexpr auto cmdSettings = PackageRow<Button>("cmdSettings");
+inline constexpr auto cmdRAExpl = PackageRow<Button>("cmdRAExpl");
+inline constexpr auto cmdPrint = PackageRow<Button>("cmdPrint");
+inline constexpr auto lbl_OtherExpenses = PackageRow<Label>("lbl_OtherExpenses");
+inline constexpr auto Frame4 = Row<Frame>(kRAPanelFields, "Frame4");
+inline constexpr auto Label2_4 = Row<Label>(kRAPanelFields, "Label2_4");
+inline constexpr auto Label2_5 = Row<Label>(kRAPanelFields, "Label2_5");
+inline constexpr auto cmdRAOK = Row<Button>(kRAPanelFields, "cmdRAOK");
+inline constexpr auto numAge = PackageRow<NumBox>("numAge");
+inline constexpr auto numNetMonSalReq = PackageRow<NumBox>("numNetMonSalReq");
+inline constexpr auto numCompCar = PackageRow<NumBox>("numCompCar");
+inline constexpr auto numCCCompCar = PackageRow<NumBox>("numCCCompCar");
+inline constexpr auto numTravAll = PackageRow<NumBox>("numTravAll");
+inline constexpr auto numCCTravAll = PackageRow<NumBox>("numCCTravAll");
+inline constexpr auto numMedAidCont = PackageRow<NumBox>("numMedAidCont");
+inline constexpr auto numCCMedAidCont = PackageRow<NumBox>("numCCMedAidCont");
+inline constexpr auto numAddBens = PackageRow<NumBox>("numAddBens");
+inline constexpr auto numOTaxFB = PackageRow<NumBox>("numOTaxFB");
+inline constexpr auto numCCOTaxFB = PackageRow<NumBox>("numCCOTaxFB");
+inline constexpr auto numPenDeduct = PackageRow<NumBox>("numPenDeduct");
+inline constexpr auto numCCPenDeduct = PackageRow<NumBox>("numCCPenDeduct");
+inline constexpr auto numProvFund = PackageRow<NumBox>("numProvFund");
+inline constexpr auto numCCProvFund = PackageRow<NumBox>("numCCProvFund");
+inline constexpr auto numRADeduct = PackageRow<NumBox>("numRADeduct");
+inline constexpr auto numUIFCont = PackageRow<NumBox>("numUIFCont");
+inline constexpr auto numCCUIFCont = PackageRow<NumBox>("numCCUIFCont");
+inline constexpr auto numCCSkillLev = PackageRow<NumBox>("numCCSkillLev");
+inline constexpr auto numMAns = PackageRow<NumBox>("numMAns");
+inline constexpr auto numTaxCredit = PackageRow<NumBox>("numTaxCredit");
+inline constexpr auto numTaxDeduct = PackageRow<NumBox>("numTaxDeduct");
+inline constexpr auto numGrossSal = PackageRow<NumBox>("numGrossSal");
+inline constexpr auto numTotCostComp = PackageRow<NumBox>("numTotCostComp");
+inline constexpr auto numCCNetMonSalReq = PackageRow<NumBox>("numCCNetMonSalReq", true);
+inline constexpr auto txtOtherDet = []() consteval {
+    std::array<FieldRef<TextBox>, 4> rows{};
+    for (std::size_t k = 0; k < 4; ++k) rows[k] = PackageRow<TextBox>(kOtherExpenseTexts[k]);
+    return rows;
+}();
+inline constexpr auto numOtherDet = []() consteval {
+    std::array<FieldRef<NumBox>, 4> rows{};
+    for (std::size_t k = 0; k < 4; ++k) rows[k] = PackageRow<NumBox>(kOtherExpenseBoxes[k]);
+    return rows;
+}();
+inline constexpr auto numOtherDetCC = []() consteval {
+    std::array<FieldRef<NumBox>, 4> rows{};
+    for (std::size_t k = 0; k < 4; ++k) rows[k] = PackageRow<NumBox>(kOtherExpenseCostBoxes[k]);
+    return rows;
+}();
+}  // namespace packagerows
 
 }  // namespace gravon

@@ -38,30 +38,31 @@ void PackageWindow::buildMainRows() {
                                 .lead = {nullptr, nullptr, kPackageRLeft, kPackageRWidth},
                                 .boxLeft = kPackageBoxLeft};
     form_ = BuildForm(this, PackageFieldsOf(variant_), layout, in_);
-    numPMems = form_.box("numPMems");
-    numMedDeduct = form_.box("numMedDeduct");
-    Option3_0 = form_.get<OptionButton>("Option3_0");
-    Option3_1 = form_.get<OptionButton>("Option3_1");
-    sivbLB1_11 = form_.get<Label>("sivbLB1_11");
-    numOnceOff = form_.box("numOnceOff");
-    sivbLB1_5 = form_.get<Label>("sivbLB1_5");
-    cmdOk = form_.get<Button>("cmdOk");
-    cmdCalculate = form_.get<Button>("cmdCalculate");
-    cmdSettings = form_.get<Button>("cmdSettings");
-    cmdRAExpl = form_.get<Button>("cmdRAExpl");
-    cmdPrint = form_.get<Button>("cmdPrint");
+    numPMems = form_.get(packagerows::numPMems);
+    numMedDeduct = form_.get(packagerows::numMedDeduct);
+    Option3_0 = form_.get(packagerows::Option3_0);
+    Option3_1 = form_.get(packagerows::Option3_1);
+    sivbLB1_11 = form_.get(packagerows::sivbLB1_11);
+    numOnceOff = form_.get(packagerows::numOnceOff);
+    sivbLB1_5 = form_.get(packagerows::sivbLB1_5);
+    cmdOk = form_.get(packagerows::cmdOk);
+    cmdCalculate = form_.get(packagerows::cmdCalculate);
+    cmdSettings = form_.get(packagerows::cmdSettings);
+    cmdRAExpl = form_.get(packagerows::cmdRAExpl);
+    cmdPrint = form_.get(packagerows::cmdPrint);
 
-    auto* heading = form_.get<Label>("lbl_OtherExpenses");
+    auto* heading = form_.get(packagerows::lbl_OtherExpenses);
     heading->setFont(Underlined(heading->font()));
-    form_.get<Label>("lbl_numTotCostComp")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const char* description : kOtherExpenseTexts)
-        form_.get<TextBox>(description)->setMaxLength(kPackageDescriptionMaxLength);
+    for (QWidget* caption : form_.beside(packagerows::numTotCostComp))  // the total's caption alone
+        static_cast<Label*>(caption)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (TextBox* description : form_.get(packagerows::txtOtherDet))
+        description->setMaxLength(kPackageDescriptionMaxLength);
 
     // The cost column's copies show what their main box holds.
     for (const PackageCopy& c : kPackageCopies) {
         NumBox* copy = qobject_cast<NumBox*>(form_.control(c.copy));
         if (!copy) continue;
-        NumBox* source = form_.box(c.source);
+        NumBox* source = form_.get(c.source);
         connect(source, &NumBox::valueChanged, copy, [source, copy] { copy->setValue(source->value()); });
     }
 
@@ -80,10 +81,10 @@ void PackageWindow::buildMainRows() {
 
 void PackageWindow::buildRAPanel() {
     const FormControls panel = BuildForm(this, kRAPanelFields, FormLayout{}, in_);
-    Frame4 = panel.get<Frame>("Frame4");
-    Label2_4 = panel.get<Label>("Label2_4");
-    Label2_5 = panel.get<Label>("Label2_5");
-    connect(panel.get<Button>("cmdRAOK"), &QPushButton::clicked, Frame4, &QWidget::hide);
+    Frame4 = panel.get(packagerows::Frame4);
+    Label2_4 = panel.get(packagerows::Label2_4);
+    Label2_5 = panel.get(packagerows::Label2_5);
+    connect(panel.get(packagerows::cmdRAOK), &QPushButton::clicked, Frame4, &QWidget::hide);
     Frame4->hide();
 }
 
@@ -180,7 +181,7 @@ void PackageWindow::cmdCalculate_Click() {
     PackageOutcome outcome;
     {
         WindowHourglass hourglass(this);
-        for (const char* box : kPackageClearedFirst) form_.box(box)->setValue(0);
+        for (FieldRef<NumBox> box : kPackageClearedFirst) form_.get(box)->setValue(0);
         sivbLB1_11->hide();
         numOnceOff->hide();
         sivbLB1_5->hide();
@@ -203,7 +204,7 @@ void PackageWindow::cmdCalculate_Click() {
 
     WindowHourglass hourglass(this);
     const PackageDisplay d = PackageDisplayValues(variant_.direction, in_, r_);
-    for (const PackageShown& shown : kPackageShown) form_.box(shown.box)->setValue(d.*shown.figure);
+    for (const PackageShown& shown : kPackageShown) form_.get(shown.box)->setValue(d.*shown.figure);
     if (d.onceOffShown) {
         numOnceOff->setValue(d.onceOffCost);
         sivbLB1_11->show();
@@ -259,51 +260,51 @@ void PackageWindow::FinishPrint() {
 
 void PackageWindow::SalPackPrint() {
     // Box figures are printed as the boxes show them.
-    const auto box = [this](const char* name) { return form_.box(name); };
+    const auto box = [this](FieldRef<NumBox> row) { return form_.get(row); };
     PrintRecordBuilder rec;
     rec.text("MonAnn", QString::fromLatin1(variant_.monAnn))
         .text("TPName", Frame1->nameText())
-        .shown("TPAge", box("numAge"))
+        .shown("TPAge", box(packagerows::numAge))
         .text("MonAnnSal", QString::fromLatin1(variant_.monAnnSal))
-        .shown("NetMonSal", box("numNetMonSalReq"));
-    if (form_.control("numCCNetMonSalReq")) rec.shown("CostToComp", box("numCCNetMonSalReq"));
-    rec.shown("CompCar", box("numCompCar"))
-        .shown("CompCarCC", box("numCCCompCar"))
-        .shown("TravAll", box("numTravAll"))
-        .shown("TravAllCC", box("numCCTravAll"))
-        .shown("MedAidCont", box("numMedAidCont"))
-        .shown("MedAidContCC", box("numCCMedAidCont"))
+        .shown("NetMonSal", box(packagerows::numNetMonSalReq));
+    if (form_.control(packagerows::numCCNetMonSalReq)) rec.shown("CostToComp", box(packagerows::numCCNetMonSalReq));
+    rec.shown("CompCar", box(packagerows::numCompCar))
+        .shown("CompCarCC", box(packagerows::numCCCompCar))
+        .shown("TravAll", box(packagerows::numTravAll))
+        .shown("TravAllCC", box(packagerows::numCCTravAll))
+        .shown("MedAidCont", box(packagerows::numMedAidCont))
+        .shown("MedAidContCC", box(packagerows::numCCMedAidCont))
         .shown("PMems", numPMems)
-        .shown("AddBens", box("numAddBens"))
+        .shown("AddBens", box(packagerows::numAddBens))
         .number("TaxFreeMedPrint", r_.TaxFreeMedical)
-        .shown("OtherTaxFB", box("numOTaxFB"))
-        .shown("OtherTaxFBCC", box("numCCOTaxFB"))
-        .shown("PenDeduct", box("numPenDeduct"))
-        .shown("PenDeductCC", box("numCCPenDeduct"))
-        .shown("ProvDeduct", box("numProvFund"))
-        .shown("ProvDeductCC", box("numCCProvFund"))
+        .shown("OtherTaxFB", box(packagerows::numOTaxFB))
+        .shown("OtherTaxFBCC", box(packagerows::numCCOTaxFB))
+        .shown("PenDeduct", box(packagerows::numPenDeduct))
+        .shown("PenDeductCC", box(packagerows::numCCPenDeduct))
+        .shown("ProvDeduct", box(packagerows::numProvFund))
+        .shown("ProvDeductCC", box(packagerows::numCCProvFund))
         .text("RADirective", Option3_1->isChecked() ? QStringLiteral("No") : QStringLiteral("Yes"))
-        .shown("RADeduct", box("numRADeduct"))
+        .shown("RADeduct", box(packagerows::numRADeduct))
         .shown("MedDeduct", numMedDeduct)
-        .shown("UIFCont", box("numUIFCont"))
-        .shown("UIFContCC", box("numCCUIFCont"))
-        .shown("SkillLevy", box("numCCSkillLev"))
-        .shown("TaxDue", box("numMAns"))
-        .shown("TaxCredit", box("numTaxCredit"))
-        .shown("TaxDeduct", box("numTaxDeduct"))
+        .shown("UIFCont", box(packagerows::numUIFCont))
+        .shown("UIFContCC", box(packagerows::numCCUIFCont))
+        .shown("SkillLevy", box(packagerows::numCCSkillLev))
+        .shown("TaxDue", box(packagerows::numMAns))
+        .shown("TaxCredit", box(packagerows::numTaxCredit))
+        .shown("TaxDeduct", box(packagerows::numTaxDeduct))
         .text("PrinMembers", QStringLiteral("(R 720pm each)"))
         .text("BenMembers", QStringLiteral("(R 440pm each)"));
     const bool anyExpense = in_.OtherExpenseTotal > 0;
     rec.text("OEXPTXT", anyExpense ? QStringLiteral("Other Expenses :") : QString());
     for (int k = 0; k < 4; ++k) {
-        const bool filled = anyExpense && box(kOtherExpenseBoxes[k])->shownValue() > 0;
+        const bool filled = anyExpense && box(packagerows::numOtherDet[k])->shownValue() > 0;
         const QString index = QString::number(k);
-        rec.text("ODedTxt" + index, filled ? form_.get<TextBox>(kOtherExpenseTexts[k])->text() : QString())
+        rec.text("ODedTxt" + index, filled ? form_.get(packagerows::txtOtherDet[k])->text() : QString())
             .text("ODedR" + index, filled ? QStringLiteral("R") : QString())
-            .number("ODedNum" + index, filled ? box(kOtherExpenseBoxes[k])->shownValue() : 0)
-            .number("ODedNumCC" + index, filled ? box(kOtherExpenseCostBoxes[k])->shownValue() : 0);
+            .number("ODedNum" + index, filled ? box(packagerows::numOtherDet[k])->shownValue() : 0)
+            .number("ODedNumCC" + index, filled ? box(packagerows::numOtherDetCC[k])->shownValue() : 0);
     }
-    rec.shown("GSal", box("numGrossSal")).shown("TotCostComp", box("numTotCostComp"));
+    rec.shown("GSal", box(packagerows::numGrossSal)).shown("TotCostComp", box(packagerows::numTotCostComp));
     const bool onceOff = numOnceOff->value() > 0;
     rec.text("PlusCompCar1", onceOff ? QStringLiteral("(plus a 'once-off' cost of R ") +
                                            QString::fromStdString(FormatPlain(numOnceOff->value()))

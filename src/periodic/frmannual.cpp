@@ -107,27 +107,28 @@ frmAnnual::frmAnnual(AppContext& app)
                      {kIRP5Ann, "IRP5Ann", "Annual.rpt", "Annual"}) {
     const FormControls inputs = BuildForm(this, kAnnualFields, kLayout, v_);
     shown_ = BuildForm(this, kAnnualResultFields, kLayout, results_);
-    silgEdit1 = inputs.box("silgEdit1");
-    silgEdit2 = inputs.box("silgEdit2");
-    numEmpERMedAidCont = inputs.box("numEmpERMedAidCont");
-    numEmpEEMedAidCont = inputs.box("numEmpEEMedAidCont");
-    numDirFees = inputs.box("numDirFees");
-    silgEdit4 = inputs.box("silgEdit4");
-    silgEdit8 = inputs.box("silgEdit8");
-    silgEdit6 = inputs.box("silgEdit6");
-    silgEdit7 = inputs.box("silgEdit7");
-    silgEdit15 = shown_.box("silgEdit15");
+    silgEdit1 = inputs.get(periodic::annualrows::silgEdit1);
+    silgEdit2 = inputs.get(periodic::annualrows::silgEdit2);
+    numEmpERMedAidCont = inputs.get(periodic::annualrows::numEmpERMedAidCont);
+    numEmpEEMedAidCont = inputs.get(periodic::annualrows::numEmpEEMedAidCont);
+    numDirFees = inputs.get(periodic::annualrows::numDirFees);
+    silgEdit4 = inputs.get(periodic::annualrows::silgEdit4);
+    silgEdit8 = inputs.get(periodic::annualrows::silgEdit8);
+    silgEdit6 = inputs.get(periodic::annualrows::silgEdit6);
+    silgEdit7 = inputs.get(periodic::annualrows::silgEdit7);
+    silgEdit15 = shown_.get(periodic::annualresultrows::silgEdit15);
+    const auto members = inputs.get(periodic::annualrows::numAnnCalcBens);
     for (int month = 1; month <= 12; ++month) {
-        NumBox* box = inputs.box(QStringLiteral("numAnnCalcBens_%1").arg(month).toStdString());
+        NumBox* box = members[month - 1];
         connect(box, &NumBox::lostFocus, this, [this, box] { CapMembers(box, CapSays::OnceLeft); });
         numAnnCalcBens[month] = box;
     }
-    cmdDuplicate = inputs.get<Button>("cmdDuplicate");
+    cmdDuplicate = inputs.get(periodic::annualrows::cmdDuplicate);
     connect(cmdDuplicate, &QPushButton::clicked, this, &frmAnnual::cmdDuplicate_Click);
 
     // The dates, whose bounds move so the start can never come after the end.
-    dtStartDate = inputs.get<DateBox>("dtStartDate");
-    dtEndDate = inputs.get<DateBox>("dtEndDate");
+    dtStartDate = inputs.get(periodic::annualrows::dtStartDate);
+    dtEndDate = inputs.get(periodic::annualrows::dtEndDate);
     dates_ = new DateRange(this, dtStartDate, dtEndDate);
     for (DateBox* box : {dtStartDate, dtEndDate}) {
         // After the range's message: an emptied box shows its last date again.

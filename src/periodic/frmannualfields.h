@@ -105,4 +105,27 @@ inline constexpr Field<AnnualResults> kAnnualResultFields[] = {
      .format = kAnnualShown, .bind = {.amount = &AnnualResults::Paye}, .initial = 0},
 };
 
+// The controls the window takes from its table.
+namespace annualrows {
+inline constexpr auto silgEdit1 = Row<NumBox>(kAnnualFields, "silgEdit1");
+inline constexpr auto silgEdit2 = Row<NumBox>(kAnnualFields, "silgEdit2");
+inline constexpr auto numEmpERMedAidCont = Row<NumBox>(kAnnualFields, "numEmpERMedAidCont");
+inline constexpr auto numEmpEEMedAidCont = Row<NumBox>(kAnnualFields, "numEmpEEMedAidCont");
+inline constexpr auto numDirFees = Row<NumBox>(kAnnualFields, "numDirFees");
+inline constexpr auto silgEdit4 = Row<NumBox>(kAnnualFields, "silgEdit4");
+inline constexpr auto silgEdit8 = Row<NumBox>(kAnnualFields, "silgEdit8");
+inline constexpr auto silgEdit6 = Row<NumBox>(kAnnualFields, "silgEdit6");
+inline constexpr auto silgEdit7 = Row<NumBox>(kAnnualFields, "silgEdit7");
+inline constexpr auto cmdDuplicate = Row<Button>(kAnnualFields, "cmdDuplicate");
+inline constexpr auto dtStartDate = Row<DateBox>(kAnnualFields, "dtStartDate");
+inline constexpr auto dtEndDate = Row<DateBox>(kAnnualFields, "dtEndDate");
+// The members boxes of January to December.
+inline constexpr auto numAnnCalcBens = Rows<NumBox, 12>(kAnnualFields, "numAnnCalcBens_", 1);
+}  // namespace annualrows
+
+// The controls the window takes from its table.
+namespace annualresultrows {
+inline constexpr auto silgEdit15 = Row<NumBox>(kAnnualResultFields, "silgEdit15");
+}  // namespace annualresultrows
+
 }  // namespace gravon::periodic

@@ -34,19 +34,19 @@ frmDaily::frmDaily(AppContext& app)
                      {kIRP5Day, "IRP5Day", "Daily.rpt", "Daily"}) {
     const FormControls inputs = BuildForm(this, kDailyFields, kLayout, v_);
     shown_ = BuildForm(this, kDailyResultFields, kLayout, results_);
-    silgEdit23 = inputs.box("silgEdit23");
-    sidbEdit1 = inputs.box("sidbEdit1");
-    numComm = inputs.box("numComm");
-    sidbEdit4 = inputs.box("sidbEdit4");
-    sidbEdit6 = inputs.box("sidbEdit6");
-    numMedAidBens = inputs.box("numMedAidBens");
-    silgEdit25 = inputs.box("silgEdit25");
-    silgEdit26 = inputs.box("silgEdit26");
-    sivbLB1_14 = inputs.get<QWidget>("sivbLB1_14");
-    silgEdit15 = shown_.box("silgEdit15");
-    numMAns1 = shown_.box("numMAns1");
-    numMAns2 = shown_.box("numMAns2");
-    numMAns3 = shown_.box("numMAns3");
+    silgEdit23 = inputs.get(periodic::dailyrows::silgEdit23);
+    sidbEdit1 = inputs.get(periodic::dailyrows::sidbEdit1);
+    numComm = inputs.get(periodic::dailyrows::numComm);
+    sidbEdit4 = inputs.get(periodic::dailyrows::sidbEdit4);
+    sidbEdit6 = inputs.get(periodic::dailyrows::sidbEdit6);
+    numMedAidBens = inputs.get(periodic::dailyrows::numMedAidBens);
+    silgEdit25 = inputs.get(periodic::dailyrows::silgEdit25);
+    silgEdit26 = inputs.get(periodic::dailyrows::silgEdit26);
+    sivbLB1_14 = inputs.beside(periodic::dailyrows::numMedAidBens).front();  // its caption
+    silgEdit15 = shown_.get(periodic::dailyresultrows::silgEdit15);
+    numMAns1 = shown_.get(periodic::dailyresultrows::numMAns1);
+    numMAns2 = shown_.get(periodic::dailyresultrows::numMAns2);
+    numMAns3 = shown_.get(periodic::dailyresultrows::numMAns3);
 
     connect(silgEdit23, &NumBox::lostFocus, this, &frmDaily::silgEdit23_LostFocus);
 

@@ -65,4 +65,24 @@ inline constexpr Field<DailyResults> kDailyResultFields[] = {
      .initial = 0},
 };
 
+// The controls the window takes from its table.
+namespace dailyrows {
+inline constexpr auto silgEdit23 = Row<NumBox>(kDailyFields, "silgEdit23");
+inline constexpr auto sidbEdit1 = Row<NumBox>(kDailyFields, "sidbEdit1");
+inline constexpr auto numComm = Row<NumBox>(kDailyFields, "numComm");
+inline constexpr auto sidbEdit4 = Row<NumBox>(kDailyFields, "sidbEdit4");
+inline constexpr auto sidbEdit6 = Row<NumBox>(kDailyFields, "sidbEdit6");
+inline constexpr auto numMedAidBens = Row<NumBox>(kDailyFields, "numMedAidBens");
+inline constexpr auto silgEdit25 = Row<NumBox>(kDailyFields, "silgEdit25");
+inline constexpr auto silgEdit26 = Row<NumBox>(kDailyFields, "silgEdit26");
+}  // namespace dailyrows
+
+// The controls the window takes from its table.
+namespace dailyresultrows {
+inline constexpr auto silgEdit15 = Row<NumBox>(kDailyResultFields, "silgEdit15");
+inline constexpr auto numMAns1 = Row<NumBox>(kDailyResultFields, "numMAns1");
+inline constexpr auto numMAns2 = Row<NumBox>(kDailyResultFields, "numMAns2");
+inline constexpr auto numMAns3 = Row<NumBox>(kDailyResultFields, "numMAns3");
+}  // namespace dailyresultrows
+
 }  // namespace gravon::periodic

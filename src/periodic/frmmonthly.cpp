@@ -57,21 +57,21 @@ frmMonthly::frmMonthly(AppContext& app)
                      {kIRP5Mon, "IRP5Mon", "Monthly.rpt", "Monthly"}) {
     const FormControls inputs = BuildForm(this, kMonthlyFields, kLayout, v_);
     shown_ = BuildForm(this, kMonthlyResultFields, kLayout, results_);
-    silgEdit9 = inputs.box("silgEdit9");
-    silgEdit10 = inputs.box("silgEdit10");
-    numComm = inputs.box("numComm");
-    silgEdit12 = inputs.box("silgEdit12");
-    silgEdit13 = inputs.box("silgEdit13");
-    numMedAidBens = inputs.box("numMedAidBens");
-    silgEdit15 = inputs.box("silgEdit15");
-    silgEdit16 = inputs.box("silgEdit16");
-    silgEdit17 = inputs.box("silgEdit17");
-    sivbLB1_14 = inputs.get<QWidget>("sivbLB1_14");
-    dtMStartDate = inputs.get<DateBox>("dtMStartDate");
-    dtMEndDate = inputs.get<DateBox>("dtMEndDate");
-    numMAns1 = shown_.box("numMAns1");
-    numMAns2 = shown_.box("numMAns2");
-    numMAns3 = shown_.box("numMAns3");
+    silgEdit9 = inputs.get(periodic::monthlyrows::silgEdit9);
+    silgEdit10 = inputs.get(periodic::monthlyrows::silgEdit10);
+    numComm = inputs.get(periodic::monthlyrows::numComm);
+    silgEdit12 = inputs.get(periodic::monthlyrows::silgEdit12);
+    silgEdit13 = inputs.get(periodic::monthlyrows::silgEdit13);
+    numMedAidBens = inputs.get(periodic::monthlyrows::numMedAidBens);
+    silgEdit15 = inputs.get(periodic::monthlyrows::silgEdit15);
+    silgEdit16 = inputs.get(periodic::monthlyrows::silgEdit16);
+    silgEdit17 = inputs.get(periodic::monthlyrows::silgEdit17);
+    sivbLB1_14 = inputs.beside(periodic::monthlyrows::numMedAidBens).front();  // its caption
+    dtMStartDate = inputs.get(periodic::monthlyrows::dtMStartDate);
+    dtMEndDate = inputs.get(periodic::monthlyrows::dtMEndDate);
+    numMAns1 = shown_.get(periodic::monthlyresultrows::numMAns1);
+    numMAns2 = shown_.get(periodic::monthlyresultrows::numMAns2);
+    numMAns3 = shown_.get(periodic::monthlyresultrows::numMAns3);
 
     // The date boxes take the tax year's bounds, which never move.
     for (DateBox* box : {dtMStartDate, dtMEndDate}) {

@@ -81,4 +81,26 @@ inline constexpr Field<MonthlyResults> kMonthlyResultFields[] = {
      .bind = {.amount = &MonthlyResults::TotalTax}, .initial = 0},
 };
 
+// The controls the window takes from its table.
+namespace monthlyrows {
+inline constexpr auto silgEdit9 = Row<NumBox>(kMonthlyFields, "silgEdit9");
+inline constexpr auto silgEdit10 = Row<NumBox>(kMonthlyFields, "silgEdit10");
+inline constexpr auto numComm = Row<NumBox>(kMonthlyFields, "numComm");
+inline constexpr auto silgEdit12 = Row<NumBox>(kMonthlyFields, "silgEdit12");
+inline constexpr auto silgEdit13 = Row<NumBox>(kMonthlyFields, "silgEdit13");
+inline constexpr auto numMedAidBens = Row<NumBox>(kMonthlyFields, "numMedAidBens");
+inline constexpr auto silgEdit15 = Row<NumBox>(kMonthlyFields, "silgEdit15");
+inline constexpr auto silgEdit16 = Row<NumBox>(kMonthlyFields, "silgEdit16");
+inline constexpr auto silgEdit17 = Row<NumBox>(kMonthlyFields, "silgEdit17");
+inline constexpr auto dtMStartDate = Row<DateBox>(kMonthlyFields, "dtMStartDate");
+inline constexpr auto dtMEndDate = Row<DateBox>(kMonthlyFields, "dtMEndDate");
+}  // namespace monthlyrows
+
+// The controls the window takes from its table.
+namespace monthlyresultrows {
+inline constexpr auto numMAns1 = Row<NumBox>(kMonthlyResultFields, "numMAns1");
+inline constexpr auto numMAns2 = Row<NumBox>(kMonthlyResultFields, "numMAns2");
+inline constexpr auto numMAns3 = Row<NumBox>(kMonthlyResultFields, "numMAns3");
+}  // namespace monthlyresultrows
+
 }  // namespace gravon::periodic

@@ -40,9 +40,9 @@ frmSpryla::frmSpryla(AppContext& app)
     Rule(this, QStringLiteral("Line1"), 1620, 15);
     Rule(this, QStringLiteral("Line2"), 2340, 30);
 
-    cmdOk = form_.get<Button>("cmdOk");
-    cmdCalculate = form_.get<Button>("cmdCalculate");
-    cmPrint = form_.get<Button>("cmPrint");
+    cmdOk = form_.get(periodic::sprylarows::cmdOk);
+    cmdCalculate = form_.get(periodic::sprylarows::cmdCalculate);
+    cmPrint = form_.get(periodic::sprylarows::cmPrint);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdCalculate, &QPushButton::clicked, this, &frmSpryla::cmdCalculate_Click);
     connect(cmPrint, &QPushButton::clicked, this, [this] { Frame1->showInFront(); });

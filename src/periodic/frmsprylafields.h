@@ -71,4 +71,11 @@ inline constexpr Field<Module1> kSprylaFields[] = {
     spryla_fields::Command("cmPrint", 3240, "&Print"),
 };
 
+// The controls the window takes from its table.
+namespace sprylarows {
+inline constexpr auto cmdOk = Row<Button>(kSprylaFields, "cmdOk");
+inline constexpr auto cmdCalculate = Row<Button>(kSprylaFields, "cmdCalculate");
+inline constexpr auto cmPrint = Row<Button>(kSprylaFields, "cmPrint");
+}  // namespace sprylarows
+
 }  // namespace gravon::periodic

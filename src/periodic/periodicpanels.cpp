@@ -172,8 +172,8 @@ PeriodicPrintPanel::PeriodicPrintPanel(ChildWindow* window, const PeriodicPrintP
         {.kind = FieldKind::Option, .name = "Option2", .place = {120, 480, 1575, 255}, .text = "&Afrikaans print"},
     };
     const FormControls languages = BuildForm(this, kLanguages);
-    Option1 = languages.get<OptionButton>("Option1");
-    Option2 = languages.get<OptionButton>("Option2");
+    Option1 = languages.get(Row<OptionButton>(kLanguages, "Option1"));
+    Option2 = languages.get(Row<OptionButton>(kLanguages, "Option2"));
     Option1->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, nameBox(), cancelButton()})
         w->setFont(BoldFont());

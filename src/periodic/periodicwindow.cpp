@@ -1,5 +1,6 @@
 #include "periodic/periodicwindow.h"
 
+#include <array>
 #include <QPushButton>
 
 #include "platform/form.h"
@@ -14,17 +15,16 @@ PeriodicWindow::PeriodicWindow(AppContext& app, const QString& className, const 
 
 void PeriodicWindow::BuildFrame(int buttonsTop, const PeriodicSetupPlace& setupPlace,
                                 const PeriodicPrintPlace& printPlace) {
-    const Field<Unbound> buttons[] = {
-        {.kind = FieldKind::Button, .name = "cmdOk", .place = {120, buttonsTop, 1035, 375}, .text = "&OK"},
-        {.kind = FieldKind::Button, .name = "cmdCalculate", .place = {1215, buttonsTop, 1035, 375}, .text = "&Calculate"},
-        {.kind = FieldKind::Button, .name = "cmdSettings", .place = {2310, buttonsTop, 1035, 375}, .text = "&Settings"},
-        {.kind = FieldKind::Button, .name = "cmdPrint", .place = {3405, buttonsTop, 1035, 375}, .text = "&Print"},
+    const auto button = [buttonsTop](const char* name, const char* text, int left) {
+        return Field<Unbound>{.kind = FieldKind::Button, .name = name, .place = {left, buttonsTop, 1035, 375}, .text = text};
     };
-    const FormControls form = BuildForm(this, buttons);
-    cmdOk = form.get<Button>("cmdOk");
-    cmdCalculate = form.get<Button>("cmdCalculate");
-    cmdSettings = form.get<Button>("cmdSettings");
-    cmdPrint = form.get<Button>("cmdPrint");
+    const Field<Unbound> ok = button("cmdOk", "&OK", 120), calculate = button("cmdCalculate", "&Calculate", 1215),
+                         settings = button("cmdSettings", "&Settings", 2310), print = button("cmdPrint", "&Print", 3405);
+    const FormControls form = BuildForm(this, std::array{ok, calculate, settings, print});
+    cmdOk = form.get<Button>(ok);
+    cmdCalculate = form.get<Button>(calculate);
+    cmdSettings = form.get<Button>(settings);
+    cmdPrint = form.get<Button>(print);
     setDefaultButton(cmdCalculate);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });

@@ -114,4 +114,21 @@ inline constexpr int kBelowPeriodRows = period_fields::Row(19);
 inline constexpr auto kFortNightFields = period_fields::PeriodFields({"Normal fortnight", "This fortnight", 2, 14});
 inline constexpr auto kWeeklyFields = period_fields::PeriodFields({"Normal work week", "This work week", 1, 7});
 
+// A control of the weekly and fortnightly windows, which both tables hold.
+template <class Control>
+consteval FieldRef<Control> WeeklyRow(std::string_view name) {
+    Row<Control>(std::span<const Field<PeriodRecord>>(kFortNightFields), name);
+    return Row<Control>(std::span<const Field<PeriodRecord>>(kWeeklyFields), name);
+}
+
+// The controls the window takes from its table.
+namespace weeklyrows {
+inline constexpr auto silgEdit14 = WeeklyRow<NumBox>("silgEdit14");
+inline constexpr auto numMedAidBens = WeeklyRow<NumBox>("numMedAidBens");
+inline constexpr auto silgEdit15 = WeeklyRow<NumBox>("silgEdit15");
+inline constexpr auto numMAns1 = WeeklyRow<NumBox>("numMAns1");
+inline constexpr auto numMAns2 = WeeklyRow<NumBox>("numMAns2");
+inline constexpr auto numMAns3 = WeeklyRow<NumBox>("numMAns3");
+}  // namespace weeklyrows
+
 }  // namespace gravon::periodic

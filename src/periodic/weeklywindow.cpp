@@ -113,13 +113,13 @@ WeeklyWindow::WeeklyWindow(AppContext& app, const WeeklyVariant& variant)
       variant_(variant),
       record_{periodic::OpeningPeriodState(variant.constants), {}} {
     form_ = BuildForm(this, variant_.fields, kLayout, record_);
-    silgEdit14 = form_.box("silgEdit14");
-    numMedAidBens = form_.box("numMedAidBens");
-    sivbLB1_1 = form_.get<Label>("sivbLB1_1");
-    silgEdit15 = form_.box("silgEdit15");
-    numMAns1 = form_.box("numMAns1");
-    numMAns2 = form_.box("numMAns2");
-    numMAns3 = form_.box("numMAns3");
+    silgEdit14 = form_.get(periodic::weeklyrows::silgEdit14);
+    numMedAidBens = form_.get(periodic::weeklyrows::numMedAidBens);
+    sivbLB1_1 = form_.beside(periodic::weeklyrows::numMedAidBens).front();  // its caption
+    silgEdit15 = form_.get(periodic::weeklyrows::silgEdit15);
+    numMAns1 = form_.get(periodic::weeklyrows::numMAns1);
+    numMAns2 = form_.get(periodic::weeklyrows::numMAns2);
+    numMAns3 = form_.get(periodic::weeklyrows::numMAns3);
     // Leaving the age box enables or disables the beneficiaries for the age.
     connect(silgEdit14, &NumBox::lostFocus, this, &WeeklyWindow::applyAgeRule);
 

@@ -14,16 +14,32 @@
 //
 // Places are twips; a width or height of 0 takes the form's default (FormLayout).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/boxformat.h"
 
+class QFrame;
+class QWidget;
+
 namespace gravon {
+
+class Button;
+class CheckBox;
+class DateBox;
+class Frame;
+class Label;
+class NumBox;
+class OptionButton;
+class Spinner;
+class TextBox;
 
 enum class FieldKind {
     Number,  // an input number box (format, bounds, leave rule)
@@ -157,6 +173,101 @@ constexpr const Field<Bound>* FindField(std::span<const Field<Bound>> fields, st
     for (const Field<Bound>& f : fields)
         if (f.name && name == f.name) return &f;
     return nullptr;
+}
+
+// A control of a table, taken by its row: the type it is handed back as (FormControls::get)
+// and the row's object name. Made at compile time by Row or Rows, so a name its table
+// does not hold, or a type that does not fit the row's kind, fails the build:
+//   inline constexpr auto kNumPrinAmount = Row<NumBox>(kLoansFields, "numPrinAmount");
+template <class Control>
+struct FieldRef {
+    const char* name = nullptr;
+
+    // A reference is its row's name, as a table of names reads it.
+    constexpr operator std::string_view() const { return name; }
+    friend constexpr bool operator==(const FieldRef& row, std::string_view other) { return other == row.name; }
+    friend std::ostream& operator<<(std::ostream& out, const FieldRef& row) { return out << row.name; }
+};
+
+namespace detail {
+
+// The kinds of field whose control is a Control.
+template <class Control>
+struct KindsOf;
+template <> struct KindsOf<NumBox> {
+    static constexpr bool fit(FieldKind k) { return k == FieldKind::Number || k == FieldKind::Result; }
+};
+template <> struct KindsOf<TextBox> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Text; } };
+template <> struct KindsOf<DateBox> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Date; } };
+template <> struct KindsOf<CheckBox> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Check; } };
+template <> struct KindsOf<OptionButton> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Option; } };
+template <> struct KindsOf<Button> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Button; } };
+template <> struct KindsOf<Label> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Label; } };
+template <> struct KindsOf<QFrame> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Line; } };
+template <> struct KindsOf<Frame> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Frame; } };
+template <> struct KindsOf<Spinner> { static constexpr bool fit(FieldKind k) { return k == FieldKind::Spinner; } };
+template <> struct KindsOf<QWidget> { static constexpr bool fit(FieldKind) { return true; } };
+
+// True when `name` is `prefix` followed by the figures of `index`.
+constexpr bool NamedIndexed(std::string_view name, std::string_view prefix, std::size_t index) {
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    std::size_t figures = 1;
+    for (std::size_t rest = index / 10; rest; rest /= 10) ++figures;
+    if (name.size() != figures) return false;
+    for (std::size_t k = figures; k-- > 0; index /= 10)
+        if (name[k] != static_cast<char>('0' + index % 10)) return false;
+    return true;
+}
+
+// The row of `table` a Control takes, checked: a missing row, or one of a kind a Control
+// is not, is no constant and so fails the build where the reference is made.
+template <class Control, class Bound>
+consteval FieldRef<Control> Checked(const Field<Bound>* row) {
+    if (!row) throw "the table has no field of that name";
+    if (!KindsOf<Control>::fit(row->kind)) throw "the field of that name is of another kind of control";
+    return {row->name};
+}
+
+}  // namespace detail
+
+// The field named `name` of `table`, as a Control (see FieldRef).
+template <class Control, class Bound>
+consteval FieldRef<Control> Row(std::span<const Field<Bound>> table, std::string_view name) {
+    return detail::Checked<Control>(FindField(table, name));
+}
+template <class Control, class Bound, std::size_t N>
+consteval FieldRef<Control> Row(const Field<Bound> (&table)[N], std::string_view name) {
+    return Row<Control>(std::span<const Field<Bound>>(table), name);
+}
+
+// The N fields of `table` named `prefix` and first .. first + N - 1 ("optLoanCalc_0" ..),
+// as Controls.
+template <class Control, std::size_t N, class Bound>
+consteval std::array<FieldRef<Control>, N> Rows(std::span<const Field<Bound>> table, std::string_view prefix,
+                                                std::size_t first = 0) {
+    std::array<FieldRef<Control>, N> rows{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const Field<Bound>* row = nullptr;
+        for (const Field<Bound>& f : table)
+            if (f.name && detail::NamedIndexed(f.name, prefix, first + k)) row = &f;
+        rows[k] = detail::Checked<Control>(row);
+    }
+    return rows;
+}
+template <class Control, std::size_t N, class Bound, std::size_t M>
+consteval std::array<FieldRef<Control>, N> Rows(const Field<Bound> (&table)[M], std::string_view prefix,
+                                                std::size_t first = 0) {
+    return Rows<Control, N>(std::span<const Field<Bound>>(table), prefix, first);
+}
+
+// The fields of `table` with these names, in their order, as Controls.
+template <class Control, class Bound, std::size_t M, std::size_t N>
+consteval std::array<FieldRef<Control>, N> RowsNamed(const Field<Bound> (&table)[M],
+                                                    const std::string_view (&names)[N]) {
+    std::array<FieldRef<Control>, N> rows{};
+    for (std::size_t k = 0; k < N; ++k) rows[k] = Row<Control>(table, names[k]);
+    return rows;
 }
 
 }  // namespace gravon

@@ -1,13 +1,17 @@
 #pragma once
 // The one builder of calculator windows: it makes a table of fields (platform/field.h) on
 // a window, in table order, binds each control to its member of the window's record and
-// gives its boxes their leave rule; it hands the controls back by name and type.
+// gives its boxes their leave rule; it hands the controls back typed, by their rows.
 //
-//   FormControls form = BuildForm(this, kDayBalFields, kFinanceLayout, record_);
-//   numCapAmount = form.box("numCapAmount");
-//   dtStartDate = form.get<DateBox>("dtStartDate");
+//   FormControls form = BuildForm(this, kLoansFields, layout, app().state);
+//   numPrinAmount = form.get(loansrows::numPrinAmount);  // a Row<NumBox> of kLoansFields
 //   ...
-//   ShowBound(form, kDayBalFields, record_);   // the record's values into the boxes
+//   ShowBound(form, kLoansFields, app().state);   // the record's values into the boxes
+//
+// A window takes its controls by the rows its table header names (Row, Rows), so a name
+// the table does not hold fails the build; a loop over a table's rows takes each row's
+// control by the row itself. Taking a control by a name string is for tables made at run
+// time (the shared panels) and for tests.
 //
 // Binding: a number box's valueChanged stores its value into the bound member at once
 // (also when the window's code writes the box), a check or option stores its checked
@@ -29,6 +33,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <span>
@@ -83,6 +88,32 @@ public:
         misnamed(name, T::staticMetaObject.className(), found);
     }
     NumBox* box(std::string_view name) const { return get<NumBox>(name); }
+    // The control of a row its table header names (its type checked at compile time).
+    template <class T>
+    T* get(FieldRef<T> row) const {
+        return get<T>(row.name);
+    }
+    // The control of a row that only some of a family's tables hold, or null.
+    template <class T>
+    QWidget* control(FieldRef<T> row) const {
+        return control(std::string_view(row.name));
+    }
+    template <class T, std::size_t N>
+    std::array<T*, N> get(const std::array<FieldRef<T>, N>& rows) const {
+        std::array<T*, N> controls{};
+        for (std::size_t k = 0; k < N; ++k) controls[k] = get(rows[k]);
+        return controls;
+    }
+    // The control of a row of the table, as a T (a loop over the table's rows), or null
+    // for control(row).
+    template <class T, class Bound>
+    T* get(const Field<Bound>& row) const {
+        return get<T>(std::string_view(row.name ? row.name : ""));
+    }
+    template <class Bound>
+    QWidget* control(const Field<Bound>& row) const {
+        return control(std::string_view(row.name ? row.name : ""));
+    }
 
     // Every control made, in table order (caption and unit labels included).
     const QList<QWidget*>& all() const { return order_; }
@@ -92,6 +123,15 @@ public:
     // The labels made beside the field `field`'s control (caption, lead, unit), whatever
     // their names (a field that is not there is a fault, as in get).
     QList<QWidget*> beside(std::string_view field) const;
+    template <class T>
+    QList<QWidget*> beside(FieldRef<T> row) const {
+        return beside(std::string_view(row.name));
+    }
+    template <class Bound>
+    QList<QWidget*> beside(const Field<Bound>& row) const {
+        return beside(std::string_view(row.name ? row.name : ""));
+    }
+    QList<QWidget*> in(FieldRef<Frame> frame) const { return in(std::string_view(frame.name)); }
 
     void add(QWidget* control, const char* in);
     void addBeside(QWidget* label, const char* field, const char* in);

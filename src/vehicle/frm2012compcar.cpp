@@ -80,9 +80,9 @@ frm2012CompCar::frm2012CompCar(AppContext& app)
 void frm2012CompCar::buildControls() {
     form_ = BuildForm(this, kCompCarFields);
     for (QWidget* w : form_.all()) controls_.insert(w->objectName(), w);
-    Frame2 = form_.get<Frame>("Frame2");
+    Frame2 = form_.get(compcarrows::Frame2);
     for (const Field<VehicleEntry>& f : kCompCarFields) {
-        QWidget* w = form_.control(f.name);
+        QWidget* w = form_.control(f);
         if (f.kind == FieldKind::Label && f.place.height > kRowHeight) {  // a note over several lines
             auto* label = static_cast<Label*>(w);
             label->setWordWrap(true);
@@ -92,34 +92,33 @@ void frm2012CompCar::buildControls() {
             w->setFont(BoldFont());
         if (f.kind == FieldKind::Text) static_cast<TextBox*>(w)->setMaxLength(TextLength(f.bind.text));
     }
-    for (const char* name : kCompCarHeadings) {
-        auto* heading = form_.get<Label>(name);
+    for (Label* heading : form_.get(kCompCarHeadings)) {
         heading->setFont(Underlined(heading->font()));
     }
 
-    txtCCRegNumber = form_.get<TextBox>("txtCCRegNumber");
-    Label1_6 = form_.get<Label>("Label1_6");
-    numActual3802 = form_.box("numActual3802");
-    numFB3802ThisCar = form_.box("numFB3802ThisCar");
-    numActualExpEmployee = form_.box("numActualExpEmployee");
-    numFuelComponent = form_.box("numFuelComponent");
-    numAdjustTaxableInc = form_.box("numAdjustTaxableInc");
-    chkSARSTable = form_.get<CheckBox>("chkSARSTable");
-    chkAutoCalc3802 = form_.get<CheckBox>("chkAutoCalc3802");
-    dtCCStartDate = form_.get<DateBox>("dtCCStartDate");
-    dtCCEndDate = form_.get<DateBox>("dtCCEndDate");
-    cmdOk = form_.get<Button>("cmdOk");
-    cmdBack = form_.get<Button>("cmdBack");
-    cmdAdd = form_.get<Button>("cmdAdd");
-    cmdDelete = form_.get<Button>("cmdDelete");
-    cmdForward = form_.get<Button>("cmdForward");
-    cmdCalculate = form_.get<Button>("cmdCalculate");
-    cmdPrint = form_.get<Button>("cmdPrint");
-    for (std::size_t f = 0; f < kCompCarFigureBoxes.size(); ++f) shownBoxes_[f] = form_.box(kCompCarFigureBoxes[f]);
+    txtCCRegNumber = form_.get(compcarrows::txtCCRegNumber);
+    Label1_6 = form_.get(compcarrows::Label1_6);
+    numActual3802 = form_.get(compcarrows::numActual3802);
+    numFB3802ThisCar = form_.get(compcarrows::numFB3802ThisCar);
+    numActualExpEmployee = form_.get(compcarrows::numActualExpEmployee);
+    numFuelComponent = form_.get(compcarrows::numFuelComponent);
+    numAdjustTaxableInc = form_.get(compcarrows::numAdjustTaxableInc);
+    chkSARSTable = form_.get(compcarrows::chkSARSTable);
+    chkAutoCalc3802 = form_.get(compcarrows::chkAutoCalc3802);
+    dtCCStartDate = form_.get(compcarrows::dtCCStartDate);
+    dtCCEndDate = form_.get(compcarrows::dtCCEndDate);
+    cmdOk = form_.get(compcarrows::cmdOk);
+    cmdBack = form_.get(compcarrows::cmdBack);
+    cmdAdd = form_.get(compcarrows::cmdAdd);
+    cmdDelete = form_.get(compcarrows::cmdDelete);
+    cmdForward = form_.get(compcarrows::cmdForward);
+    cmdCalculate = form_.get(compcarrows::cmdCalculate);
+    cmdPrint = form_.get(compcarrows::cmdPrint);
+    shownBoxes_ = form_.get(kCompCarFigureBoxes);
 
     // The day count box shows the days of use the calculation writes (1 to 365); the user
     // cannot type into it, so its month bounds never meet them.
-    form_.box("numCCMonths")->setDigits(2, 0);
+    form_.get(compcarrows::numCCMonths)->setDigits(2, 0);
 
     // The code 3802 split is offered from two entries on; a new window shows it ticked.
     chkAutoCalc3802->setChecked(true);
@@ -155,18 +154,18 @@ void frm2012CompCar::bindInputs() {
         const Binding<VehicleEntry> bind = f.bind;
         if (!bind.any()) continue;
         if (f.kind == FieldKind::Number) {
-            NumBox* box = form_.box(f.name);
+            NumBox* box = form_.get<NumBox>(f);
             connect(box, &NumBox::valueChanged, this, [this, box, field = bind.amount] {
                 if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->value();
             });
         } else if (f.kind == FieldKind::Text) {
-            auto* box = form_.get<TextBox>(f.name);
+            auto* box = form_.get<TextBox>(f);
             connect(box, &TextBox::changed, this, [this, box, field = bind.text] {
                 if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->text().toStdString();
                 if (box == txtCCRegNumber) registrationRule();
             });
         } else if (f.kind == FieldKind::Check) {
-            auto* box = form_.get<CheckBox>(f.name);
+            auto* box = form_.get<CheckBox>(f);
             connect(box, &QCheckBox::toggled, this, [this, box, field = bind.whole](bool ticked) {
                 if (quiet_) return;
                 if (VehicleEntry* e = current()) {
@@ -179,7 +178,7 @@ void frm2012CompCar::bindInputs() {
                 --quiet_;
             });
         } else if (f.kind == FieldKind::Date) {
-            auto* box = form_.get<DateBox>(f.name);
+            auto* box = form_.get<DateBox>(f);
             connect(box, &DateBox::valueChanged, this, [this, box, field = bind.amount] {
                 if (VehicleEntry* e = quiet_ ? nullptr : current()) e->*field = box->value();
             });
@@ -222,11 +221,11 @@ void frm2012CompCar::showEntry(int k) {
     ++quiet_;
     for (const Field<VehicleEntry>& f : kCompCarFields) {
         if (f.kind == FieldKind::Text && f.bind.text)
-            form_.get<TextBox>(f.name)->setText(QString::fromStdString(shown.*f.bind.text));
+            form_.get<TextBox>(f)->setText(QString::fromStdString(shown.*f.bind.text));
         else if (f.kind == FieldKind::Number && f.bind.amount)
-            form_.box(f.name)->setValue(shown.*f.bind.amount);
+            form_.get<NumBox>(f)->setValue(shown.*f.bind.amount);
         else if (f.kind == FieldKind::Check && f.bind.whole)
-            form_.get<CheckBox>(f.name)->setChecked(shown.*f.bind.whole == 1);
+            form_.get<CheckBox>(f)->setChecked(shown.*f.bind.whole == 1);
     }
     (shown.SARSTable == 1 ? numActualExpEmployee : numFuelComponent)->setValue(0);
     numActual3802->setValue(app().state.Actual3802);

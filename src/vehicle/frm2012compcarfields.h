@@ -205,11 +205,36 @@ inline constexpr Field<VehicleEntry> kCompCarFields[] = {
 
 using compcar::kCompCarFields;
 
+// The controls the window takes from its table.
+namespace compcarrows {
+inline constexpr auto Frame2 = Row<Frame>(kCompCarFields, "Frame2");
+inline constexpr auto txtCCRegNumber = Row<TextBox>(kCompCarFields, "txtCCRegNumber");
+inline constexpr auto Label1_6 = Row<Label>(kCompCarFields, "Label1_6");
+inline constexpr auto numActual3802 = Row<NumBox>(kCompCarFields, "numActual3802");
+inline constexpr auto numFB3802ThisCar = Row<NumBox>(kCompCarFields, "numFB3802ThisCar");
+inline constexpr auto numActualExpEmployee = Row<NumBox>(kCompCarFields, "numActualExpEmployee");
+inline constexpr auto numFuelComponent = Row<NumBox>(kCompCarFields, "numFuelComponent");
+inline constexpr auto numAdjustTaxableInc = Row<NumBox>(kCompCarFields, "numAdjustTaxableInc");
+inline constexpr auto chkSARSTable = Row<CheckBox>(kCompCarFields, "chkSARSTable");
+inline constexpr auto chkAutoCalc3802 = Row<CheckBox>(kCompCarFields, "chkAutoCalc3802");
+inline constexpr auto dtCCStartDate = Row<DateBox>(kCompCarFields, "dtCCStartDate");
+inline constexpr auto dtCCEndDate = Row<DateBox>(kCompCarFields, "dtCCEndDate");
+inline constexpr auto cmdOk = Row<Button>(kCompCarFields, "cmdOk");
+inline constexpr auto cmdBack = Row<Button>(kCompCarFields, "cmdBack");
+inline constexpr auto cmdAdd = Row<Button>(kCompCarFields, "cmdAdd");
+inline constexpr auto cmdDelete = Row<Button>(kCompCarFields, "cmdDelete");
+inline constexpr auto cmdForward = Row<Button>(kCompCarFields, "cmdForward");
+inline constexpr auto cmdCalculate = Row<Button>(kCompCarFields, "cmdCalculate");
+inline constexpr auto cmdPrint = Row<Button>(kCompCarFields, "cmdPrint");
+inline constexpr auto numCCMonths = Row<NumBox>(kCompCarFields, "numCCMonths");
+}  // namespace compcarrows
+
 // The headings, underlined.
-inline constexpr const char* kCompCarHeadings[] = {"Label1_1", "Label1_2"};
+inline constexpr auto kCompCarHeadings = RowsNamed<Label>(kCompCarFields, {"Label1_1", "Label1_2"});
 
 // The box that shows each figure of CompCarDisplay, in CompCarFigure's order.
-inline constexpr std::array<std::string_view, kCompCarFigures> kCompCarFigureBoxes{
+inline constexpr std::array<FieldRef<NumBox>, kCompCarFigures> kCompCarFigureBoxes =
+    RowsNamed<NumBox>(kCompCarFields, {
     "numFB3802ThisCar",
     "numTotalDistance",
     "numBusDistance",
@@ -232,7 +257,7 @@ inline constexpr std::array<std::string_view, kCompCarFigures> kCompCarFigureBox
     "numFortFB20",
     "numWeekFB80",
     "numWeekFB20",
-};
-constexpr std::string_view BoxOf(CompCarFigure figure) { return kCompCarFigureBoxes[static_cast<std::size_t>(figure)]; }
+});
+constexpr std::string_view BoxOf(CompCarFigure figure) { return kCompCarFigureBoxes[static_cast<std::size_t>(figure)].name; }
 
 }  // namespace gravon

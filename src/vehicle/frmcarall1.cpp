@@ -58,15 +58,15 @@ void frmCarAll1::buildForm() {
     actualForm_ = BuildForm(this, kActualCostFields);
     for (const FormControls* form : {&form_, &deemedForm_, &actualForm_}) MakeLabelsBold(*form);
     // The windows' sans has the widths of the stated Arial.
-    deemedForm_.get<Label>("Label2_12")->setFont(BoldFont(14.25));
+    deemedForm_.get(deemedrows::Label2_12)->setFont(BoldFont(14.25));
 
-    Text1 = form_.get<TextBox>("Text1");
+    Text1 = form_.get(carall1rows::Text1);
     Text1->setMaxLength(25);
     connect(Text1, &TextBox::changed, this, [this] { app().state.CarDescription = Text1->text().toStdString(); });
     focusCodes.insert(Text1, kCarCode);
 
-    Option3 = form_.get<OptionButton>("Option3");
-    Option4 = form_.get<OptionButton>("Option4");
+    Option3 = form_.get(carall1rows::Option3);
+    Option4 = form_.get(carall1rows::Option4);
     for (auto [option, kept] : {std::pair{Option3, 0}, std::pair{Option4, 1}}) {
         connect(option, &OptionButton::selected, this, [this, kept = kept] {
             app().state.AllowanceInput.RecordsKept = static_cast<Integer>(kept);
@@ -81,17 +81,17 @@ void frmCarAll1::buildForm() {
     std::size_t row = 0;
     for (const Field<AllowanceInputRecord>& f : kCarAll1Fields) {
         if (f.kind != FieldKind::Number || !f.bind.amount) continue;
-        NumBox* box = form_.box(f.name);
+        NumBox* box = form_.get<NumBox>(f);
         silgEdit[row] = box;
         focusCodes.insert(box, static_cast<int>(row) + 2);
         connect(box, &NumBox::valueChanged, this, [this, box, field = f.bind.amount] { onInputChanged(box, field); });
-        if (IsActualCost(f.bind.amount)) costControls << form_.beside(f.name) << box;
+        if (IsActualCost(f.bind.amount)) costControls << form_.beside(f) << box;
         ++row;
     }
     Q_ASSERT(row == silgEdit.size());
 
-    dtCarAlStartDate = form_.get<DateBox>("dtCarAlStartDate");
-    dtCarAlEndDate = form_.get<DateBox>("dtCarAlEndDate");
+    dtCarAlStartDate = form_.get(carall1rows::dtCarAlStartDate);
+    dtCarAlEndDate = form_.get(carall1rows::dtCarAlEndDate);
     // A date message, like every message of this window, is kept in MsgText and MsgTitle
     // just before it shows (these run before the range's own handlers).
     for (DateBox* box : {dtCarAlStartDate, dtCarAlEndDate}) {
@@ -114,25 +114,24 @@ void frmCarAll1::buildForm() {
     focusCodes.insert(dtCarAlStartDate, kStartCode);
     focusCodes.insert(dtCarAlEndDate, kEndCode);
     dateControls = {dtCarAlStartDate, dtCarAlEndDate};
-    for (const char* name : {"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12"})
-        dateControls << form_.beside(name);
+    for (const FieldRef<QWidget> row : carall1rows::dated) dateControls << form_.beside(row);
 
-    silgEdit14 = form_.box("silgEdit14");
+    silgEdit14 = form_.get(carall1rows::silgEdit14);
     silgEdit14->setReadOnly(true);
     silgEdit14->setFocusPolicy(Qt::NoFocus);
 
-    Text2 = form_.get<TextBox>("Text2");
+    Text2 = form_.get(carall1rows::Text2);
     Text2->setFrame(false);
     Text2->setFocusPolicy(Qt::ClickFocus);  // out of the tab order
     Text2->setAutoFillBackground(false);
     Text2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
 
-    auto* line1 = form_.get<QFrame>("Line1");
+    auto* line1 = form_.get(carall1rows::Line1);
     line1->setFrameShape(QFrame::VLine);
     line1->setLineWidth(1);
 
-    Check1 = form_.get<CheckBox>("Check1");
-    Check2 = form_.get<CheckBox>("Check2");
+    Check1 = form_.get(carall1rows::Check1);
+    Check2 = form_.get(carall1rows::Check2);
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         app().state.IncludeFuel = on ? 1 : 0;
         CalcAllowance();
@@ -142,9 +141,9 @@ void frmCarAll1::buildForm() {
         CalcAllowance();
     });
 
-    cmdOk = form_.get<Button>("cmdOk");
-    cmdCalculate = form_.get<Button>("cmdCalculate");
-    cmdPrint = form_.get<Button>("cmdPrint");
+    cmdOk = form_.get(carall1rows::cmdOk);
+    cmdCalculate = form_.get(carall1rows::cmdCalculate);
+    cmdPrint = form_.get(carall1rows::cmdPrint);
     for (Button* b : {cmdOk, cmdCalculate, cmdPrint}) {
         b->setAutoDefault(false);
         focusCodes.insert(b, 0);

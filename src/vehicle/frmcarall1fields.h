@@ -205,4 +205,28 @@ Panel AsShown(Panel panel, const Field<Panel> (&fields)[N]) {
     return panel;
 }
 
+// The controls the window takes from its table.
+namespace carall1rows {
+inline constexpr auto Text1 = Row<TextBox>(kCarAll1Fields, "Text1");
+inline constexpr auto Option3 = Row<OptionButton>(kCarAll1Fields, "Option3");
+inline constexpr auto Option4 = Row<OptionButton>(kCarAll1Fields, "Option4");
+inline constexpr auto dtCarAlStartDate = Row<DateBox>(kCarAll1Fields, "dtCarAlStartDate");
+inline constexpr auto dtCarAlEndDate = Row<DateBox>(kCarAll1Fields, "dtCarAlEndDate");
+inline constexpr auto silgEdit14 = Row<NumBox>(kCarAll1Fields, "silgEdit14");
+inline constexpr auto Text2 = Row<TextBox>(kCarAll1Fields, "Text2");
+inline constexpr auto Line1 = Row<QFrame>(kCarAll1Fields, "Line1");
+inline constexpr auto Check1 = Row<CheckBox>(kCarAll1Fields, "Check1");
+inline constexpr auto Check2 = Row<CheckBox>(kCarAll1Fields, "Check2");
+inline constexpr auto cmdOk = Row<Button>(kCarAll1Fields, "cmdOk");
+inline constexpr auto cmdCalculate = Row<Button>(kCarAll1Fields, "cmdCalculate");
+inline constexpr auto cmdPrint = Row<Button>(kCarAll1Fields, "cmdPrint");
+// The rows whose labels go with the dates.
+inline constexpr auto dated = RowsNamed<QWidget>(kCarAll1Fields, {"dtCarAlStartDate", "dtCarAlEndDate", "silgEdit12"});
+}  // namespace carall1rows
+
+// The controls the window takes from its table.
+namespace deemedrows {
+inline constexpr auto Label2_12 = Row<Label>(kDeemedCostFields, "Label2_12");
+}  // namespace deemedrows
+
 }  // namespace gravon
