@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <memory>
 
 #include "app/mdiform1.h"
@@ -14,6 +15,7 @@
 #include "platform/appcontext.h"
 #include "platform/reportcontrol.h"
 #include "support/programfolderfixture.h"
+#include "support/windowtest.h"
 #include "taxyear/module1.h"
 
 namespace gravon::test {
@@ -79,5 +81,38 @@ inline std::unique_ptr<Shell> StartShell(const ProgramFolder& folder) {
     shell->main->StartUp();
     return shell;
 }
+
+// A test of the started program as a user meets it: a fresh folder for each test function
+// (makeFolder() in its init(), drop() in its cleanup()), the program started with its
+// main window active, and calculators opened by their menu commands.
+class StartedShellTest : public QObject {
+protected:
+    // The fresh folder; what failed, or empty.
+    QString makeFolder() {
+        dir_ = std::make_unique<TempProgramFolder>();
+        return dir_->isValid() ? QString() : dir_->error();
+    }
+    void drop() {
+        shell_.reset();
+        dir_.reset();
+    }
+    Shell& start() {
+        shell_ = StartShell(dir_->folder());
+        QApplication::setActiveWindow(shell_->main.get());
+        if (!QTest::qWaitForWindowActive(shell_->main.get())) qWarning("main window not active");
+        return *shell_;
+    }
+    // The window of a menu command, made active as the user's choice makes it; null when
+    // it did not open.
+    ChildWindow* open(const char* command, const char* window) {
+        shell_->choose(QString::fromLatin1(command));
+        ChildWindow* w = shell_->window(QString::fromLatin1(window));
+        if (w) ActivateWindowOf(w);
+        return w;
+    }
+
+    std::unique_ptr<TempProgramFolder> dir_;
+    std::unique_ptr<Shell> shell_;
+};
 
 }  // namespace gravon::test

@@ -1,4 +1,8 @@
-// Entry, as a user types and clicks in the real main window.
+// Entry as a user types and clicks in the real main window: only the user's own keystrokes
+// are told, a list button stops at a refused date, a date left for another window is the
+// date used, an option stays chosen, a panel leaves the buttons in sight their letters,
+// whole boxes show 0, an emptied date stays empty and text boxes take no control
+// characters.
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,33 +22,16 @@
 using namespace gravon;
 using namespace gravon::test;
 
-class TestEntry : public QObject {
+class TestEntry : public StartedShellTest {
     Q_OBJECT
-    std::unique_ptr<TempProgramFolder> dir_;
-    std::unique_ptr<Shell> shell_;
-
-    Shell& start() {
-        shell_ = StartShell(dir_->folder());
-        QApplication::setActiveWindow(shell_->main.get());
-        return *shell_;
-    }
-    ChildWindow* open(const char* command, const char* window) {
-        shell_->choose(QString::fromLatin1(command));
-        ChildWindow* w = shell_->window(QString::fromLatin1(window));
-        if (w) ActivateWindowOf(w);
-        return w;
-    }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        dir_ = std::make_unique<TempProgramFolder>();
-        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
+        const QString fault = makeFolder();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-    void cleanup() {
-        shell_.reset();
-        dir_.reset();
-    }
+    void cleanup() { drop(); }
 
     // A click on the chosen option of a group leaves it chosen, and choosing an option
     // changes no other group: every option group of every calculator window.

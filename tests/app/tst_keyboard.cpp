@@ -129,24 +129,9 @@ const DateAtClose kDatesAtClose[] = {
 
 }  // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public StartedShellTest {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> dir_;
-    std::unique_ptr<Shell> shell_;
-
-    Shell& start() {
-        shell_ = StartShell(dir_->folder());
-        QApplication::setActiveWindow(shell_->main.get());
-        [this] { QVERIFY(QTest::qWaitForWindowActive(shell_->main.get())); }();
-        return *shell_;
-    }
-    ChildWindow* open(const char* command, const char* window) {
-        shell_->choose(QString::fromLatin1(command));
-        ChildWindow* w = shell_->window(QString::fromLatin1(window));
-        if (w) ActivateWindowOf(w);
-        return w;
-    }
     QMenu* openMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     void closeMenus() {
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -156,13 +141,12 @@ class TestKeyboard : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        dir_ = std::make_unique<TempProgramFolder>();
-        QVERIFY2(dir_->isValid(), qPrintable(dir_->error()));
+        const QString fault = makeFolder();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     void cleanup() {
         if (shell_) closeMenus();
-        shell_.reset();
-        dir_.reset();
+        drop();
     }
 
     // Alt+letter of a control whose letter is also a menu's presses the control.
