@@ -5,11 +5,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextObjectInterface>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/matchwalk.h"
@@ -25,9 +27,14 @@ namespace {
 // The picture of block n is an image named so.
 const QString kPictureName = QStringLiteral("gravon-block:");
 
-// The type of a block's lines, and the smallest that a cell's text shrinks to.
+// The type of a block's lines and of a grid's rows, and the smallest that a cell's text
+// shrinks to.
 constexpr qreal kPoints = 9;
+constexpr qreal kGridPoints = 10;
 constexpr qreal kSmallest = 0.6;
+// A grid's cells: their padding and rules, in screen pixels.
+constexpr qreal kGridPadding = 3;
+const QColor kGridRule(0x80, 0x80, 0x80);
 
 // A cell's text at the stop it stands at (-1: the start of the line).
 struct Segment {
@@ -46,7 +53,8 @@ struct Line {
 };
 
 struct Block {
-    int columns = 0;  // its table's tab stops
+    int columns = 0;  // its table's columns
+    bool heading = false;  // a grid's heading row
     QList<Line> lines;
 };
 
@@ -87,6 +95,7 @@ Block ReadBlock(QStringView lines) {
     for (auto it = line.globalMatch(lines); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         block.columns = BlockTableOfLine(m.captured(1).toInt());
+        block.heading = IsHeadingLine(m.captured(1).toInt());
         const QString style = m.captured(2);
         Line l;
         if (const QRegularExpressionMatch r = rule.match(style); r.hasMatch()) {
@@ -152,12 +161,20 @@ public:
     // The first cell that a drawing drew smaller; empty while every cell had its room.
     const QString& cramped() const { return cramped_; }
 
+    // The grid row a picture of this format draws.
+    DrawnRow rowOf(const QTextFormat& format) const {
+        const Block* block = blockOf(format);
+        if (!block) return {};
+        if (!isGrid(*block)) return {true};
+        return {true, block->columns, block->heading};
+    }
+
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
         const Block* block = blockOf(format);
         if (!block) return {};
         const Page page(*document);
         qreal height = 0;
-        for (const Line& line : block->lines) height += heightOf(line, page);
+        for (const Line& line : block->lines) height += isGrid(*block) ? gridRowHeight(page) : heightOf(line, page);
         return {page.width, height};
     }
 
@@ -167,6 +184,11 @@ public:
         const Page page(*document);
         painter->save();
         painter->setPen(Qt::black);
+        if (isGrid(*block)) {
+            drawGridRows(*painter, rect, *block, page);
+            painter->restore();
+            return;
+        }
         qreal y = rect.top();
         for (const Line& line : block->lines) {
             if (line.rule.isValid()) {
@@ -208,6 +230,30 @@ private:
         return ok && index >= 0 && index < blocks_.size() ? &blocks_[index] : nullptr;
     }
 
+    bool isGrid(const Block& block) const { return !columns_.value(block.columns).rules.isEmpty(); }
+
+    // A row of a grid: its line between its padding, and its rule; every row as high, a
+    // whole number of pixels, so that rows follow one another without a gap.
+    static qreal gridRowHeight(const Page& page) {
+        return std::ceil(QFontMetricsF(ReportFont(kGridPoints), page.device).lineSpacing() + 2 * kGridPadding * page.scale + page.rule);
+    }
+
+    // The rows of a grid: each ruled above and below (where the next row rules again) and
+    // between its columns, its cells inside their padding.
+    void drawGridRows(QPainter& painter, const QRectF& rect, const Block& block, const Page& page) {
+        const qreal height = gridRowHeight(page);
+        const QList<qreal>& edges = columns_.value(block.columns).rules;
+        qreal y = rect.top();
+        for (const Line& line : block.lines) {
+            painter.fillRect(QRectF(rect.left(), y, rect.width(), page.rule), kGridRule);
+            painter.fillRect(QRectF(rect.left(), y + height, rect.width(), page.rule), kGridRule);
+            for (qreal edge : edges)
+                painter.fillRect(QRectF(rect.left() + std::min(edge * rect.width(), rect.width() - page.rule), y, page.rule, height + page.rule), kGridRule);
+            drawCells(painter, line, block, page, QPointF(rect.left(), y + page.rule + kGridPadding * page.scale));
+            y += height;
+        }
+    }
+
     qreal heightOf(const Line& line, const Page& page) const {
         if (line.rule.isValid()) return page.ruleRoom;
         const qreal top = line.marginTop * page.scale;
@@ -221,17 +267,18 @@ private:
     // Each cell at its stop: left-aligned from it, right-aligned to it or centred on it; a
     // text that would run into the one before it drawn smaller, down to a limit.
     void drawCells(QPainter& painter, const Line& line, const Block& block, const Page& page, const QPointF& at) {
-        const BlockColumns& stops = columns_.value(block.columns);
-        const qreal gap = kPoints / 2 * page.scale;
+        const QList<BlockTab> stops = columns_.value(block.columns).stops;
+        const qreal size = isGrid(block) ? kGridPoints : kPoints;
+        const qreal gap = size / 2 * page.scale;
         qreal end = -gap;  // where the cell before ends
-        QFont font = ReportFont(kPoints);
+        QFont font = ReportFont(size);
         font.setBold(line.bold);
         const qreal baseline = QFontMetricsF(font, page.device).ascent();  // below the line's top
         for (const Segment& s : line.segments) {
             const bool bold = line.bold || s.bold;
             const BlockTab tab = s.stop >= 0 && s.stop < stops.size() ? stops[s.stop] : BlockTab{};
             const qreal anchor = std::min(tab.share * page.width + tab.pixels * page.scale, page.width);
-            qreal points = kPoints;
+            qreal points = size;
             std::unique_ptr<QTextLayout> text = LaidOut(s.text, points, bold, page.device);
             const auto leftOf = [&](qreal width) {
                 switch (tab.type) {
@@ -247,7 +294,7 @@ private:
                                                                     : page.width - leftOf(width);
             if (width > room && room > 0) {
                 if (cramped_.isEmpty()) cramped_ = s.text;
-                points = std::max(kPoints * kSmallest, kPoints * room / width);
+                points = std::max(size * kSmallest, size * room / width);
                 text = LaidOut(s.text, points, bold, page.device);
                 width = text->lineAt(0).naturalTextWidth();
             }
@@ -296,6 +343,17 @@ QString CrampedBlockCell(const QTextDocument& document) {
 void UseDrawnBlocks(QTextDocument& document) {
     if (auto* pictures = document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly))
         document.documentLayout()->registerHandler(QTextFormat::ImageObject, pictures);
+}
+
+DrawnRows::DrawnRows(const QTextDocument& document)
+    : pictures_(document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly)) {}
+
+DrawnRow DrawnRows::of(const QTextBlock& paragraph) const {
+    // A picture stands alone in its paragraph.
+    if (!pictures_ || paragraph.length() != 2) return {};
+    const QTextCharFormat format = paragraph.begin().fragment().charFormat();
+    if (!format.isImageFormat()) return {};
+    return static_cast<const BlockPictures*>(pictures_)->rowOf(format);
 }
 
 }  // namespace gravon
