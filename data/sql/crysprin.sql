@@ -145,7 +145,8 @@ CREATE TABLE "IRP5Week" (
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Week" DEFAULT VALUES;
 
@@ -302,7 +303,8 @@ CREATE TABLE "IRP5Mon" (
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Mon" DEFAULT VALUES;
 
@@ -373,7 +375,8 @@ CREATE TABLE "IRP5Ann" (
     "TotalNum" REAL DEFAULT 0,
     "EOE" TEXT DEFAULT '',
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Ann" DEFAULT VALUES;
 
@@ -419,7 +422,8 @@ CREATE TABLE "IRP5Day" (
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Day" DEFAULT VALUES;
 

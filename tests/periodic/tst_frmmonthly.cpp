@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(f.program->state.PrintDestination, Integer(0));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         const QVariantMap en = f.row("IRP5Mon");
-        QCOMPARE(en.size(), 46);
+        QCOMPARE(en.size(), 47);
         QCOMPARE(en["TypeAM"].toString(), "Monthly Check");
         QCOMPARE(en["Employee"].toString(), " For : " + name);
         QCOMPARE(en["Employee"].toString().size(), 57);
