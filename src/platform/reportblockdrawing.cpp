@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -169,13 +170,25 @@ public:
         return {true, block->columns, block->heading};
     }
 
+    // Asked of every picture as the layout reaches it (a long list holds a thousand): each
+    // block's height worked out once for the page's width.
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
-        const Block* block = blockOf(format);
-        if (!block) return {};
+        const qsizetype index = indexOf(format);
+        if (index < 0) return {};
+        const Block& block = blocks_[index];
         const Page page(*document);
-        qreal height = 0;
-        for (const Line& line : block->lines) height += isGrid(*block) ? gridRowHeight(page) : heightOf(line, page);
-        return {page.width, height};
+        if (page.width != heightsWidth_ || page.scale != heightsScale_) {
+            heights_.clear();
+            heightsWidth_ = page.width;
+            heightsScale_ = page.scale;
+        }
+        auto height = heights_.constFind(index);
+        if (height == heights_.cend()) {
+            qreal sum = 0;
+            for (const Line& line : block.lines) sum += isGrid(block) ? gridRowHeight(page) : heightOf(line, page);
+            height = heights_.insert(index, sum);
+        }
+        return {page.width, *height};
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int, const QTextFormat& format) override {
@@ -222,20 +235,36 @@ private:
         qreal ruleRoom;  // the room it takes: a pixel clear above and below it
     };
 
-    const Block* blockOf(const QTextFormat& format) const {
+    qsizetype indexOf(const QTextFormat& format) const {
         const QString name = format.toImageFormat().name();
-        if (!name.startsWith(kPictureName)) return nullptr;
+        if (!name.startsWith(kPictureName)) return -1;
         bool ok = false;
-        const qsizetype index = name.mid(kPictureName.size()).toLongLong(&ok);
-        return ok && index >= 0 && index < blocks_.size() ? &blocks_[index] : nullptr;
+        const qsizetype index = QStringView(name).mid(kPictureName.size()).toLongLong(&ok);
+        return ok && index >= 0 && index < blocks_.size() ? index : -1;
+    }
+    const Block* blockOf(const QTextFormat& format) const {
+        const qsizetype index = indexOf(format);
+        return index < 0 ? nullptr : &blocks_[index];
     }
 
     bool isGrid(const Block& block) const { return !columns_.value(block.columns).rules.isEmpty(); }
 
     // A row of a grid: its line between its padding, and its rule; every row as high, a
     // whole number of pixels, so that rows follow one another without a gap.
-    static qreal gridRowHeight(const Page& page) {
-        return std::ceil(QFontMetricsF(ReportFont(kGridPoints), page.device).lineSpacing() + 2 * kGridPadding * page.scale + page.rule);
+    qreal gridRowHeight(const Page& page) const {
+        return std::ceil(lineSpacing(kGridPoints, false, page) + 2 * kGridPadding * page.scale + page.rule);
+    }
+
+    // The line spacing of the type at `points` on the page's device, looked up once.
+    qreal lineSpacing(qreal points, bool bold, const Page& page) const {
+        const qint64 key = (qint64(qRound(points * 100)) << 32) | (qint64(page.device ? page.device->logicalDpiY() : 0) << 1) | bold;
+        auto spacing = spacings_.constFind(key);
+        if (spacing == spacings_.cend()) {
+            QFont font = ReportFont(points);
+            font.setBold(bold);
+            spacing = spacings_.insert(key, QFontMetricsF(font, page.device).lineSpacing());
+        }
+        return *spacing;
     }
 
     // The rows of a grid: each ruled above and below (where the next row rules again) and
@@ -259,9 +288,7 @@ private:
         const qreal top = line.marginTop * page.scale;
         if (line.wraps())
             return top + HeightOf(*LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width));
-        QFont font = ReportFont(kPoints);
-        font.setBold(line.bold);
-        return top + QFontMetricsF(font, page.device).lineSpacing();
+        return top + lineSpacing(kPoints, line.bold, page);
     }
 
     // Each cell at its stop: left-aligned from it, right-aligned to it or centred on it; a
@@ -307,6 +334,10 @@ private:
     QList<Block> blocks_;
     QList<BlockColumns> columns_;
     QString cramped_;  // the first cell drawn smaller
+    mutable QHash<qsizetype, qreal> heights_;  // each block's height, for the page below
+    mutable qreal heightsWidth_ = -1;
+    mutable qreal heightsScale_ = -1;
+    mutable QHash<qint64, qreal> spacings_;
 };
 
 }  // namespace

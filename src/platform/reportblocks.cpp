@@ -44,10 +44,14 @@ struct Row {
     QList<Cell> cells;
 };
 
+// The value of an attribute of a tag ("class", "align", "colspan", "width").
 QString Attribute(const QString& attributes, const char* name) {
-    const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(attributes).captured(1);
+    static const QRegularExpression attribute(QStringLiteral("\\b([a-z]+)=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = attribute.globalMatch(attributes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedView(1).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return m.captured(2);
+    }
+    return {};
 }
 
 // A cell of a block table as its tag gives it, at the end of `row`; a heading cell sets

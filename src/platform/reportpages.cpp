@@ -439,7 +439,7 @@ Pagination Paginate(QTextDocument& document, const QSizeF& points) {
 }
 
 // How far each step of a slice asks the layout to go, in characters.
-constexpr int kPaginationStep = 2000;
+constexpr int kPaginationStep = 1000;
 
 }  // namespace
 

@@ -220,6 +220,9 @@ bool ReportNumber(const QVariant& value, double& number) {
 
 // Whether FormatReportValue() can show the value in the format (without showing it).
 bool FitsReportFormat(const QVariant& value, const QString& fullFormat) {
+    // A number is one in any format (a long list checks every field of every row).
+    const int type = value.metaType().id();
+    if (value.isNull() || type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong) return true;
     double number = 0;
     return SplitFormat(fullFormat).number.isEmpty() || ReportNumber(value, number);
 }
@@ -561,12 +564,14 @@ bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTabl
 }
 
 const QVariant& ReportTemplate::valueOf(const Node& field, const QList<PrintTable>& data, int blockTable,
-                                        qsizetype row) const {
+                                        qsizetype row, QHash<const Node*, int>& columns) const {
     static const QVariant none;
     const int table = tableOf(field, blockTable);
     const QVariantList& values = data[table].rows[table == blockTable ? row : 0];
-    const int column = FindColumn(data[table].fields, field.text);
-    return column < values.size() ? values[column] : none;
+    // Each field's column, looked up once a fill.
+    auto column = columns.constFind(&field);
+    if (column == columns.cend()) column = columns.insert(&field, FindColumn(data[table].fields, field.text));
+    return *column >= 0 && *column < values.size() ? values[*column] : none;
 }
 
 // What one fill() writes, and how far: once the first part wanted is cut off, what
@@ -577,6 +582,7 @@ struct ReportTemplate::Filling {
     QString printed;  // the day {{@PrintDate}} shows
     const FirstPart* first = nullptr;
     ReportCut cut;
+    QHash<const Node*, int> columns;  // each field's column in its table
 };
 
 bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
@@ -601,7 +607,7 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             if (write) out.html += out.printed.toHtmlEscaped();
             break;
         case Node::Field: {
-            const QVariant& stored = valueOf(n, data, blockTable, row);
+            const QVariant& stored = valueOf(n, data, blockTable, row, out.columns);
             QString value;
             if (!(write ? FormatReportValue(stored, n.format, value) : FitsReportFormat(stored, n.format))) {
                 SetError(out.error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
@@ -619,7 +625,7 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             if (!renderRows(n, data, &nodes == &nodes_, out)) return false;
             break;
         case Node::If:
-            if (IsFilledReportValue(valueOf(n, data, blockTable, row)) && !render(n.body, data, blockTable, row, out))
+            if (IsFilledReportValue(valueOf(n, data, blockTable, row, out.columns)) && !render(n.body, data, blockTable, row, out))
                 return false;
             break;
         }

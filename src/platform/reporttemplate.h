@@ -6,6 +6,7 @@
 // the page numbers (see data/templates/README.md).
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ struct FirstPart {
     int rows = 0;
     qsizetype text = 0;
 };
+// What the preview shows first of a long list: at least 6 rows and 20 000 characters of
+// rich text (two pages or more of a schedule or of the company car list).
+inline constexpr FirstPart kPreviewFirstPart{6, 20000};
 
 // Where a filled report's text was cut before a row of a list (`cut`), and how many tables
 // are open there, which the first part closes again.
@@ -111,7 +115,8 @@ private:
                 Filling& out) const;
     bool renderRows(const Node& rows, const QList<PrintTable>& data, bool topLevel, Filling& out) const;
     bool checkData(const QList<PrintTable>& data, QString* error) const;
-    const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row) const;
+    const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row,
+                            QHash<const Node*, int>& columns) const;
     int tableOf(const Node& field, int blockTable) const;
 
     QStringList tables_;
