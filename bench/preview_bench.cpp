@@ -1,12 +1,17 @@
 // Speed of every printout, from the print database to the page: for each template of the
 // program folder (the copied ones and the loans ones made at build time), the report laid
 // out over its tables filled as a print fills them, and the preview window opened on it.
-// The goals: the preview of a one-page printout shown within 60 ms of the click, of the
-// loan schedules (600 periods, some 19 pages) within 200 ms, of a list of 1 000 company
-// cars within 300 ms, and that list laid out whole (every page known, ready to print)
-// within 1 s; each says in its label whether it was met. LayOut is the report read, filled in and laid out on the printer's
+// The goals: the preview of any printout shown with its first pages within 60 ms of the
+// click (a one-page printout, the loan schedules of 600 periods, a list of 1 000 company
+// cars), the long lists laid out whole (every page known, ready to print) within 1 s, and
+// meanwhile no wait of the preview's events longer than 50 ms; each says in its label
+// whether it was met. LayOut is the report read, filled in and laid out on the printer's
 // pages, as a print or export takes it; Preview the preview up with its first pages
 // drawn; PreviewWhole the preview until the whole report is laid out and shown.
+//
+// Every row carries the same counters (pages: the pages laid out; hold_ms: the longest
+// wait of the preview's events; 0 where a row does not measure it), so that each output
+// format (console, JSON, CSV) takes them.
 //
 // The long lists (1 000 cars, 600 periods) are also timed step by step: Read (the
 // template and its tables read and filled in; ReadFirstPart as the preview reads them,
@@ -43,6 +48,17 @@ using namespace gravon;
 namespace {
 
 constexpr int kLongCarList = 1000;
+
+// The goals, in ms.
+constexpr qint64 kFirstPagesGoal = 60;
+constexpr qint64 kWholeGoal = 1000;
+constexpr qint64 kWaitGoal = 50;
+
+// Every row's counters, each 0 until measured.
+void StartCounters(benchmark::State& state) {
+    state.counters["pages"] = 0;
+    state.counters["hold_ms"] = 0;
+}
 
 bool IsTable(const QString& table, const char* name) { return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
@@ -122,6 +138,7 @@ struct Printouts : test::WindowTestProgram {
 // The report laid out: the template read, its tables read and filled in, the document
 // made and paginated at the printer's page size.
 void LayOut(benchmark::State& state, const QString& file, int cars) {
+    StartCounters(state);
     Printouts& p = Printouts::get(cars);
     if (!p.use(state, file)) return;
     int pages = 0;
@@ -138,8 +155,10 @@ void LayOut(benchmark::State& state, const QString& file, int cars) {
 // with the pages drawn (a long report's first pages while the rest is laid out); with
 // `whole`, until the whole report is laid out and shown, and the longest the preview's
 // events waited meanwhile (hold, in ms: how long the window did not answer at worst).
-// With a goal (in ms), the label says whether the slowest run met it.
+// With a goal (in ms), the label says whether the slowest run met it, and with `whole`
+// whether every wait met its goal.
 void Preview(benchmark::State& state, const QString& file, int cars, bool whole, qint64 goalMs = 0) {
+    StartCounters(state);
     Printouts& p = Printouts::get(cars);
     if (!p.use(state, file)) return;
     qint64 slowest = 0;
@@ -173,8 +192,17 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
         delete preview;
         state.ResumeTiming();
     }
-    if (whole) state.counters["hold_ms"] = static_cast<double>(longestHold) / 1e6;
-    if (goalMs > 0)
+    const double holdMs = static_cast<double>(longestHold) / 1e6;
+    if (whole) state.counters["hold_ms"] = holdMs;
+    if (goalMs > 0 && whole)
+        state.SetLabel(QStringLiteral("goal <= %1 ms, waits <= %2 ms: %3 (slowest %4 ms, longest wait %5 ms)")
+                           .arg(goalMs)
+                           .arg(kWaitGoal)
+                           .arg(slowest <= goalMs && holdMs <= kWaitGoal ? QStringLiteral("met") : QStringLiteral("not met"))
+                           .arg(slowest)
+                           .arg(holdMs, 0, 'f', 1)
+                           .toStdString());
+    else if (goalMs > 0)
         state.SetLabel(QStringLiteral("goal <= %1 ms: %2 (slowest %3 ms)")
                            .arg(goalMs)
                            .arg(slowest <= goalMs ? QStringLiteral("met") : QStringLiteral("not met"))
@@ -187,6 +215,7 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
 enum class Step { Read, ReadFirstPart, Parse, Paginate };
 
 void LongListStep(benchmark::State& state, const QString& file, Step step) {
+    StartCounters(state);
     Printouts& p = Printouts::get(kLongCarList);
     if (!p.use(state, file)) return;
     QPrinter& printer = p.report.printer();
@@ -195,7 +224,7 @@ void LongListStep(benchmark::State& state, const QString& file, Step step) {
         ReportSource source;
         QString error;
         const bool reading = step == Step::Read || step == Step::ReadFirstPart;
-        const FirstPart first{12, 40000};
+        const FirstPart first = kPreviewFirstPart;
         if (!reading) state.PauseTiming();
         ReadReport(p.report.reportFileName(), p.report.crysprinPath(), source, &error, QDate::currentDate(),
                    step == Step::ReadFirstPart ? &first : nullptr);
@@ -227,11 +256,10 @@ bool RegisterPrintouts() {
     for (const QString& file : files) {
         const std::string name = file.toStdString();
         add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, 20); });
-        // A loan schedule (the files ending in "A") runs to some 19 pages; the rest but the
-        // car list (20 cars here, timed without a goal) are one.
-        const qint64 firstPagesGoal = file.endsWith(QLatin1String("A.rpt")) ? 200 : file == QLatin1String("compcar.rpt") ? 0 : 60;
-        add("Preview/" + name, [file, firstPagesGoal](benchmark::State& s) { Preview(s, file, 20, false, firstPagesGoal); });
-        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, 20, true); });
+        // A loan schedule (the files ending in "A") runs to 600 periods, 16 pages; the car
+        // list holds 20 cars here (the list of 1 000 follows).
+        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, 20, false, kFirstPagesGoal); });
+        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, 20, true, kWholeGoal); });
     }
     for (const char* longList : {"compcar.rpt", "LonrepaA.rpt"}) {
         const QString file = QString::fromLatin1(longList);
@@ -242,9 +270,9 @@ bool RegisterPrintouts() {
         add("Paginate/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Paginate); });
         if (file != QLatin1String("compcar.rpt")) continue;
         add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, kLongCarList); });
-        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false, 300); });
+        add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false, kFirstPagesGoal); });
         // Every page known and ready to print.
-        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, true, 1000); });
+        add("PreviewWhole/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, true, kWholeGoal); });
     }
     return !files.isEmpty();
 }

@@ -150,7 +150,8 @@ CREATE TABLE "IRP5Week" (
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Week" DEFAULT VALUES;
 
@@ -308,7 +309,8 @@ CREATE TABLE "IRP5Mon" (
     "TotalNum" REAL DEFAULT 0,
     "TravTaxable" TEXT DEFAULT '',
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Mon" DEFAULT VALUES;
 
@@ -379,7 +381,8 @@ CREATE TABLE "IRP5Ann" (
     "TotalNum" REAL DEFAULT 0,
     "EOE" TEXT DEFAULT '',
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Ann" DEFAULT VALUES;
 
@@ -425,7 +428,8 @@ CREATE TABLE "IRP5Day" (
     "Total" TEXT DEFAULT '',
     "TotalNum" REAL DEFAULT 0,
     "FootTaxYear" TEXT DEFAULT '',
-    "FootPrinted" TEXT DEFAULT ''
+    "FootPrinted" TEXT DEFAULT '',
+    "FootPageOf" TEXT DEFAULT ''
 );
 INSERT INTO "IRP5Day" DEFAULT VALUES;
 

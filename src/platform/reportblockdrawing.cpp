@@ -3,13 +3,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextObjectInterface>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/matchwalk.h"
@@ -25,9 +28,14 @@ namespace {
 // The picture of block n is an image named so.
 const QString kPictureName = QStringLiteral("gravon-block:");
 
-// The type of a block's lines, and the smallest that a cell's text shrinks to.
+// The type of a block's lines and of a grid's rows, and the smallest that a cell's text
+// shrinks to.
 constexpr qreal kPoints = 9;
+constexpr qreal kGridPoints = 10;
 constexpr qreal kSmallest = 0.6;
+// A grid's cells: their padding and rules, in screen pixels.
+constexpr qreal kGridPadding = 3;
+const QColor kGridRule(0x80, 0x80, 0x80);
 
 // A cell's text at the stop it stands at (-1: the start of the line).
 struct Segment {
@@ -46,7 +54,8 @@ struct Line {
 };
 
 struct Block {
-    int columns = 0;  // its table's tab stops
+    int columns = 0;  // its table's columns
+    bool heading = false;  // a grid's heading row
     QList<Line> lines;
 };
 
@@ -87,6 +96,7 @@ Block ReadBlock(QStringView lines) {
     for (auto it = line.globalMatch(lines); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         block.columns = BlockTableOfLine(m.captured(1).toInt());
+        block.heading = IsHeadingLine(m.captured(1).toInt());
         const QString style = m.captured(2);
         Line l;
         if (const QRegularExpressionMatch r = rule.match(style); r.hasMatch()) {
@@ -152,13 +162,33 @@ public:
     // The first cell that a drawing drew smaller; empty while every cell had its room.
     const QString& cramped() const { return cramped_; }
 
-    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+    // The grid row a picture of this format draws.
+    DrawnRow rowOf(const QTextFormat& format) const {
         const Block* block = blockOf(format);
         if (!block) return {};
+        if (!isGrid(*block)) return {true};
+        return {true, block->columns, block->heading};
+    }
+
+    // Asked of every picture as the layout reaches it (a long list holds a thousand): each
+    // block's height worked out once for the page's width.
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const qsizetype index = indexOf(format);
+        if (index < 0) return {};
+        const Block& block = blocks_[index];
         const Page page(*document);
-        qreal height = 0;
-        for (const Line& line : block->lines) height += heightOf(line, page);
-        return {page.width, height};
+        if (page.width != heightsWidth_ || page.scale != heightsScale_) {
+            heights_.clear();
+            heightsWidth_ = page.width;
+            heightsScale_ = page.scale;
+        }
+        auto height = heights_.constFind(index);
+        if (height == heights_.cend()) {
+            qreal sum = 0;
+            for (const Line& line : block.lines) sum += isGrid(block) ? gridRowHeight(page) : heightOf(line, page);
+            height = heights_.insert(index, sum);
+        }
+        return {page.width, *height};
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int, const QTextFormat& format) override {
@@ -167,6 +197,11 @@ public:
         const Page page(*document);
         painter->save();
         painter->setPen(Qt::black);
+        if (isGrid(*block)) {
+            drawGridRows(*painter, rect, *block, page);
+            painter->restore();
+            return;
+        }
         qreal y = rect.top();
         for (const Line& line : block->lines) {
             if (line.rule.isValid()) {
@@ -200,12 +235,52 @@ private:
         qreal ruleRoom;  // the room it takes: a pixel clear above and below it
     };
 
-    const Block* blockOf(const QTextFormat& format) const {
+    qsizetype indexOf(const QTextFormat& format) const {
         const QString name = format.toImageFormat().name();
-        if (!name.startsWith(kPictureName)) return nullptr;
+        if (!name.startsWith(kPictureName)) return -1;
         bool ok = false;
-        const qsizetype index = name.mid(kPictureName.size()).toLongLong(&ok);
-        return ok && index >= 0 && index < blocks_.size() ? &blocks_[index] : nullptr;
+        const qsizetype index = QStringView(name).mid(kPictureName.size()).toLongLong(&ok);
+        return ok && index >= 0 && index < blocks_.size() ? index : -1;
+    }
+    const Block* blockOf(const QTextFormat& format) const {
+        const qsizetype index = indexOf(format);
+        return index < 0 ? nullptr : &blocks_[index];
+    }
+
+    bool isGrid(const Block& block) const { return !columns_.value(block.columns).rules.isEmpty(); }
+
+    // A row of a grid: its line between its padding, and its rule; every row as high, a
+    // whole number of pixels, so that rows follow one another without a gap.
+    qreal gridRowHeight(const Page& page) const {
+        return std::ceil(lineSpacing(kGridPoints, false, page) + 2 * kGridPadding * page.scale + page.rule);
+    }
+
+    // The line spacing of the type at `points` on the page's device, looked up once.
+    qreal lineSpacing(qreal points, bool bold, const Page& page) const {
+        const qint64 key = (qint64(qRound(points * 100)) << 32) | (qint64(page.device ? page.device->logicalDpiY() : 0) << 1) | bold;
+        auto spacing = spacings_.constFind(key);
+        if (spacing == spacings_.cend()) {
+            QFont font = ReportFont(points);
+            font.setBold(bold);
+            spacing = spacings_.insert(key, QFontMetricsF(font, page.device).lineSpacing());
+        }
+        return *spacing;
+    }
+
+    // The rows of a grid: each ruled above and below (where the next row rules again) and
+    // between its columns, its cells inside their padding.
+    void drawGridRows(QPainter& painter, const QRectF& rect, const Block& block, const Page& page) {
+        const qreal height = gridRowHeight(page);
+        const QList<qreal>& edges = columns_.value(block.columns).rules;
+        qreal y = rect.top();
+        for (const Line& line : block.lines) {
+            painter.fillRect(QRectF(rect.left(), y, rect.width(), page.rule), kGridRule);
+            painter.fillRect(QRectF(rect.left(), y + height, rect.width(), page.rule), kGridRule);
+            for (qreal edge : edges)
+                painter.fillRect(QRectF(rect.left() + std::min(edge * rect.width(), rect.width() - page.rule), y, page.rule, height + page.rule), kGridRule);
+            drawCells(painter, line, block, page, QPointF(rect.left(), y + page.rule + kGridPadding * page.scale));
+            y += height;
+        }
     }
 
     qreal heightOf(const Line& line, const Page& page) const {
@@ -213,25 +288,24 @@ private:
         const qreal top = line.marginTop * page.scale;
         if (line.wraps())
             return top + HeightOf(*LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width));
-        QFont font = ReportFont(kPoints);
-        font.setBold(line.bold);
-        return top + QFontMetricsF(font, page.device).lineSpacing();
+        return top + lineSpacing(kPoints, line.bold, page);
     }
 
     // Each cell at its stop: left-aligned from it, right-aligned to it or centred on it; a
     // text that would run into the one before it drawn smaller, down to a limit.
     void drawCells(QPainter& painter, const Line& line, const Block& block, const Page& page, const QPointF& at) {
-        const BlockColumns& stops = columns_.value(block.columns);
-        const qreal gap = kPoints / 2 * page.scale;
+        const QList<BlockTab> stops = columns_.value(block.columns).stops;
+        const qreal size = isGrid(block) ? kGridPoints : kPoints;
+        const qreal gap = size / 2 * page.scale;
         qreal end = -gap;  // where the cell before ends
-        QFont font = ReportFont(kPoints);
+        QFont font = ReportFont(size);
         font.setBold(line.bold);
         const qreal baseline = QFontMetricsF(font, page.device).ascent();  // below the line's top
         for (const Segment& s : line.segments) {
             const bool bold = line.bold || s.bold;
             const BlockTab tab = s.stop >= 0 && s.stop < stops.size() ? stops[s.stop] : BlockTab{};
             const qreal anchor = std::min(tab.share * page.width + tab.pixels * page.scale, page.width);
-            qreal points = kPoints;
+            qreal points = size;
             std::unique_ptr<QTextLayout> text = LaidOut(s.text, points, bold, page.device);
             const auto leftOf = [&](qreal width) {
                 switch (tab.type) {
@@ -247,7 +321,7 @@ private:
                                                                     : page.width - leftOf(width);
             if (width > room && room > 0) {
                 if (cramped_.isEmpty()) cramped_ = s.text;
-                points = std::max(kPoints * kSmallest, kPoints * room / width);
+                points = std::max(size * kSmallest, size * room / width);
                 text = LaidOut(s.text, points, bold, page.device);
                 width = text->lineAt(0).naturalTextWidth();
             }
@@ -260,6 +334,10 @@ private:
     QList<Block> blocks_;
     QList<BlockColumns> columns_;
     QString cramped_;  // the first cell drawn smaller
+    mutable QHash<qsizetype, qreal> heights_;  // each block's height, for the page below
+    mutable qreal heightsWidth_ = -1;
+    mutable qreal heightsScale_ = -1;
+    mutable QHash<qint64, qreal> spacings_;
 };
 
 }  // namespace
@@ -296,6 +374,17 @@ QString CrampedBlockCell(const QTextDocument& document) {
 void UseDrawnBlocks(QTextDocument& document) {
     if (auto* pictures = document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly))
         document.documentLayout()->registerHandler(QTextFormat::ImageObject, pictures);
+}
+
+DrawnRows::DrawnRows(const QTextDocument& document)
+    : pictures_(document.findChild<BlockPictures*>(QString(), Qt::FindDirectChildrenOnly)) {}
+
+DrawnRow DrawnRows::of(const QTextBlock& paragraph) const {
+    // A picture stands alone in its paragraph.
+    if (!pictures_ || paragraph.length() != 2) return {};
+    const QTextCharFormat format = paragraph.begin().fragment().charFormat();
+    if (!format.isImageFormat()) return {};
+    return static_cast<const BlockPictures*>(pictures_)->rowOf(format);
 }
 
 }  // namespace gravon

@@ -11,6 +11,8 @@
 
 #include "platform/reportblocks.h"
 
+class QObject;
+class QTextBlock;
 class QTextDocument;
 
 namespace gravon {
@@ -28,5 +30,23 @@ QString CrampedBlockCell(const QTextDocument& document);
 
 // Let the document's layout draw its blocks; on the thread that lays the document out.
 void UseDrawnBlocks(QTextDocument& document);
+
+// What a paragraph of a document holds as the pages see it: a drawn block or grid row (a
+// picture, which a page never cuts), the grid's table number (-1 for none), and whether it
+// is the grid's heading row.
+struct DrawnRow {
+    bool picture = false;
+    int grid = -1;
+    bool heading = false;
+};
+// The drawn rows of one document, read from its paragraphs. The document must outlive it.
+class DrawnRows {
+public:
+    explicit DrawnRows(const QTextDocument& document);
+    DrawnRow of(const QTextBlock& paragraph) const;
+
+private:
+    const QObject* pictures_;
+};
 
 }  // namespace gravon

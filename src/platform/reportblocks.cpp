@@ -12,8 +12,10 @@ namespace gravon {
 
 namespace {
 
-// The user state of a block's line: the mark and the block table's number.
+// The user state of a block's line: the mark, a grid's heading row, the block table's
+// number.
 constexpr int kLineMark = 1 << 20;
+constexpr int kHeadingMark = 1 << 19;
 const char* const kColumnsProperty = "reportBlockColumns";
 
 const QString kBlockBegins = QLatin1String(kBlockBeginMark);
@@ -21,6 +23,8 @@ const QString kBlockEnds = QLatin1String(kBlockEndMark);
 
 // The room before a cell of the class "gap" (the first of a block's second column).
 constexpr qreal kGapPixels = 12;
+// A grid's cell padding: its text stands this far inside its column's rules.
+constexpr qreal kGridPadding = 3;
 
 struct Cell {
     QString text;
@@ -29,6 +33,7 @@ struct Cell {
     enum Align { Left, Right, Center } align = Left;
     bool gap = false;
     bool bold = false;
+    bool heading = false;  // a "th"
     qreal width = -1;  // a share of the text's width, when the cell gives one
 };
 
@@ -39,10 +44,14 @@ struct Row {
     QList<Cell> cells;
 };
 
+// The value of an attribute of a tag ("class", "align", "colspan", "width").
 QString Attribute(const QString& attributes, const char* name) {
-    const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(attributes).captured(1);
+    static const QRegularExpression attribute(QStringLiteral("\\b([a-z]+)=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = attribute.globalMatch(attributes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedView(1).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return m.captured(2);
+    }
+    return {};
 }
 
 // A cell of a block table as its tag gives it, at the end of `row`; a heading cell sets
@@ -56,7 +65,8 @@ Cell CellOf(const QString& element, const QString& attributes, Row& row) {
                  : cls == QLatin1String("number") || align == QLatin1String("center") ? Cell::Center
                                                                                       : Cell::Left;
     cell.gap = cls == QLatin1String("gap");
-    cell.bold = element == QLatin1String("th") || cls == QLatin1String("part") || cls == QLatin1String("section");
+    cell.heading = element == QLatin1String("th");
+    cell.bold = cell.heading || cls == QLatin1String("part") || cls == QLatin1String("section");
     if (cls == QLatin1String("part")) row.marginTop = QStringLiteral("4px");
     if (cls == QLatin1String("section")) row.marginTop = QStringLiteral("10px");
     const QString width = Attribute(attributes, "width");
@@ -116,101 +126,130 @@ QList<qreal> ColumnEdges(const QList<Row>& rows, int columns) {
     return edges;
 }
 
-// The stop a cell stands at; with `starts`, none: a left cell at the start of the line.
-BlockTab StopOf(const Cell& c, const QList<qreal>& edges, bool& starts) {
+// The stop a cell stands at; with `starts`, none: a left cell at the start of the line. A
+// grid's text stands inside its cell's padding.
+BlockTab StopOf(const Cell& c, const QList<qreal>& edges, bool grid, bool& starts) {
     const qreal left = edges[c.column];
     const qreal right = edges[std::min<qsizetype>(c.column + c.span, edges.size() - 1)];
+    const qreal padding = grid ? kGridPadding : 0;
     starts = false;
     switch (c.align) {
-    case Cell::Right: return {right, 0, QTextOption::RightTab};
+    case Cell::Right: return {right, -padding, QTextOption::RightTab};
     case Cell::Center: return {(left + right) / 2, 0, QTextOption::CenterTab};
     case Cell::Left: break;
     }
-    starts = left == 0 && !c.gap;
-    return {left, c.gap ? kGapPixels : 0, QTextOption::LeftTab};
+    starts = left == 0 && !c.gap && !grid;
+    return {left, c.gap ? kGapPixels : padding, QTextOption::LeftTab};
 }
 
 // Where a stop stands on a page of a usual width, to put the stops in order.
 qreal NominalPosition(const BlockTab& t) { return t.share * 640 + t.pixels; }
 
-QString LineStyle(int block, const QString& more) {
-    return QStringLiteral("-qt-user-state: %1;%2").arg(kLineMark + block).arg(more);
+QString LineStyle(int block, bool heading, const QString& more) {
+    return QStringLiteral("-qt-user-state: %1;%2").arg(kLineMark + (heading ? kHeadingMark : 0) + block).arg(more);
 }
 
-// One block table (its inner text) as lines: its stops, and the lines' HTML.
-bool BlockAsLines(const QString& inner, int block, BlockColumns& stops, QString& html, QString* error) {
+// One block table or grid (its inner text) as lines: its columns, and the lines' HTML. The
+// lines of a block stand in one pair of marks, each row of a grid in a pair of its own; a
+// grid is ruled throughout, so its rows have no rules of their own.
+bool BlockAsLines(const QString& inner, int block, bool grid, BlockColumns& columns, QString& html, QString* error) {
     QList<Row> rows;
     QString after;
     if (!ReadRows(inner, rows, after, error)) return false;
-    int columns = 1;
+    int count = 1;
     for (const Row& row : rows)
-        if (!row.cells.isEmpty()) columns = std::max(columns, row.cells.last().column + row.cells.last().span);
-    const QList<qreal> edges = ColumnEdges(rows, columns);
+        if (!row.cells.isEmpty()) count = std::max(count, row.cells.last().column + row.cells.last().span);
+    const QList<qreal> edges = ColumnEdges(rows, count);
+    if (grid) columns.rules = edges;
+    QList<BlockTab>& stops = columns.stops;
     for (const Row& row : rows)
         for (const Cell& c : row.cells) {
             if (c.text.isEmpty()) continue;  // an empty cell stands nowhere
             bool starts = false;
-            const BlockTab stop = StopOf(c, edges, starts);
+            const BlockTab stop = StopOf(c, edges, grid, starts);
             if (!starts && !stops.contains(stop)) stops.append(stop);
         }
     std::stable_sort(stops.begin(), stops.end(),
                      [](const BlockTab& a, const BlockTab& b) { return NominalPosition(a) < NominalPosition(b); });
 
-    const auto line = [&](const QString& style, const QString& text) {
-        html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, style), text);
+    const auto line = [&](bool heading, const QString& style, const QString& text) {
+        html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, heading, style), text);
     };
-    html += kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: 9pt;\">");
+    const QString opens = kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: %1pt;\">").arg(grid ? 10 : 9);
+    const QString closes = QStringLiteral("</div>") + kBlockEnds;
+    if (!grid) html += opens;
     for (const Row& row : rows) {
         html += row.before;
-        const bool total = row.rowClass == QLatin1String("total");
-        if (row.rowClass == QLatin1String("rule") || total)
-            line(QStringLiteral(" font-size: 0.6pt; background-color: %1;").arg(total ? QStringLiteral("#000000") : QStringLiteral("#808080")),
+        const bool total = row.rowClass == QLatin1String("total") && !grid;
+        if ((row.rowClass == QLatin1String("rule") && !grid) || total)
+            line(false, QStringLiteral(" font-size: 0.6pt; background-color: %1;").arg(total ? QStringLiteral("#000000") : QStringLiteral("#808080")),
                  QStringLiteral("&nbsp;"));
         QString style;
         const QString marginTop = row.rowClass == QLatin1String("part") ? QStringLiteral("4px") : row.marginTop;
-        if (!marginTop.isEmpty()) style += QStringLiteral(" margin-top: %1;").arg(marginTop);
+        if (!marginTop.isEmpty() && !grid) style += QStringLiteral(" margin-top: %1;").arg(marginTop);
         if (total) style += QStringLiteral(" font-weight: bold;");
         QString text;
         int at = -1;  // the stop the line has reached; -1: its start
+        bool heading = !row.cells.isEmpty();  // a row of "th" cells
         for (const Cell& c : row.cells) {
+            heading = heading && c.heading;
             if (c.text.isEmpty()) continue;
             bool starts = false;
-            const int stop = static_cast<int>(stops.indexOf(StopOf(c, edges, starts)));
+            const int stop = static_cast<int>(stops.indexOf(StopOf(c, edges, grid, starts)));
             if (!starts) {
                 text += QString(std::max(1, stop - at), QLatin1Char('\t'));
                 at = stop;
             }
             text += c.bold && !total ? QStringLiteral("<span style=\"font-weight: bold;\">%1</span>").arg(c.text) : c.text;
         }
-        line(style, text);
+        if (grid) html += opens;
+        line(grid && heading, style, text);
+        if (grid) html += closes;
     }
-    html += after + QStringLiteral("</div>") + kBlockEnds;
+    html += after;
+    if (!grid) html += closes;
     return true;
 }
 
 }  // namespace
 
 bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* error) {
-    static const QString open = QStringLiteral("<table class=\"block\">");
+    static const QString block = QStringLiteral("<table class=\"block\">");
+    static const QString grid = QStringLiteral("<table class=\"grid\">");
     static const QString close = QStringLiteral("</table>");
-    for (qsizetype from = body.indexOf(open); from >= 0; from = body.indexOf(open, from)) {
-        const qsizetype inner = from + open.size();
+    static const QString rows = QStringLiteral("{{#rows");
+    const auto next = [&](qsizetype from) {
+        const qsizetype b = body.indexOf(block, from);
+        const qsizetype g = body.indexOf(grid, from);
+        return b < 0 ? g : g < 0 ? b : std::min(b, g);
+    };
+    for (qsizetype from = next(0); from >= 0; from = next(from)) {
+        const bool isGrid = QStringView(body).mid(from).startsWith(grid);
+        const qsizetype inner = from + (isGrid ? grid.size() : block.size());
         const qsizetype end = body.indexOf(close, inner);
         if (end < 0) {
-            if (error) *error = QStringLiteral("a block table is not ended with </table>.");
+            if (error) *error = QStringLiteral("a %1 table is not ended with </table>.").arg(isGrid ? QStringLiteral("grid") : QStringLiteral("block"));
             return false;
         }
-        BlockColumns stops;
+        const QString text = body.mid(inner, end - inner);
+        // A grid of rows written once is a table as it stands.
+        if (isGrid && !text.contains(rows)) {
+            from = end;
+            continue;
+        }
+        BlockColumns table;
         QString html;
-        if (!BlockAsLines(body.mid(inner, end - inner), static_cast<int>(columns.size()), stops, html, error)) return false;
-        columns.append(stops);
+        if (!BlockAsLines(text, static_cast<int>(columns.size()), isGrid, table, html, error)) return false;
+        columns.append(table);
         body.replace(from, end + close.size() - from, html);
         from += html.size();
     }
     return true;
 }
 
-int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? lineState - kLineMark : -1; }
+int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? (lineState - kLineMark) & (kHeadingMark - 1) : -1; }
+
+bool IsHeadingLine(int lineState) { return lineState >= kLineMark && ((lineState - kLineMark) & kHeadingMark) != 0; }
 
 QString WithoutBlanksAroundBlocks(QString html) {
     static const QRegularExpression blanks(QStringLiteral("\\s+(?=<!--block-->)|(?<=<!--/block-->)\\s+"));
@@ -238,7 +277,7 @@ void SetBlockTabs(QTextDocument& document, qreal width) {
         while (last.next().isValid() && tableOf(last.next()) == index) last = last.next();
         QList<QTextOption::Tab> tabs;
         // A figure at the right edge stands a hair inside it, so that its line never wraps.
-        for (const BlockTab& t : columns[index])
+        for (const BlockTab& t : columns[index].stops)
             tabs.append(QTextOption::Tab(std::min(t.share * width + t.pixels, width - 1), t.type));
         QTextBlockFormat format;
         format.setTabPositions(tabs);

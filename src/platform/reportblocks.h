@@ -1,10 +1,12 @@
 #pragma once
-// Blocks of figures (a vehicle of the company car list) set as lines at tab stops instead
-// of as tables, which are slow to lay out: a template writes a block as a table of the
-// class "block"; when the template is read, each of its rows becomes one line whose cells
-// stand at tab stops worked out from the columns, and its rules thin lines of their own.
-// A document to be printed draws these lines (reportblockdrawing.h); one to be read as
-// text keeps them as lines, their tab stops set for the width of its text.
+// Blocks of figures (a vehicle of the company car list) and the rows of schedules set as
+// lines at tab stops instead of as tables, which are slow to lay out: a template writes a
+// block as a table of the class "block", a schedule as a table of the class "grid" whose
+// rows a {{#rows}} block repeats; when the template is read, each of their rows becomes
+// one line whose cells stand at tab stops worked out from the columns, and a block's rules
+// thin lines of their own. A document to be printed draws these lines
+// (reportblockdrawing.h); one to be read as text keeps them as lines, their tab stops set
+// for the width of its text.
 
 #include <QList>
 #include <QString>
@@ -23,23 +25,33 @@ struct BlockTab {
     QTextOption::TabType type = QTextOption::LeftTab;
     bool operator==(const BlockTab&) const = default;
 };
-// The tab stops of one block table of a template, in order.
-using BlockColumns = QList<BlockTab>;
+// The columns of one block table of a template: its tab stops, in order, and for a
+// schedule's grid the edges of its columns (shares of the text's width, from 0 to 1),
+// which are ruled; a block has none.
+struct BlockColumns {
+    QList<BlockTab> stops;
+    QList<qreal> rules;
+    bool operator==(const BlockColumns&) const = default;
+};
 
-// The block tables of a template's body written as lines: each `<table class="block">`
-// ... `</table>` (its rows and cells; text between the rows, such as {{#if}}, stays where
-// it stands) replaced by the lines of that block, and its tab stops appended to `columns`
-// (the block's number is its index there). False, with the reason, for a block that holds
-// a table or is not ended.
+// The block tables and schedule grids of a template's body written as lines: each `<table
+// class="block">` ... `</table>`, and each `<table class="grid">` ... `</table>` that holds
+// a {{#rows}} block, (its rows and cells; text between the rows, such as {{#if}} and
+// {{#rows}}, stays where it stands) replaced by its lines, and its columns appended to
+// `columns` (the table's number is its index there). The lines of a block stand together
+// between a begin and an end mark; each row of a grid stands between marks of its own.
+// False, with the reason, for a table that holds a table or is not ended.
 bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* error);
 
-// Where the lines of a block begin and end in a filled report.
+// Where the lines of a block (or a grid's row) begin and end in a filled report.
 inline constexpr char kBlockBeginMark[] = "<!--block-->";
 inline constexpr char kBlockEndMark[] = "<!--/block-->";
 
 // The block table (its index in the template's BlockColumns) that a line of a filled
 // report belongs to, from the user state the line carries (-1: none).
 int BlockTableOfLine(int lineState);
+// Whether a line of a grid is its heading row (a row of "th" cells), from its user state.
+bool IsHeadingLine(int lineState);
 
 // A filled report without the blanks that its template writes before or after a block's
 // lines (between the rows of a list): the rich text reader would add them to a line,

@@ -18,11 +18,6 @@ namespace {
 
 QWidget* MessageParent() { return QApplication::activeWindow(); }
 
-// A long list (one block of the template for each of many rows) is previewed from its
-// first rows while the whole report is made behind it: at least 12 rows and 40 000
-// characters of rich text (some pages), at most half of the list.
-constexpr FirstPart kFirstPart{12, 40000};
-
 }  // namespace
 
 ReportControl::ReportControl(QString crysprinPath, QObject* parent)
@@ -49,10 +44,11 @@ bool ReportControl::setAction(int action) {
     }
     QString error;
     auto source = std::make_shared<ReportSource>();
-    // A long list shows its first rows at once; the whole list follows as soon as it is
-    // laid out.
+    // A long list (one block of the template for each of many rows) shows its first rows
+    // at once (kPreviewFirstPart, at most half of the list); the whole list follows as
+    // soon as it is made and laid out behind it.
     if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate(),
-                    destination_ == 0 ? &kFirstPart : nullptr)) {
+                    destination_ == 0 ? &kPreviewFirstPart : nullptr)) {
         MsgBox(MessageParent(), error, MsgIcon::Critical);
         return false;
     }

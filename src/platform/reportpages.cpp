@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -34,15 +37,71 @@ constexpr int kFootBlockMark = QTextFormat::UserProperty + 1;
 const char* const kHeadProperty = "reportPageHead";
 const char* const kFootProperty = "reportPageFoot";
 const char* const kPartProperty = "reportPart";
+const char* const kNumbersProperty = "reportPageNumbers";
 
-// A band of the page (the running head, the foot line) as a small document of its own.
-std::unique_ptr<QTextDocument> PageBand(const QString& html, qreal width, qreal points, QPaintDevice& device) {
+// The resolution every report is laid out at, whatever it is drawn on: so the screen, a
+// printer and a PDF show the same lines on the same pages. A printer's usual one.
+constexpr int kLayoutDpi = 1200;
+
+// A paint device of no size at a given resolution: what the layout of a document
+// measures its text with, and scales its lengths to.
+QImage ResolutionOf(int dpi) {
+    QImage image(1, 1, QImage::Format_Mono);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QPaintDevice& LayoutDevice() {
+    static QImage device = ResolutionOf(kLayoutDpi);
+    return device;
+}
+
+// Every line of a band (the running head) on one line: a paragraph that wraps is set
+// smaller until it fits, down to a limit.
+void KeepLinesWhole(QTextDocument& band) {
+    constexpr qreal kSmallest = 0.6;
+    const qreal defaultSize = band.defaultFont().pointSizeF();
+    for (QTextBlock b = band.begin(); b.isValid(); b = b.next()) {
+        if (!b.layout() || b.layout()->lineCount() <= 1) continue;
+        // The sizes as written, each fragment's own.
+        QList<std::pair<QTextCursor, qreal>> fragments;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            QTextCursor c(&band);
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            const qreal size = f.charFormat().fontPointSize();
+            fragments.append({c, size > 0 ? size : defaultSize});
+        }
+        for (qreal scale = 0.95; scale >= kSmallest - 1e-9 && b.layout()->lineCount() > 1; scale -= 0.05) {
+            for (auto& [cursor, size] : fragments) {
+                QTextCharFormat smaller;
+                smaller.setFontPointSize(size * scale);
+                cursor.mergeCharFormat(smaller);
+            }
+            band.documentLayout()->blockBoundingRect(b);  // laid out again
+        }
+    }
+}
+
+// A band of the page (the running head, the foot line) as a small document of its own,
+// laid out as the report is.
+std::unique_ptr<QTextDocument> PageBand(const QString& html, qreal width, qreal points) {
     auto band = std::make_unique<QTextDocument>();
-    band->documentLayout()->setPaintDevice(&device);
+    band->documentLayout()->setPaintDevice(&LayoutDevice());
     band->setDefaultFont(ReportFont(points));
     band->setDocumentMargin(0);
+    band->setUndoRedoEnabled(false);
     band->setHtml(html);
     band->setTextWidth(width);
+    return band;
+}
+
+std::unique_ptr<QTextDocument> HeadBand(const QString& html, qreal width) {
+    std::unique_ptr<QTextDocument> band = PageBand(html, width, 10);
+    KeepLinesWhole(*band);
     return band;
 }
 
@@ -81,103 +140,45 @@ void AppendReportFootLine(QTextDocument& document, const QString& line) {
 
 QString ReportPageHead(const QTextDocument& document) { return document.property(kHeadProperty).toString(); }
 
+void SetReportPageNumbers(QTextDocument& document, const QString& pattern) { document.setProperty(kNumbersProperty, pattern); }
+
+QString ReportPageNumber(const QString& pattern, int page, int count) {
+    QString number = pattern;
+    number.replace(QChar(kReportPageMark), QString::number(page));
+    number.replace(QChar(kReportPageCountMark), QString::number(count));
+    return number;
+}
+
+QSizeF ReportPagePoints(const QPagedPaintDevice& device) {
+    return device.pageLayout().paintRect(QPageLayout::Point).size();
+}
+
 namespace {
 
-// How a document was paginated, kept with it: for pages of `key` (their size and
-// margins in points), laid out at `dpi`, in the layout's own units.
+// How a document's strip is cut into pages of one size, kept with it.
 const char* const kPaginationProperty = "reportPagination";
+// The width of the page that the strip is laid out for, kept with it.
+const char* const kStripProperty = "reportStrip";
+
+using Cut = ReportPages::Cut;
 
 struct Pagination {
-    QString key;
-    int dpi = 0;
-    QSizeF page;         // the page
-    qreal margin = 0;    // the 2 cm margin
-    qreal bodyEnd = 0;   // where the text ends, above the foot line
-    qreal headRoom = 0;  // the room every page keeps for the running head; the first page, which has none, shows its text that much higher
-    int pages = 0;
+    QString key;          // the page, see PageKey()
+    QSizeF page;          // in the layout's pixels
+    qreal margin = 0;     // the 2 cm margin
+    qreal headRoom = 0;   // the room the running head takes on every page after the first
+    QList<Cut> cuts;      // the pages
 };
 
-QString PageKey(const QSizeF& page, int dpi) {
-    const qreal toPoints = 72.0 / dpi;
-    return QStringLiteral("%1x%2").arg(qRound(page.width() * toPoints * 100)).arg(qRound(page.height() * toPoints * 100));
+QString PageKey(const QSizeF& points) {
+    return QStringLiteral("%1x%2").arg(qRound(points.width() * 100)).arg(qRound(points.height() * 100));
 }
 
-// A table of the top level (a block of figures, the totals of a list) that the pages
-// would cut is moved to the next page, when it fits on one page; a longer one (a
-// schedule) breaks between its rows. The tables from `next` on that end before `upTo` (a position the
-// layout has reached or is asked to reach) are looked at, each laid out as far as it
-// ends, so the whole document is laid out about once; `next` moves past them.
-void KeepTablesWhole(QTextDocument& document, const Pagination& p, qsizetype& next, int upTo) {
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
-    const qreal body = p.page.height() - 2 * p.margin - p.headRoom;
-    const auto pageOf = [&p](qreal y) { return static_cast<int>(std::floor(y / p.page.height())); };
-    for (; next < frames.size() && frames[next]->lastPosition() <= upTo; ++next) {
-        auto* table = qobject_cast<QTextTable*>(frames[next]);
-        if (!table || table->firstPosition() >= table->lastPosition()) continue;
-        const qreal top = layout->blockBoundingRect(document.findBlock(table->firstPosition())).top();
-        const qreal bottom = layout->blockBoundingRect(document.findBlock(table->lastPosition() - 1)).bottom();
-        if (pageOf(top) == pageOf(bottom - 1)) continue;
-        if (bottom - top > body) continue;  // taller than a page holds: it breaks anyway
-        QTextTableFormat format = table->format();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        table->setFormat(format);
-    }
-}
+// The lengths of a document (margins, padding, rules) are in screen pixels, which the
+// layout scales to its resolution.
+qreal ToLayout() { return qreal(kLayoutDpi) / qt_defaultDpiY(); }
 
-// Begin laying the document out for the device's pages: at the device's resolution,
-// with the margins and the room for the running head, in one pass (the layout is held
-// back while the page is set up). The layout goes on as far as it is asked for.
-Pagination BeginPagination(QTextDocument& document, QPaintDevice& device, const QSizeF& page, const QString& key) {
-    Pagination p;
-    p.key = key;
-    p.dpi = device.logicalDpiY();
-    p.page = page;
-    p.margin = kMarginCm / 2.54 * p.dpi;
-    // Lengths in the document (margins, padding) are in screen pixels, which the layout
-    // scales to the device; the page size is the device's.
-    const qreal toDevice = qreal(p.dpi) / qt_defaultDpiY();
-    const QString headHtml = ReportPageHead(document);
-    qreal headHeight = 0;
-    if (!headHtml.isEmpty()) headHeight = PageBand(headHtml, p.page.width() - 2 * p.margin, 10, device)->size().height() + p.dpi / 12.0;
-
-    document.setLayoutEnabled(false);
-    UseDrawnBlocks(document);
-    document.documentLayout()->setPaintDevice(&device);
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setLeftMargin(p.margin / toDevice);
-    frame.setRightMargin(p.margin / toDevice);
-    // Room for the running head on every page keeps the pages of one height.
-    frame.setTopMargin((p.margin + headHeight) / toDevice);
-    frame.setBottomMargin(p.margin / toDevice);
-    document.rootFrame()->setFrameFormat(frame);
-    document.setPageSize(p.page);
-    document.setLayoutEnabled(true);
-    p.headRoom = headHeight;
-    return p;
-}
-
-// Finish the layout that BeginPagination() began, count the pages and keep the pagination
-// with the document.
-void EndPagination(QTextDocument& document, Pagination& p) {
-    const qreal toDevice = qreal(p.dpi) / qt_defaultDpiY();
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const int laidOutPages = document.pageCount();  // the whole layout, not just its start
-
-    // The foot line stands at the foot of every page, not after the last line.
-    QTextBlock footBlock = document.lastBlock();
-    p.bodyEnd = laidOutPages * p.page.height();
-    if (footBlock.blockFormat().boolProperty(kFootBlockMark))
-        p.bodyEnd = layout->blockBoundingRect(footBlock).top() - footBlock.blockFormat().topMargin() * toDevice;
-    p.pages = std::max(1, static_cast<int>(std::ceil(p.bodyEnd / p.page.height() - 1e-6)));
-    // Of the start of a report, only the pages that are full: the rest is still to come.
-    if (document.property(kPartProperty).toBool()) p.pages = std::max(1, p.pages - 1);
-    // The device may go: what is drawn later is drawn at this resolution (ReportPages).
-    layout->setPaintDevice(nullptr);
-    document.setProperty(kPaginationProperty, QVariant::fromValue(p));
-}
-
-// The pagination kept with the document for pages of `key`, if it is laid out for them.
+// The pagination kept with the document for pages of `key`, if it is cut for them.
 bool KeptPagination(const QTextDocument& document, const QString& key, Pagination* kept = nullptr) {
     const QVariant value = document.property(kPaginationProperty);
     if (!value.canConvert<Pagination>() || value.value<Pagination>().key != key) return false;
@@ -185,31 +186,260 @@ bool KeptPagination(const QTextDocument& document, const QString& key, Paginatio
     return true;
 }
 
-// Lay the document out for the device's pages, unless it already is laid out for pages
-// of this size.
-Pagination Paginate(QTextDocument& document, QPaintDevice& device, const QSizeF& page) {
-    const QString key = PageKey(page, device.logicalDpiY());
+// Begin laying the document out as one strip as wide as a page of `points`, its text
+// between the side margins, with no pages (the layout is held back while it is set up);
+// the layout goes on as far as it is asked for. A strip laid out for pages of this width
+// already is kept.
+void BeginStrip(QTextDocument& document, const QSizeF& points, Pagination& p) {
+    p.page = points * kLayoutDpi / 72.0;
+    p.margin = kMarginCm / 2.54 * kLayoutDpi;
+    const QString headHtml = ReportPageHead(document);
+    if (!headHtml.isEmpty()) p.headRoom = HeadBand(headHtml, p.page.width() - 2 * p.margin)->size().height() + kLayoutDpi / 12.0;
+    const int width = qRound(points.width() * 100);
+    if (document.property(kStripProperty).toInt() == width) return;
+    document.setLayoutEnabled(false);
+    UseDrawnBlocks(document);
+    document.documentLayout()->setPaintDevice(&LayoutDevice());
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(p.margin / ToLayout());
+    frame.setRightMargin(p.margin / ToLayout());
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setTextWidth(p.page.width());
+    document.setLayoutEnabled(true);
+    document.setProperty(kStripProperty, width);
+}
+
+// An item of the strip's top level: a paragraph or a table, where it stands.
+struct Item {
+    QTextFrame::iterator at;
+    qreal top = 0;
+    qreal bottom = 0;
+    DrawnRow row;          // a drawn block or schedule row
+    bool oneLine = false;  // a paragraph of one line of text
+};
+
+// The page's cutting, done a piece at a time as the layout goes on.
+struct Cutter {
+    QTextFrame::iterator next;  // the next item to look at
+    qreal start = 0;            // where the page under way begins
+    qreal headFrom = 0;         // its repeated heading row, if any
+    qreal headTo = 0;
+    QList<Item> onPage;         // the items of the page under way
+    QHash<int, std::pair<qreal, qreal>> headings;  // each schedule's heading row
+    bool done = false;
+};
+
+// Where a table's rows begin: the top edge of each row, and the table's bottom edge.
+QList<qreal> RowEdges(const QTextDocument& document, QTextTable& table) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QTextTableFormat format = table.format();
+    const qreal inset = (format.cellPadding() + format.border()) * ToLayout();
+    QList<qreal> edges;
+    qreal bottom = 0;
+    for (int r = 0; r < table.rows(); ++r) {
+        qreal top = std::numeric_limits<qreal>::max();
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() != r) continue;  // spanned from above
+            const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+            const QRectF last = layout->blockBoundingRect(cell.lastCursorPosition().block());
+            top = std::min(top, first.top());
+            bottom = std::max(bottom, last.bottom());
+        }
+        edges.append(top == std::numeric_limits<qreal>::max() ? bottom : std::max(top - inset, edges.isEmpty() ? 0 : edges.last()));
+    }
+    edges.append(bottom + inset);
+    return edges;
+}
+
+// The item at `at`, laid out; false while the layout has not reached its end (`upTo`).
+bool ItemAt(const QTextDocument& document, const DrawnRows& rows, QTextFrame::iterator at, int upTo, Item& item) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    item = Item{at};
+    if (auto* table = qobject_cast<QTextTable*>(at.currentFrame())) {
+        if (table->lastPosition() > upTo) return false;
+        const QList<qreal> edges = RowEdges(document, *table);
+        item.top = edges.first() - table->format().border() * ToLayout();
+        item.bottom = edges.last();
+        return true;
+    }
+    if (QTextFrame* frame = at.currentFrame()) {  // a frame of another kind: as its text stands
+        if (frame->lastPosition() > upTo) return false;
+        item.top = layout->blockBoundingRect(document.findBlock(frame->firstPosition())).top();
+        item.bottom = layout->blockBoundingRect(document.findBlock(frame->lastPosition())).bottom();
+        return true;
+    }
+    const QTextBlock b = at.currentBlock();
+    if (b.position() + b.length() - 1 > upTo) return false;
+    const QRectF rect = layout->blockBoundingRect(b);
+    item.top = rect.top();
+    item.bottom = rect.bottom();
+    item.row = rows.of(b);
+    item.oneLine = !item.row.picture && b.length() > 1 && b.layout() && b.layout()->lineCount() == 1;
+    return true;
+}
+
+bool IsFootLine(const QTextFrame::iterator& at) {
+    return !at.currentFrame() && at.currentBlock().blockFormat().boolProperty(kFootBlockMark);
+}
+
+// Cut the strip into pages as far as the layout has reached (`upTo`); true once the whole
+// is cut. A page holds what fits on it, and is cut:
+// - before a table of the top level that does not fit, when it fits on a page (a block
+//   of figures, the totals of a list); a longer one between its rows, its heading rows
+//   repeated at the top of the next page;
+// - between the lines of a paragraph;
+// - before a picture (a drawn block or schedule row), which a page never cuts;
+// - before a schedule's row, its heading row repeated at the top of the next page; but a
+//   row earlier where it would leave the schedule's last row alone, and before the heading
+//   where the page would hold the heading alone or with one row;
+// and what moves to the next page takes its heading along: a paragraph of one line of
+// text right before it (not at the top of its page).
+bool CutPages(QTextDocument& document, Pagination& p, Cutter& c, int upTo) {
+    if (c.done) return true;
+    const DrawnRows rows(document);
+    const qreal rule = ToLayout();  // a rule of a schedule or table: a screen pixel
+    const auto roomOf = [&p](qsizetype page) { return p.page.height() - 2 * p.margin - (page > 0 ? p.headRoom : 0); };
+    const QTextFrame::iterator end = document.rootFrame()->end();
+    const auto finishPage = [&](qreal cut, qreal overlap, qreal headFrom, qreal headTo) {
+        p.cuts.append({c.start, cut, overlap, c.headFrom, c.headTo});
+        c.start = cut;
+        c.headFrom = headFrom;
+        c.headTo = headTo;
+        c.onPage.clear();
+    };
+    // Whether the schedule row at `at` is its schedule's last.
+    const auto lastRow = [&](QTextFrame::iterator at, int grid) {
+        ++at;
+        if (at == end || at.currentFrame()) return true;
+        const DrawnRow next = rows.of(at.currentBlock());
+        return next.grid != grid || next.heading;
+    };
+
+    while (c.next != end) {
+        Item item;
+        if (!ItemAt(document, rows, c.next, upTo, item)) return false;
+        if (IsFootLine(c.next)) break;
+        if (item.row.grid >= 0 && item.row.heading && !c.headings.contains(item.row.grid))
+            c.headings.insert(item.row.grid, {item.top, item.bottom});
+        const qreal limit = c.start + roomOf(p.cuts.size()) - (c.headTo - c.headFrom);
+        if (item.bottom <= limit + 0.5 || item.bottom - item.top < 0.5) {
+            c.onPage.append(item);
+            ++c.next;
+            continue;
+        }
+
+        // The item does not fit: where the page is cut, and what goes on on the next.
+        const bool atTop = item.top <= c.start + 0.5;
+        qreal cut = item.top;
+        qreal overlap = 0;
+        qreal headFrom = 0;
+        qreal headTo = 0;
+        QTextFrame::iterator resume = c.next;
+        qsizetype keep = c.onPage.size();  // the items that stay on this page
+        auto* table = qobject_cast<QTextTable*>(item.at.currentFrame());
+        if (table && (item.bottom - item.top > roomOf(1) || atTop)) {
+            // Between its rows, at least one row of it on this page.
+            const QList<qreal> edges = RowEdges(document, *table);
+            const int heading = std::min(table->format().headerRowCount(), table->rows() - 1);
+            int r = table->rows();
+            while (r > 0 && edges[r] + rule > limit) --r;
+            while (r > 0 && edges[r] <= c.start + 0.5) ++r;  // the rows this page begins after
+            if (r > heading && r < table->rows() && edges[r] > c.start + 0.5) {
+                cut = edges[r];
+                overlap = table->format().border() * ToLayout();
+                if (heading > 0) {
+                    headFrom = item.top;
+                    headTo = edges[heading];
+                }
+            } else if (atTop) {
+                cut = limit;  // not a row fits: cut through
+            }
+        } else if (!table && !item.row.picture && !atTop) {
+            // Between its lines; before it, where not even its first line fits.
+            const QTextBlock b = item.at.currentBlock();
+            const QTextLayout* lines = b.layout();
+            const qreal origin = item.top - lines->boundingRect().top();
+            int fit = 0;
+            while (fit < lines->lineCount() && origin + lines->lineAt(fit).y() + lines->lineAt(fit).height() <= limit + 0.5) ++fit;
+            if (fit > 0) cut = origin + lines->lineAt(fit).y();
+        } else if (!table && !item.row.picture) {
+            const QTextBlock b = item.at.currentBlock();
+            const QTextLayout* lines = b.layout();
+            const qreal origin = item.top - lines->boundingRect().top();
+            int fit = 0;
+            while (fit < lines->lineCount() && origin + lines->lineAt(fit).y() + lines->lineAt(fit).height() <= limit + 0.5) ++fit;
+            cut = fit > 0 && fit < lines->lineCount() ? origin + lines->lineAt(fit).y() : limit;
+        } else if (atTop) {
+            cut = limit;  // a picture taller than a page: cut through
+        } else if (item.row.grid >= 0 && !item.row.heading) {
+            // A schedule's row: never the heading alone or with one row at the foot of the
+            // page, nor the last row alone at the top of the next.
+            const int grid = item.row.grid;
+            const auto isRow = [&](qsizetype i, bool heading) {
+                return i >= 0 && c.onPage[i].row.grid == grid && c.onPage[i].row.heading == heading;
+            };
+            const qsizetype last = c.onPage.size() - 1;
+            if (isRow(last, true)) {
+                keep = last;
+            } else if (isRow(last, false) && isRow(last - 1, true)) {
+                keep = last - 1;
+            } else if (isRow(last, false) && lastRow(c.next, grid) && isRow(last - 1, false)) {
+                keep = last;
+            }
+            if (keep < c.onPage.size()) cut = c.onPage[keep].top;
+            overlap = rule;
+        }
+        if (keep < c.onPage.size()) resume = c.onPage[keep].at;
+        // Whole to the next page: with its heading.
+        const Item moved = keep < c.onPage.size() ? c.onPage[keep] : item;
+        if (cut == moved.top && keep > 1 && c.onPage[keep - 1].oneLine) {
+            --keep;
+            cut = c.onPage[keep].top;
+            resume = c.onPage[keep].at;
+        } else if (cut == moved.top && moved.row.picture) {
+            overlap = rule;
+        }
+        // A schedule's row that begins the next page: its heading above it.
+        if (cut == moved.top && moved.row.grid >= 0 && !moved.row.heading) {
+            const auto h = c.headings.constFind(moved.row.grid);
+            if (h != c.headings.cend()) {
+                headFrom = h->first;
+                headTo = h->second;
+            }
+        }
+        if (cut <= c.start + 0.5) cut = limit;  // nothing fits: cut through
+        finishPage(cut, overlap, headFrom, headTo);
+        c.next = resume;
+    }
+    // The last page, to where the text ends (above the foot line).
+    qreal bottom = c.start;
+    for (const Item& item : c.onPage) bottom = std::max(bottom, item.bottom);
+    if (c.next != end && IsFootLine(c.next)) {
+        const QTextBlock foot = c.next.currentBlock();
+        bottom = std::max(bottom, document.documentLayout()->blockBoundingRect(foot).top() - foot.blockFormat().topMargin() * ToLayout());
+    }
+    p.cuts.append({c.start, bottom, 0, c.headFrom, c.headTo});
+    // Of the start of a report, only the pages that are full: the rest is still to come.
+    if (document.property(kPartProperty).toBool() && p.cuts.size() > 1) p.cuts.removeLast();
+    c.done = true;
+    document.setProperty(kPaginationProperty, QVariant::fromValue(p));
+    return true;
+}
+
+// Lay the document out for pages of `points`, unless it already is laid out for them.
+Pagination Paginate(QTextDocument& document, const QSizeF& points) {
     Pagination p;
-    if (KeptPagination(document, key, &p)) return p;
-    p = BeginPagination(document, device, page, key);
-    qsizetype tables = 0;
-    KeepTablesWhole(document, p, tables, std::numeric_limits<int>::max());
-    EndPagination(document, p);
+    if (KeptPagination(document, PageKey(points), &p)) return p;
+    ReportPaginator(document, points).advance(std::chrono::milliseconds(-1));
+    KeptPagination(document, PageKey(points), &p);
     return p;
 }
 
-// A paint device of no size at a given resolution: what the layout scales its lengths
-// to while a document laid out at that resolution is drawn on another device.
-QImage ResolutionOf(int dpi) {
-    QImage image(1, 1, QImage::Format_Mono);
-    const int dotsPerMeter = qRound(dpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return image;
-}
-
 // How far each step of a slice asks the layout to go, in characters.
-constexpr int kPaginationStep = 2000;
+constexpr int kPaginationStep = 1000;
 
 }  // namespace
 
@@ -226,25 +456,26 @@ protected:
 
 struct ReportPaginator::Started {
     Pagination pagination;
+    Cutter cutter;
 };
 
-ReportPaginator::ReportPaginator(QTextDocument& document, int dpi, const QSizeF& page)
-    : document_(document), resolution_(ResolutionOf(dpi)) {
-    const QString key = PageKey(page, dpi);
+ReportPaginator::ReportPaginator(QTextDocument& document, const QSizeF& page) : document_(document) {
+    const QString key = PageKey(page);
     if (KeptPagination(document, key)) {
         done_ = true;
         return;
     }
+    started_ = std::make_unique<Started>();
+    started_->pagination.key = key;
+    BeginStrip(document, page, started_->pagination);
+    started_->cutter.next = document.rootFrame()->begin();
     quiet_ = new QuietLayout(document.documentLayout());
-    started_ = std::make_unique<Started>(Started{BeginPagination(document, resolution_, page, key)});
 }
 
 ReportPaginator::~ReportPaginator() {
     if (done_) return;
-    // Left unfinished: the layout keeps neither this one's resolution as its device nor
-    // its timers held back.
+    // Left unfinished: the layout keeps none of its timers held back.
     delete quiet_.data();
-    document_.documentLayout()->setPaintDevice(nullptr);
 }
 
 bool ReportPaginator::advance(std::chrono::milliseconds budget) {
@@ -257,15 +488,15 @@ bool ReportPaginator::advance(std::chrono::milliseconds budget) {
     do {
         laidOutTo_ = std::min(end, laidOutTo_ + kPaginationStep);
         layout->blockBoundingRect(document_.findBlock(laidOutTo_));
-        KeepTablesWhole(document_, started_->pagination, keptTables_, laidOutTo_ < end ? laidOutTo_ : std::numeric_limits<int>::max());
-    } while (laidOutTo_ < end && (budget.count() < 0 || clock.elapsed() < budget.count()));
-    if (laidOutTo_ < end) return false;
-    finish();
-    return true;
+        if (CutPages(document_, started_->pagination, started_->cutter, laidOutTo_ < end ? laidOutTo_ : std::numeric_limits<int>::max())) {
+            finish();
+            return true;
+        }
+    } while (budget.count() < 0 || clock.elapsed() < budget.count());
+    return false;
 }
 
 void ReportPaginator::finish() {
-    EndPagination(document_, started_->pagination);
     delete quiet_.data();
     done_ = true;
 }
@@ -278,27 +509,25 @@ struct ReportPages::Bands {
 
 ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
     : document_(document), bands_(std::make_unique<Bands>()) {
-    const Pagination p = Paginate(document, device, QSizeF(device.width(), device.height()));
+    const QSizeF points = ReportPagePoints(device);
+    const Pagination p = Paginate(document, points);
     key_ = p.key;
-    count_ = p.pages;
-    layoutDpi_ = p.dpi;
+    cuts_ = p.cuts;
     layoutPage_ = p.page;
-    bodyEnd_ = p.bodyEnd;
     headRoom_ = p.headRoom;
-    footBlock_ = document.lastBlock().blockFormat().boolProperty(kFootBlockMark);
-    scale_ = qreal(device.logicalDpiY()) / p.dpi;
-    pageSize_ = QSizeF(device.width(), device.height());
-    margin_ = kMarginCm / 2.54 * device.logicalDpiY();
-    footOffset_ = device.logicalDpiY() / 9.0;
-    const qreal bodyWidth = pageSize_.width() - 2 * margin_;
+    scale_ = qreal(device.logicalDpiY()) / kLayoutDpi;
+    pageSize_ = points * device.logicalDpiY() / 72.0;
+    margin_ = p.margin;
+    footOffset_ = kLayoutDpi / 9.0;
+    const qreal bodyWidth = layoutPage_.width() - 2 * margin_;
     const QString headHtml = ReportPageHead(document);
-    if (!headHtml.isEmpty()) bands_->head = PageBand(headHtml, bodyWidth, 10, device);
+    if (!headHtml.isEmpty()) bands_->head = HeadBand(headHtml, bodyWidth);
     const QString footText = document.property(kFootProperty).toString();
     bands_->foot = PageBand(
         QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td>%1</td>"
                        "<td align=\"right\">0</td></tr></table>")
             .arg(footText.toHtmlEscaped()),
-        bodyWidth, kFootPoints, device);
+        bodyWidth, kFootPoints);
     // The number stands alone in the band's right cell; each page writes its own there.
     const auto* band = qobject_cast<QTextTable*>(bands_->foot->rootFrame()->childFrames().value(0));
     if (band) {
@@ -306,7 +535,11 @@ ReportPages::ReportPages(QTextDocument& document, QPagedPaintDevice& device)
         bands_->pageNumber = cell.firstCursorPosition();
         bands_->pageNumber.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     }
-    resolution_ = ResolutionOf(layoutDpi_);
+    // The start of a report does not know how many pages the whole has.
+    const QString pattern = document.property(kNumbersProperty).toString();
+    numbers_ = document.property(kPartProperty).toBool() ? QString(QChar(kReportPageMark))
+               : pattern.isEmpty() ? QString(QChar(kReportPageMark)) + QStringLiteral(" of ") + QChar(kReportPageCountMark)
+                                   : pattern;
 }
 
 ReportPages::~ReportPages() = default;
@@ -314,38 +547,47 @@ ReportPages::~ReportPages() = default;
 bool ReportPages::isCurrent() const { return KeptPagination(document_, key_); }
 
 void ReportPages::draw(QPainter& painter, int page) const {
-    if (page < 0 || page >= count_) return;
+    if (page < 0 || page >= count()) return;
+    const Cut& cut = cuts_[page];
+    painter.save();
+    painter.scale(scale_, scale_);
     if (bands_->head && page > 0) {
         painter.save();
         painter.translate(margin_, margin_);
         bands_->head->drawContents(&painter);
         painter.restore();
     }
-    painter.save();
-    painter.scale(scale_, scale_);
-    painter.translate(0, -page * layoutPage_.height() - (page == 0 ? headRoom_ : 0));
-    QRectF view(0, page * layoutPage_.height(), layoutPage_.width(), layoutPage_.height());
-    if (footBlock_) view.setBottom(std::min(view.bottom(), bodyEnd_));
-    painter.setClipRect(view, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
+    // The part of the strip from `from` to `to` drawn at `at`, and a rule's width below it
+    // (`overlap`: the rule the next page begins with, which the last row on this one has
+    // below it). Only what stands between the two is drawn.
     QAbstractTextDocumentLayout* layout = document_.documentLayout();
-    layout->setPaintDevice(&resolution_);
-    layout->draw(&painter, context);
-    layout->setPaintDevice(nullptr);
-    painter.restore();
-
-    painter.save();
-    if (!bands_->pageNumber.isNull()) {
-        const QString number = QString::number(page + 1);
-        QTextCursor& at = bands_->pageNumber;
-        const int start = std::min(at.anchor(), at.position());
-        at.insertText(number);
-        at.setPosition(start);
-        at.setPosition(start + static_cast<int>(number.size()), QTextCursor::KeepAnchor);
+    const qreal rule = ToLayout();
+    const auto drawStrip = [&](qreal from, qreal to, qreal overlap, qreal at) {
+        painter.save();
+        painter.translate(0, at - from);
+        painter.setClipRect(QRectF(0, from, layoutPage_.width(), to + overlap - from), Qt::IntersectClip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, from + 1, layoutPage_.width(), std::max<qreal>(0, to - from - 2));
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+    };
+    qreal at = margin_ + (page > 0 ? headRoom_ : 0);
+    if (cut.headTo > cut.headFrom) {
+        drawStrip(cut.headFrom, cut.headTo, rule, at);
+        at += cut.headTo - cut.headFrom;
     }
-    painter.translate(margin_, pageSize_.height() - margin_ + footOffset_);
+    drawStrip(cut.from, cut.to, cut.overlap, at);
+
+    if (!bands_->pageNumber.isNull()) {
+        const QString number = ReportPageNumber(numbers_, page + 1, count());
+        QTextCursor& numberAt = bands_->pageNumber;
+        const int start = std::min(numberAt.anchor(), numberAt.position());
+        numberAt.insertText(number);
+        numberAt.setPosition(start);
+        numberAt.setPosition(start + static_cast<int>(number.size()), QTextCursor::KeepAnchor);
+    }
+    painter.translate(margin_, layoutPage_.height() - margin_ + footOffset_);
     bands_->foot->drawContents(&painter);
     painter.restore();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A report's document on pages: the 2 cm margins, the running head above every page after
-// the first, the foot line with the page number at the foot of every page, and tables of
-// the top level kept whole where they fit on a page; laid out once (at once, or a slice at
-// a time) and drawn a page at a time on the screen, a printer or a PDF.
+// the first, the foot line with the page number ("1 of 2") at the foot of every page,
+// tables of the top level kept whole where they fit on a page, and a schedule's rows
+// broken between pages with its heading row on each; laid out once, at one resolution of
+// its own whatever it is shown or printed on (at once, or a slice at a time), and drawn a
+// page at a time, to scale, on the screen, a printer or a PDF.
 
 #include <QFont>
-#include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -15,6 +17,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
+class QObject;
 
 namespace gravon {
 
@@ -28,6 +31,15 @@ void SetReportPageHead(QTextDocument& document, const QString& html);
 // The running head of the document, empty when it has none.
 QString ReportPageHead(const QTextDocument& document);
 
+// How the pages are numbered: `pattern` with kReportPageMark where the page's number
+// stands and kReportPageCountMark where the number of pages stands ("1 of 2"). Without
+// one, English: kReportPageMark + " of " + kReportPageCountMark.
+inline constexpr char16_t kReportPageMark = u'\uE000';
+inline constexpr char16_t kReportPageCountMark = u'\uE001';
+void SetReportPageNumbers(QTextDocument& document, const QString& pattern);
+// The page number of page `page` (from 1) of `count` as the pattern writes it.
+QString ReportPageNumber(const QString& pattern, int page, int count);
+
 // Add a foot line to the end of the document, in small type. PrintReport() prints it at
 // the foot of every page instead.
 void AppendReportFootLine(QTextDocument& document, const QString& line);
@@ -36,13 +48,21 @@ void AppendReportFootLine(QTextDocument& document, const QString& line);
 // not shown, and every page carries `foot` (if any) though the text does not end in it.
 void MarkReportStart(QTextDocument& document, const QString& foot);
 
-// A document on pages: laid out once for pages of one size (at the resolution of the
-// first device it is paginated for, 2 cm margins, room for the running head) and drawn a
-// page at a time, to scale, on any device with pages of that size. Every page after the
-// first carries the running head (if any) above its text; the first page starts its text
-// at the top margin. Every page carries the foot line with its page number at its foot.
-// A table of the top level that fits on a page is never cut by a page: it moves to the
-// next one. The document and the device must outlive it.
+// The page of a device that pages are laid out for: its paint rectangle, in points.
+QSizeF ReportPagePoints(const QPagedPaintDevice& device);
+
+// A document on pages: laid out once, at the layout's own resolution, as one strip as wide
+// as the text of a page (2 cm margins), which is cut into pages of one size and drawn a
+// page at a time, to scale, on any device with pages of that size, so that every page
+// holds the same on each.
+// Every page after the first carries the running head (if any) above its text, each of
+// its lines on one line (set smaller where it is long); the first page starts its text at
+// the top margin. Every page carries the foot line with its page number at its foot ("1 of
+// 2"; the start of a report, whose pages are not all known, numbers its pages alone). A
+// table of the top level that fits on a page is never cut by a page: it moves to the next
+// one. A schedule's rows (drawn grid rows) break between pages: a page after the first of
+// a schedule begins with its heading row, and no page holds a single row of it (its first
+// row or its last alone). The document and the device must outlive it.
 class ReportPages {
 public:
     ReportPages(QTextDocument& document, QPagedPaintDevice& device);
@@ -50,7 +70,7 @@ public:
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;
 
-    int count() const { return count_; }
+    int count() const { return static_cast<int>(cuts_.size()); }
     // Whether the document is still laid out as these pages show it (a print on pages of
     // another size lays it out again).
     bool isCurrent() const;
@@ -59,35 +79,43 @@ public:
     // Draw page `page` (from 0) with `painter` in the device's pixels.
     void draw(QPainter& painter, int page) const;
 
+    // What a page shows of the document's layout (one strip, in the layout's pixels): the
+    // text from `from` to `to` (and a rule's width beyond, `overlap`, where the next page
+    // begins with a rule), and above it, where a schedule or table goes on from the page
+    // before, its heading row (`headFrom` to `headTo`).
+    struct Cut {
+        qreal from = 0;
+        qreal to = 0;
+        qreal overlap = 0;
+        qreal headFrom = 0;
+        qreal headTo = 0;
+    };
+
 private:
     struct Bands;
     QTextDocument& document_;
     QString key_;
     std::unique_ptr<Bands> bands_;
-    int count_ = 0;
-    int layoutDpi_ = 0;
+    QList<Cut> cuts_;
     QSizeF layoutPage_;  // the page in the layout's pixels
-    qreal bodyEnd_ = 0;  // where the text ends, above the foot line, in the layout's pixels
-    qreal headRoom_ = 0; // the running head's room, which the first page gives to its text
-    bool footBlock_ = false;
+    qreal headRoom_ = 0; // the running head's room on the pages after the first
     qreal scale_ = 1;    // device pixels a layout pixel
     QSizeF pageSize_;
-    qreal margin_ = 0;
-    qreal footOffset_ = 0;
-    mutable QImage resolution_;
+    qreal margin_ = 0;      // in the layout's pixels
+    qreal footOffset_ = 0;  // in the layout's pixels
+    QString numbers_;       // the page numbers' pattern
 };
 
 // The document laid out as ReportPages lays it out, a slice at a time, so that the thread
 // that lays out a long report (the one the document belongs to, as every layout of it must
-// be) can serve its events between the slices; once done, ReportPages on a device of that
-// resolution with pages of that size finds it laid out. The document must outlive it and
-// is not to be changed meanwhile; left unfinished, it is laid out afresh for the next
-// pages it is shown or printed on.
+// be) can serve its events between the slices; once done, ReportPages on a device with
+// pages of that size finds it laid out. The document must outlive it and is not to be
+// changed meanwhile; left unfinished, it is laid out afresh for the next pages it is shown
+// or printed on.
 class ReportPaginator {
 public:
-    // Begin laying the document out for a device of resolution `dpi` with pages of `page`
-    // (in its pixels).
-    ReportPaginator(QTextDocument& document, int dpi, const QSizeF& page);
+    // Begin laying the document out for pages of `page` (in points, see ReportPagePoints()).
+    ReportPaginator(QTextDocument& document, const QSizeF& page);
     ~ReportPaginator();
     ReportPaginator(const ReportPaginator&) = delete;
     ReportPaginator& operator=(const ReportPaginator&) = delete;
@@ -103,12 +131,10 @@ private:
     void finish();
 
     QTextDocument& document_;
-    QImage resolution_;
     struct Started;
     std::unique_ptr<Started> started_;
     QPointer<QObject> quiet_;  // a QuietLayout, owned by the layout
     int laidOutTo_ = 0;  // the position up to which the layout was asked for
-    qsizetype keptTables_ = 0;  // the top-level frames looked at so far for a page cutting them
     bool done_ = false;
 };
 

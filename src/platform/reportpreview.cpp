@@ -308,10 +308,9 @@ void ReportPreview::receiveWhole() const {
         complete_ = true;
         return;
     }
-    // Laid out as the view lays its pages out: at the resolution and on the pages of the
-    // view's printer, so the view finds it laid out.
-    paginator_ = std::make_unique<ReportPaginator>(*whole_, pagePrinter_->logicalDpiY(),
-                                                   QSizeF(pagePrinter_->width(), pagePrinter_->height()));
+    // Laid out as the view lays its pages out: on the pages of the view's printer, so the
+    // view finds it laid out.
+    paginator_ = std::make_unique<ReportPaginator>(*whole_, ReportPagePoints(*pagePrinter_));
     if (!closing_) slices_->start();
 }
 

@@ -34,7 +34,11 @@ const QString kFootBegin = QStringLiteral("#foot");
 const QString kFootEnd = QStringLiteral("/foot");
 const QString kHeadBegin = QStringLiteral("#head");
 const QString kHeadEnd = QStringLiteral("/head");
+const QString kPagesBegin = QStringLiteral("#pages");
+const QString kPagesEnd = QStringLiteral("/pages");
 const QString kPrintDate = QStringLiteral("@PrintDate");
+const QString kPage = QStringLiteral("@Page");
+const QString kPageCount = QStringLiteral("@Pages");
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy");
 const QChar kNoBreakSpace(0x00A0);
 // What a document whose blocks are drawn is made from, for its text.
@@ -216,6 +220,9 @@ bool ReportNumber(const QVariant& value, double& number) {
 
 // Whether FormatReportValue() can show the value in the format (without showing it).
 bool FitsReportFormat(const QVariant& value, const QString& fullFormat) {
+    // A number is one in any format (a long list checks every field of every row).
+    const int type = value.metaType().id();
+    if (value.isNull() || type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong) return true;
     double number = 0;
     return SplitFormat(fullFormat).number.isEmpty() || ReportNumber(value, number);
 }
@@ -435,16 +442,16 @@ public:
     }
 
     // Whether a block of this kind may begin here: a {{#rows}} block not inside another,
-    // a {{#foot}} or {{#head}} block only outside every block and only once; false, with
-    // the reason in `error`.
+    // a {{#foot}}, {{#head}} or {{#pages}} block only outside every block and only once;
+    // false, with the reason in `error`.
     bool mayBegin(Node::Kind kind, QString* error) const {
         if (kind == Node::Rows && inside(Node::Rows)) {
             SetError(error, QStringLiteral("a {{#rows}} block begins inside another."));
             return false;
         }
-        if (kind != Node::Foot && kind != Node::Head) return true;
-        if (open_.empty() && !(kind == Node::Foot ? hadFoot_ : hadHead_)) return true;
-        const QString tag = kind == Node::Foot ? QStringLiteral("{{#foot}}") : QStringLiteral("{{#head}}");
+        if (kind != Node::Foot && kind != Node::Head && kind != Node::Pages) return true;
+        if (open_.empty() && std::find(had_.begin(), had_.end(), kind) == had_.end()) return true;
+        const QString tag = QStringLiteral("{{#%1}}").arg(NameOf(kind));
         SetError(error, open_.empty() ? QStringLiteral("a second %1 block begins.").arg(tag)
                                       : QStringLiteral("a %1 block begins inside another block.").arg(tag));
         return false;
@@ -452,8 +459,7 @@ public:
 
     // Add the block and take what follows into its body.
     void begin(Node block) {
-        if (block.kind == Node::Foot) hadFoot_ = true;
-        if (block.kind == Node::Head) hadHead_ = true;
+        had_.push_back(block.kind);
         add(std::move(block));
         open_.push_back(&current().back());
     }
@@ -462,11 +468,7 @@ public:
     // `error`, when it is not.
     bool end(Node::Kind kind, QString* error) {
         if (open_.empty() || open_.back()->kind != kind) {
-            const QString name = kind == Node::Rows   ? QStringLiteral("rows")
-                                 : kind == Node::If   ? QStringLiteral("if")
-                                 : kind == Node::Foot ? QStringLiteral("foot")
-                                                      : QStringLiteral("head");
-            SetError(error, QStringLiteral("{{/%1}} ends no {{#%1}} block.").arg(name));
+            SetError(error, QStringLiteral("{{/%1}} ends no {{#%1}} block.").arg(NameOf(kind)));
             return false;
         }
         open_.pop_back();
@@ -478,20 +480,27 @@ public:
     bool finish(QString* error) const {
         if (open_.empty()) return true;
         const Node::Kind kind = open_.back()->kind;
-        SetError(error, kind == Node::Rows   ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
-                        : kind == Node::If   ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
-                        : kind == Node::Foot ? QStringLiteral("the {{#foot}} block is not ended with {{/foot}}.")
-                                             : QStringLiteral("the {{#head}} block is not ended with {{/head}}."));
+        SetError(error, kind == Node::Rows ? QStringLiteral("a {{#rows}} block is not ended with {{/rows}}.")
+                        : kind == Node::If ? QStringLiteral("an {{#if}} block is not ended with {{/if}}.")
+                                           : QStringLiteral("the {{#%1}} block is not ended with {{/%1}}.").arg(NameOf(kind)));
         return false;
     }
 
 private:
+    static QString NameOf(Node::Kind kind) {
+        switch (kind) {
+        case Node::Rows: return QStringLiteral("rows");
+        case Node::If: return QStringLiteral("if");
+        case Node::Foot: return QStringLiteral("foot");
+        case Node::Head: return QStringLiteral("head");
+        default: return QStringLiteral("pages");
+        }
+    }
     std::vector<Node>& current() { return open_.empty() ? top_ : open_.back()->body; }
 
     std::vector<Node>& top_;
     std::vector<Node*> open_;
-    bool hadFoot_ = false;
-    bool hadHead_ = false;
+    std::vector<Node::Kind> had_;  // the blocks begun so far
 };
 
 int ReportTemplate::tableIndex(const QString& name) const {
@@ -545,8 +554,8 @@ bool ReportTemplate::readPlaceholder(const QString& inner, BlockStack& blocks, Q
         blocks.begin(std::move(node));
         return true;
     }
-    if (inner == kFootBegin || inner == kHeadBegin) {
-        const Node::Kind kind = inner == kFootBegin ? Node::Foot : Node::Head;
+    if (inner == kFootBegin || inner == kHeadBegin || inner == kPagesBegin) {
+        const Node::Kind kind = inner == kFootBegin ? Node::Foot : inner == kHeadBegin ? Node::Head : Node::Pages;
         if (!blocks.mayBegin(kind, error)) return false;
         blocks.begin({kind, {}, -1, {}, {}});
         return true;
@@ -559,10 +568,19 @@ bool ReportTemplate::readPlaceholder(const QString& inner, BlockStack& blocks, Q
         blocks.add({Node::PrintDate, {}, -1, {}, {}});
         return true;
     }
+    if (inner == kPage || inner == kPageCount) {
+        if (!blocks.inside(Node::Pages)) {
+            SetError(error, QStringLiteral("{{%1}} stands outside the {{#pages}} block.").arg(inner));
+            return false;
+        }
+        blocks.add({inner == kPage ? Node::PageNumber : Node::PageCount, {}, -1, {}, {}});
+        return true;
+    }
     if (inner == kRowsEnd) return blocks.end(Node::Rows, error);
     if (inner == kIfEnd) return blocks.end(Node::If, error);
     if (inner == kFootEnd) return blocks.end(Node::Foot, error);
     if (inner == kHeadEnd) return blocks.end(Node::Head, error);
+    if (inner == kPagesEnd) return blocks.end(Node::Pages, error);
 
     const qsizetype bar = inner.indexOf(QLatin1Char('|'));
     Node node{Node::Field, {}, -1, bar < 0 ? QString() : inner.mid(bar + 1), {}};
@@ -579,6 +597,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     nodes_.clear();
     foot_ = -1;
     head_ = -1;
+    pages_ = -1;
     qsizetype bodyStart = 0;
     tables_ = ReadTablesLine(text, bodyStart);
     if (tables_.isEmpty()) {
@@ -607,6 +626,7 @@ bool ReportTemplate::parse(const QString& text, QString* error) {
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         if (nodes_[i].kind == Node::Foot) foot_ = static_cast<int>(i);
         if (nodes_[i].kind == Node::Head) head_ = static_cast<int>(i);
+        if (nodes_[i].kind == Node::Pages) pages_ = static_cast<int>(i);
     }
     return true;
 }
@@ -620,8 +640,8 @@ int ReportTemplate::tableOf(const Node& field, int blockTable) const {
 bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
                            QString* error) const {
     for (const Node& n : nodes) {
-        if (n.kind == Node::Text || n.kind == Node::PrintDate) continue;
-        if (n.kind == Node::Rows || n.kind == Node::Foot || n.kind == Node::Head) {
+        if (n.kind == Node::Text || n.kind == Node::PrintDate || n.kind == Node::PageNumber || n.kind == Node::PageCount) continue;
+        if (n.kind == Node::Rows || n.kind == Node::Foot || n.kind == Node::Head || n.kind == Node::Pages) {
             if (!check(n.body, data, n.table, error)) return false;
             continue;
         }
@@ -641,12 +661,14 @@ bool ReportTemplate::check(const std::vector<Node>& nodes, const QList<PrintTabl
 }
 
 const QVariant& ReportTemplate::valueOf(const Node& field, const QList<PrintTable>& data, int blockTable,
-                                        qsizetype row) const {
+                                        qsizetype row, QHash<const Node*, int>& columns) const {
     static const QVariant none;
     const int table = tableOf(field, blockTable);
     const QVariantList& values = data[table].rows[table == blockTable ? row : 0];
-    const int column = FindColumn(data[table].fields, field.text);
-    return column < values.size() ? values[column] : none;
+    // Each field's column, looked up once a fill.
+    auto column = columns.constFind(&field);
+    if (column == columns.cend()) column = columns.insert(&field, FindColumn(data[table].fields, field.text));
+    return *column >= 0 && *column < values.size() ? values[*column] : none;
 }
 
 // What one fill() writes, and how far: once the first part wanted is cut off, what
@@ -657,6 +679,7 @@ struct ReportTemplate::Filling {
     QString printed;  // the day {{@PrintDate}} shows
     const FirstPart* first = nullptr;
     ReportCut cut;
+    QHash<const Node*, int> columns;  // each field's column in its table
 };
 
 bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTable>& data, int blockTable,
@@ -667,14 +690,21 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
         case Node::Text:
             if (write) out.html += n.text;
             break;
-        case Node::Foot:  // laid out by fillFoot, after the body
-        case Node::Head:  // laid out by fillHead, at the top of the pages after the first
+        case Node::Foot:   // laid out by fillFoot, after the body
+        case Node::Head:   // laid out by fillHead, at the top of the pages after the first
+        case Node::Pages:  // laid out by fillPages, at the foot of every page
+            break;
+        case Node::PageNumber:
+            if (write) out.html += QChar(kReportPageMark);
+            break;
+        case Node::PageCount:
+            if (write) out.html += QChar(kReportPageCountMark);
             break;
         case Node::PrintDate:
             if (write) out.html += out.printed.toHtmlEscaped();
             break;
         case Node::Field: {
-            const QVariant& stored = valueOf(n, data, blockTable, row);
+            const QVariant& stored = valueOf(n, data, blockTable, row, out.columns);
             QString value;
             if (!(write ? FormatReportValue(stored, n.format, value) : FitsReportFormat(stored, n.format))) {
                 SetError(out.error, QStringLiteral("the field \"%1\" holds text that is no number for the format \"%2\".")
@@ -693,7 +723,7 @@ bool ReportTemplate::render(const std::vector<Node>& nodes, const QList<PrintTab
             if (!renderRows(n, data, &nodes == &nodes_, out)) return false;
             break;
         case Node::If:
-            if (IsFilledReportValue(valueOf(n, data, blockTable, row)) && !render(n.body, data, blockTable, row, out))
+            if (IsFilledReportValue(valueOf(n, data, blockTable, row, out.columns)) && !render(n.body, data, blockTable, row, out))
                 return false;
             break;
         }
@@ -746,6 +776,14 @@ QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& pri
     out.error = error;
     out.printed = printed.toString(QStringLiteral("dd/MM/yyyy"));
     if (!render(nodes_[static_cast<std::size_t>(foot_)].body, data, -1, 0, out)) return {};
+    return QTextDocumentFragment::fromHtml(out.html).toPlainText().simplified();
+}
+
+QString ReportTemplate::fillPages(const QList<PrintTable>& data, QString* error) const {
+    if (!hasPages() || !checkData(data, error)) return {};
+    Filling out;
+    out.error = error;
+    if (!render(nodes_[static_cast<std::size_t>(pages_)].body, data, -1, 0, out)) return {};
     return QTextDocumentFragment::fromHtml(out.html).toPlainText().simplified();
 }
 
@@ -808,6 +846,7 @@ bool ReadReport(const QString& templatePath, const QString& crysprinPath, Report
     if (report.hasHead()) source.head = report.fillHead(data, &reason);
     // The template's own foot line, in its printout's language, or the default one.
     if (printed.isValid()) source.foot = report.hasFoot() ? report.fillFoot(data, printed, &reason) : ReportFootLine(printed);
+    if (report.hasPages()) source.pages = report.fillPages(data, &reason);
     if (source.cut.cut) {
         source.report = std::move(read);
         source.data = std::move(data);
@@ -856,6 +895,7 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, Re
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
     if (!source.head.isEmpty()) SetReportPageHead(*document, source.head);
+    if (!source.pages.isEmpty()) SetReportPageNumbers(*document, source.pages);
     if (part) {
         // Its last page may not be full yet: the pages show the foot line, the text does not end in it.
         MarkReportStart(*document, source.foot);
@@ -887,6 +927,7 @@ std::span<const PrintCaption> ReportFootCaptions() {
     static const PrintCaption kFoot[] = {
         {"FootTaxYear", TaxYear2014().texts.footEnglish.data(), TaxYear2014().texts.footAfrikaans.data()},
         {"FootPrinted", "Printed", "Gedruk"},
+        {"FootPageOf", "of", "van"},
     };
     return kFoot;
 }

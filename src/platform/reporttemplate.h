@@ -1,10 +1,12 @@
 #pragma once
 // Report templates: a file that names its print tables in its first line and lays them
 // out in Qt rich text with {{Field}} placeholders, {{#rows}} blocks repeated over a
-// table's rows, {{#if}} blocks shown only for a filled field and an optional {{#foot}}
-// block that replaces the default foot line (see data/templates/README.md).
+// table's rows, {{#if}} blocks shown only for a filled field, an optional {{#foot}}
+// block that replaces the default foot line and an optional {{#pages}} block that words
+// the page numbers (see data/templates/README.md).
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,9 @@ struct FirstPart {
     int rows = 0;
     qsizetype text = 0;
 };
+// What the preview shows first of a long list: at least 6 rows and 20 000 characters of
+// rich text (two pages or more of a schedule or of the company car list).
+inline constexpr FirstPart kPreviewFirstPart{6, 20000};
 
 // Where a filled report's text was cut before a row of a list (`cut`), and how many tables
 // are open there, which the first part closes again.
@@ -41,8 +46,9 @@ public:
     // Read template text: the tables line, then the body. False, with the reason in
     // `error`, for a missing tables line, an unclosed placeholder, an unknown number
     // format, a block naming a table the first line does not name, unbalanced
-    // {{#rows}} / {{/rows}}, {{#if}} / {{/if}} and {{#foot}} / {{/foot}}, a {{#foot}}
-    // block inside another block or a second one, or {{@PrintDate}} outside the foot.
+    // {{#rows}} / {{/rows}}, {{#if}} / {{/if}}, {{#foot}} / {{/foot}} and so on, a
+    // {{#foot}}, {{#head}} or {{#pages}} block inside another block or a second one,
+    // {{@PrintDate}} outside the foot, or {{@Page}} or {{@Pages}} outside the pages block.
     bool parse(const QString& text, QString* error);
 
     // The print tables the template lays out, as its first line names them; the first is
@@ -79,13 +85,21 @@ public:
     // the reason in `error`, on the faults fill() reports.
     QString fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const;
 
+    // Whether the template words its own page numbers ({{#pages}} ... {{/pages}}).
+    bool hasPages() const { return pages_ >= 0; }
+    // The page numbers as plain text, its fields read as fill() reads them and {{@Page}}
+    // and {{@Pages}} written as kReportPageMark and kReportPageCountMark (reportpages.h).
+    // Empty without a pages block, or, with the reason in `error`, on the faults fill()
+    // reports.
+    QString fillPages(const QList<PrintTable>& data, QString* error) const;
+
     // The tab stops of the template's block tables, which it writes as lines (see
     // WriteBlocksAsLines()).
     const QList<BlockColumns>& blockColumns() const { return blockColumns_; }
 
 private:
     struct Node {
-        enum Kind { Text, Field, Rows, If, Foot, Head, PrintDate } kind = Text;
+        enum Kind { Text, Field, Rows, If, Foot, Head, Pages, PrintDate, PageNumber, PageCount } kind = Text;
         QString text;            // the literal text, or the field name (of an If: its condition)
         int table = -1;          // the table named (Rows, or a qualified field); -1: the block's own
         QString format;          // the number format of a field; empty for the value as stored
@@ -101,13 +115,15 @@ private:
                 Filling& out) const;
     bool renderRows(const Node& rows, const QList<PrintTable>& data, bool topLevel, Filling& out) const;
     bool checkData(const QList<PrintTable>& data, QString* error) const;
-    const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row) const;
+    const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row,
+                            QHash<const Node*, int>& columns) const;
     int tableOf(const Node& field, int blockTable) const;
 
     QStringList tables_;
     std::vector<Node> nodes_;
     int foot_ = -1;  // the index of the {{#foot}} block in nodes_; -1: none
     int head_ = -1;  // the index of the {{#head}} block in nodes_; -1: none
+    int pages_ = -1;  // the index of the {{#pages}} block in nodes_; -1: none
     QList<BlockColumns> blockColumns_;
 };
 
@@ -146,6 +162,7 @@ struct ReportSource {
     QString title;  // the template's name
     QString head;   // the running head, empty without one
     QString foot;   // the foot line, empty without a print day
+    QString pages;  // the page numbers' wording, empty for the default ("1 of 2")
     ReportCut cut;  // see ReportTemplate::fill()
     QList<BlockColumns> blockColumns;  // the tab stops of its blocks' lines
     // What the whole of a first part is filled from (WholeReport()).
@@ -178,10 +195,11 @@ ReportSource WholeReport(const ReportSource& part);
 // the English texts of ReportFootCaptions().
 QString ReportFootLine(const QDate& printed);
 
-// The two caption fields of a printout's own foot line, with their English and Afrikaans
-// texts: FootTaxYear ("Tax year 1 March 2013 to 28 February 2014") and FootPrinted
-// ("Printed"). A print table whose template writes {{#foot}} carries them as its last
-// fields, written in the printout's language.
+// The caption fields of a printout's own foot line and page numbers, with their English
+// and Afrikaans texts: FootTaxYear ("Tax year 1 March 2013 to 28 February 2014"),
+// FootPrinted ("Printed") and FootPageOf ("of", as in "1 of 2"). A print table whose
+// template writes {{#foot}} and {{#pages}} carries them as its last fields, written in the
+// printout's language.
 std::span<const PrintCaption> ReportFootCaptions();
 
 }  // namespace gravon

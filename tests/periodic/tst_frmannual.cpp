@@ -193,7 +193,7 @@ private slots:
         f.type("Text1", "A & B");
         f.click("cmdVR");
         const QVariantMap en = f.row("IRP5Ann");
-        QCOMPARE(en.size(), 66);
+        QCOMPARE(en.size(), 67);
         QCOMPARE(en["TypeAM"].toString(), "Annual Check");
         QCOMPARE(en["Employee"].toString(), " For : A & B");
         QCOMPARE(en["SDateNum"].toString(), "01/03/2013");

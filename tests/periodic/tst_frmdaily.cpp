@@ -112,7 +112,7 @@ private slots:
         f.click("cmdPrint");
         f.click("cmdVR");
         const QVariantMap en = f.row("IRP5Day");
-        QCOMPARE(en.size(), 41);
+        QCOMPARE(en.size(), 42);
         QCOMPARE(en["TypeAM"].toString(), "Daily Check");
         QCOMPARE(en["Employee"].toString(), " For : ");
         QCOMPARE(en["TravAll"].toString(), "Travel allowance ");

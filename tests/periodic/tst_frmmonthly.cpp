@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(f.program->state.PrintDestination, Integer(0));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         const QVariantMap en = f.row("IRP5Mon");
-        QCOMPARE(en.size(), 47);
+        QCOMPARE(en.size(), 48);
         QCOMPARE(en["TravTaxable"].toString(), "Taxable");
         QCOMPARE(en["TypeAM"].toString(), "Monthly Check");
         QCOMPARE(en["Employee"].toString(), " For : " + name);

@@ -304,7 +304,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
 
         const QVariantMap r = row();
-        QCOMPARE(r.size(), 45);
+        QCOMPARE(r.size(), 46);
         const auto pick = [afrikaans](const char* en, const char* af) { return QString::fromUtf8(afrikaans ? af : en); };
         QCOMPARE(r["TypeAM"].toString(), week ? pick("Weekly Check", "Weeklikse Inkomste")
                                               : pick("Fortnightly Check", "Twee Weeklikse Inkomste"));
@@ -335,6 +335,7 @@ private slots:
         QCOMPARE(r["FootTaxYear"].toString(), pick("Tax year 1 March 2013 to 28 February 2014",
                                                    "Belastingjaar 1 Maart 2013 tot 28 Februarie 2014"));
         QCOMPARE(r["FootPrinted"].toString(), pick("Printed", "Gedruk"));
+        QCOMPARE(r["FootPageOf"].toString(), pick("of", "van"));
 
         const periodic::PeriodState& s = w->state();
         QCOMPARE(r["AgeNum"].toInt(), 40);

@@ -299,8 +299,9 @@ private slots:
         QString error;
         QVERIFY2(WriteBlocksAsLines(body, columns, &error), qPrintable(error));
         QCOMPARE(columns.size(), 1);
-        const BlockColumns stops{{0.5, 0, QTextOption::RightTab}, {0.5, 12, QTextOption::LeftTab}, {1.0, 0, QTextOption::RightTab}};
-        QCOMPARE(columns[0], stops);
+        const QList<BlockTab> stops{{0.5, 0, QTextOption::RightTab}, {0.5, 12, QTextOption::LeftTab}, {1.0, 0, QTextOption::RightTab}};
+        QCOMPARE(columns[0].stops, stops);
+        QVERIFY(columns[0].rules.isEmpty());
         QVERIFY2(body.startsWith("<p>Before</p>{{#rows}}<!--block-->"), qPrintable(body));
         QVERIFY(body.endsWith("<!--/block-->{{/rows}}"));
         for (const char* line : {"\"><span style=\"font-weight: bold;\">Car {{N}}</span></div>", "\">Price\t{{P}}\tPlan\tYes</div>",
