@@ -353,13 +353,17 @@ template <class Control>
 consteval FieldRef<Control> PackageRow(std::string_view name, bool some = false) {
     const std::span<const Field<PackageInputs>> tables[] = {kGravonAnnFields.all(), kGravonMonFields.all(),
                                                            kMaplorAnnFields.all(), kMaplorMonFields.all()};
-    const Field<PackageInputs>* held = nullptr;
+    std::span<const Field<PackageInputs>> holder = tables[0];
+    std::size_t held = holder.size();
     for (const auto& table : tables) {
-        const Field<PackageInputs>* row = FindField(table, name);
-        if (!row && !some) return Row<Control>(table, name);  // fails the build, naming the row
-        if (row) held = row;
+        const std::size_t at = detail::IndexOf(table, name);
+        if (at == table.size() && !some) return Row<Control>(table, name);  // fails the build, naming the row
+        if (at < table.size()) {
+            holder = table;
+            held = at;
+        }
     }
-    return detail::Checked<Control>(held);
+    return detail::Checked<Control>(holder, held);
 }
 
 // The R/A Explained panel: the rule, limit A and its figures, B, C and its figures (the

@@ -220,13 +220,22 @@ constexpr bool NamedIndexed(std::string_view name, std::string_view prefix, std:
     return true;
 }
 
-// The row of `table` a Control takes, checked: a missing row, or one of a kind a Control
-// is not, is no constant and so fails the build where the reference is made.
+// The row a Control takes, checked: a missing row, or one of a kind a Control is not, is
+// no constant and so fails the build where the reference is made. (Found by index, not
+// by pointer: a pointer's null test is no constant in a build with sanitizers.)
 template <class Control, class Bound>
-consteval FieldRef<Control> Checked(const Field<Bound>* row) {
-    if (!row) throw "the table has no field of that name";
-    if (!KindsOf<Control>::fit(row->kind)) throw "the field of that name is of another kind of control";
-    return {row->name};
+consteval FieldRef<Control> Checked(std::span<const Field<Bound>> table, std::size_t at) {
+    if (at >= table.size()) throw "the table has no field of that name";
+    if (!KindsOf<Control>::fit(table[at].kind)) throw "the field of that name is of another kind of control";
+    return {table[at].name};
+}
+
+// The index of the field named `name` in `table`; table.size() when there is none.
+template <class Bound>
+consteval std::size_t IndexOf(std::span<const Field<Bound>> table, std::string_view name) {
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (table[k].name && name == table[k].name) return k;
+    return table.size();
 }
 
 }  // namespace detail
@@ -234,7 +243,7 @@ consteval FieldRef<Control> Checked(const Field<Bound>* row) {
 // The field named `name` of `table`, as a Control (see FieldRef).
 template <class Control, class Bound>
 consteval FieldRef<Control> Row(std::span<const Field<Bound>> table, std::string_view name) {
-    return detail::Checked<Control>(FindField(table, name));
+    return detail::Checked<Control>(table, detail::IndexOf(table, name));
 }
 template <class Control, class Bound, std::size_t N>
 consteval FieldRef<Control> Row(const Field<Bound> (&table)[N], std::string_view name) {
@@ -248,10 +257,10 @@ consteval std::array<FieldRef<Control>, N> Rows(std::span<const Field<Bound>> ta
                                                 std::size_t first = 0) {
     std::array<FieldRef<Control>, N> rows{};
     for (std::size_t k = 0; k < N; ++k) {
-        const Field<Bound>* row = nullptr;
-        for (const Field<Bound>& f : table)
-            if (f.name && detail::NamedIndexed(f.name, prefix, first + k)) row = &f;
-        rows[k] = detail::Checked<Control>(row);
+        std::size_t at = table.size();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].name && detail::NamedIndexed(table[i].name, prefix, first + k)) at = i;
+        rows[k] = detail::Checked<Control>(table, at);
     }
     return rows;
 }
