@@ -33,8 +33,6 @@ DateRangeRule DailyBalanceDates() {
     return rule;
 }
 
-bool IsBlankDate(const DateBox* box) { return box->showsNoDate(); }
-
 }  // namespace
 
 frmDayBal::frmDayBal(AppContext& app)
@@ -109,7 +107,7 @@ void frmDayBal::CalcDayBalance() {
 }
 
 void frmDayBal::cmdCalculate_Click() {
-    if (IsBlankDate(dtStartDate) || IsBlankDate(dtEndDate)) return;
+    if (dtStartDate->showsNoDate() || dtEndDate->showsNoDate()) return;
     CalcDayBalance();
 }
 
@@ -124,7 +122,7 @@ void frmDayBal::spRate_Step(bool up) {
 
 void frmDayBal::spDate_Step(bool up) {
     const Module1& m = app().state;
-    if (IsBlankDate(dtStartDate) || IsBlankDate(dtEndDate)) return;
+    if (dtStartDate->showsNoDate() || dtEndDate->showsNoDate()) return;
     // Within the dates the end box takes: never below its lower bound.
     if (const auto end = StepDayBalEndDate(m.DayBalStartDate, m.DayBalEndDate, up, dtEndDate->minimum())) {
         dtEndDate->setValue(*end);

@@ -31,10 +31,16 @@ void DateBox::setValue(int serial) {
     if (changed) emit valueChanged();
 }
 
-bool DateBox::showsNoDate() const {
-    const QString shown = displayText();
-    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+namespace {
+
+// No digit stands in the text: the mask's placeholders and separators only.
+bool HoldsNoDigit(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
+
+}  // namespace
+
+bool DateBox::showsNoDate() const { return HoldsNoDigit(displayText()); }
 
 QString DateBox::acceptedText() const { return holdsNoDate() ? QString() : QString::fromStdString(FormatDate(value_)); }
 
@@ -44,7 +50,7 @@ void DateBox::setBounds(int minimumSerial, int maximumSerial) {
 }
 
 bool DateBox::takes(const QString& text) const {
-    if (noDate_ && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return true;
+    if (noDate_ && HoldsNoDigit(text)) return true;
     const auto serial = ParseDate(text.toStdString());
     return serial && *serial >= min_ && *serial <= max_;
 }

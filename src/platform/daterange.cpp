@@ -11,16 +11,6 @@
 
 namespace gravon {
 
-namespace {
-
-// No digit typed: the mask's placeholders and separators only.
-bool IsBlank(const DateBox* box) {
-    const QString shown = box->displayText();
-    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
-}
-
-}  // namespace
-
 std::optional<int> ShownDate(const DateBox* box) { return ParseDate(box->displayText().toStdString()); }
 
 DateRangeMessages TaxYearDateMessages() {
@@ -91,7 +81,7 @@ void DateRange::reject(Side side, Kind kind) {
     const DateMessage& message = side == Side::Start ? (kind == Kind::Invalid ? m.startInvalid : m.startOutOfRange)
                                                      : (kind == Kind::Invalid ? m.endInvalid : m.endOutOfRange);
     if (side == Side::End && kind == Kind::OutOfRange && rule_.endOutOfRangePending) rule_.endOutOfRangePending(true);
-    if (message.silentWhenEmpty && IsBlank(box)) return;
+    if (message.silentWhenEmpty && box->showsNoDate()) return;
     QWidget* window = ContainingWindow(box);
     MsgBox(window, messageText(message), MsgIcon::Critical, message.title);
     if (window && window->isVisible())
