@@ -63,6 +63,7 @@ QVariant TextOf(const QString& table, const QString& field, int row) {
     const QString name = field.toLower();
     if (name == QLatin1String("foottaxyear")) return QStringLiteral("Tax year 1 March 2013 to 28 February 2014");
     if (name == QLatin1String("footprinted")) return QStringLiteral("Printed");
+    if (name == QLatin1String("footpageof")) return QStringLiteral("of");
     if (name == QLatin1String("totalstxt")) return row + 1 == RowsOf(table) ? QStringLiteral("Totals for all vehicles") : QString();
     if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0 && row == 1 &&
         (name == QLatin1String("ccmake") || name == QLatin1String("ccmodel") || name == QLatin1String("yearofmanfact")))
@@ -310,9 +311,11 @@ private slots:
         // No figure broken across two lines, no caption wrapped.
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
-        // The foot line on every page, after the page's text.
-        for (const QString& page : pages)
-            QVERIFY2(page.contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(page.right(200)));
+        // The foot line on every page, after the page's text, and the page's number.
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QVERIFY2(pages[p].contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(pages[p].right(200)));
+            QVERIFY2(pages[p].endsWith(QStringLiteral("%1of%2").arg(p + 1).arg(pages.size())), qPrintable(pages[p].right(80)));
+        }
         const QString all = pages.join(QString());
         // Every zero shows its leading digit.
         static const QRegularExpression bareDecimals(QStringLiteral("(^|[^\\d])\\.\\d\\d(?!\\d)"));
