@@ -187,6 +187,12 @@ private:
         QList<Matrix> saved;
         Matrix ctm = identity, text = identity, line = identity;
         QList<qreal> operands;
+        // The matrix of the last six operands.
+        const auto lastMatrix = [&operands] {
+            Matrix m{};
+            for (int i = 0; i < 6; ++i) m[i] = operands[operands.size() - 6 + i];
+            return m;
+        };
         QRectF path;  // the bounds of the path under way, on the page
         const auto extend = [&](qreal x, qreal y) {
             const QPointF at(x * ctm[0] + y * ctm[2] + ctm[4], x * ctm[1] + y * ctm[3] + ctm[5]);
@@ -220,13 +226,10 @@ private:
             if (op == QLatin1String("q")) saved.append(ctm);
             else if (op == QLatin1String("Q") && !saved.isEmpty()) ctm = saved.takeLast();
             else if (op == QLatin1String("cm") && operands.size() >= 6)
-                ctm = times(Matrix{operands[operands.size() - 6], operands[operands.size() - 5], operands[operands.size() - 4],
-                                   operands[operands.size() - 3], operands[operands.size() - 2], operands[operands.size() - 1]},
-                            ctm);
+                ctm = times(lastMatrix(), ctm);
             else if (op == QLatin1String("BT")) text = line = identity;
             else if (op == QLatin1String("Tm") && operands.size() >= 6)
-                text = line = Matrix{operands[operands.size() - 6], operands[operands.size() - 5], operands[operands.size() - 4],
-                                     operands[operands.size() - 3], operands[operands.size() - 2], operands[operands.size() - 1]};
+                text = line = lastMatrix();
             else if (op == QLatin1String("Td") && operands.size() >= 2)
                 text = line = times(Matrix{1, 0, 0, 1, operands[operands.size() - 2], operands[operands.size() - 1]}, line);
             else if (op == QLatin1String("Tf")) {
