@@ -13,6 +13,7 @@
 #include <QTextObjectInterface>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "platform/matchwalk.h"
@@ -123,31 +124,23 @@ Block ReadBlock(QStringView lines) {
     return block;
 }
 
-// A text laid out for the device the document is laid out for: on one line, or wrapped
-// at `width`.
-std::unique_ptr<QTextLayout> LaidOut(const QString& text, qreal points, bool bold, QPaintDevice* device,
-                                     qreal width = -1) {
+// A text laid out on one line for the device the document is laid out for.
+std::unique_ptr<QTextLayout> LaidOut(const QString& text, qreal points, bool bold, QPaintDevice* device) {
     QFont font = ReportFont(points);
     font.setBold(bold);
     auto layout = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option;
-    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::NoWrap);
     layout->setTextOption(option);
     layout->beginLayout();
-    qreal y = 0;
-    for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
-        l.setLeadingIncluded(true);
-        l.setLineWidth(width < 0 ? 1e9 : width);
-        l.setPosition(QPointF(0, y));
-        y += l.height();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1e9);
+        line.setPosition(QPointF(0, 0));
     }
     layout->endLayout();
     return layout;
-}
-
-qreal HeightOf(const QTextLayout& layout) {
-    const int count = layout.lineCount();
-    return count ? layout.lineAt(count - 1).y() + layout.lineAt(count - 1).height() : 0;
 }
 
 // The blocks of one document and their drawing: the image handler of its layout.
@@ -207,8 +200,11 @@ public:
             if (line.rule.isValid()) {
                 painter->fillRect(QRectF(rect.left(), y + page.rule, rect.width(), page.rule), line.rule);
             } else if (line.wraps()) {
-                LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width)
-                    ->draw(painter, QPointF(rect.left(), y + line.marginTop * page.scale));
+                const bool bold = line.bold || line.segments[0].bold;
+                const QStringList lines = wrapped(line.segments[0].text, bold, page);
+                for (qsizetype i = 0; i < lines.size(); ++i)
+                    LaidOut(lines[i], kPoints, bold, page.device)
+                        ->draw(painter, QPointF(rect.left(), y + line.marginTop * page.scale + i * lineSpacing(kPoints, bold, page)));
             } else {
                 drawCells(*painter, line, *block, page, QPointF(rect.left(), y + line.marginTop * page.scale));
             }
@@ -255,16 +251,72 @@ private:
         return std::ceil(lineSpacing(kGridPoints, false, page) + 2 * kGridPadding * page.scale + page.rule);
     }
 
-    // The line spacing of the type at `points` on the page's device, looked up once.
-    qreal lineSpacing(qreal points, bool bold, const Page& page) const {
+    // The type at `points` on the page's device: its metrics and its characters' widths,
+    // each looked up once.
+    struct Type {
+        QFontMetricsF metrics;
+        QHash<char16_t, qreal> widths;
+    };
+    Type& type(qreal points, bool bold, const Page& page) const {
         const qint64 key = (qint64(qRound(points * 100)) << 32) | (qint64(page.device ? page.device->logicalDpiY() : 0) << 1) | bold;
-        auto spacing = spacings_.constFind(key);
-        if (spacing == spacings_.cend()) {
+        auto found = types_.find(key);
+        if (found == types_.end()) {
             QFont font = ReportFont(points);
             font.setBold(bold);
-            spacing = spacings_.insert(key, QFontMetricsF(font, page.device).lineSpacing());
+            found = types_.emplace(key, Type{QFontMetricsF(font, page.device), {}}).first;
         }
-        return *spacing;
+        return found->second;
+    }
+    qreal lineSpacing(qreal points, bool bold, const Page& page) const { return type(points, bold, page).metrics.lineSpacing(); }
+    // A heading's text broken into the lines it stands on: at blanks (never at a
+    // non-breaking one), and a word longer than a line where the line is full. Worked out
+    // from its characters' widths, each line a little short of the page's width, so that
+    // its text as drawn always fits (a thousand headings are broken in no time).
+    QStringList wrapped(const QString& text, bool bold, const Page& page) const {
+        const qreal room = 0.97 * page.width;
+        QStringList lines;
+        QString line;
+        qreal width = 0;
+        const auto close = [&] {
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            lines << line;
+            line.clear();
+            width = 0;
+        };
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = at;
+            while (end < text.size() && text[end] != QLatin1Char(' ')) ++end;
+            QString word = text.mid(at, end - at);
+            qsizetype blanks = end;
+            while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+            qreal w = widthOf(word, kPoints, bold, page);
+            if (!line.isEmpty() && width + w > room) close();
+            while (w > room && word.size() > 1) {
+                qsizetype fit = 1;
+                while (fit < word.size() && widthOf(word.left(fit + 1), kPoints, bold, page) <= room) ++fit;
+                line = word.left(fit);
+                close();
+                word = word.mid(fit);
+                w = widthOf(word, kPoints, bold, page);
+            }
+            line += word + text.mid(end, blanks - end);
+            width += w + widthOf(text.mid(end, blanks - end), kPoints, bold, page);
+            at = blanks;
+        }
+        if (!line.isEmpty() || lines.isEmpty()) close();
+        return lines;
+    }
+
+    // A text's width as its characters' widths add up.
+    qreal widthOf(const QString& text, qreal points, bool bold, const Page& page) const {
+        Type& t = type(points, bold, page);
+        qreal width = 0;
+        for (QChar c : text) {
+            auto w = t.widths.constFind(c.unicode());
+            if (w == t.widths.cend()) w = t.widths.insert(c.unicode(), t.metrics.horizontalAdvance(c));
+            width += *w;
+        }
+        return width;
     }
 
     // The rows of a grid: each ruled above and below (where the next row rules again) and
@@ -286,8 +338,10 @@ private:
     qreal heightOf(const Line& line, const Page& page) const {
         if (line.rule.isValid()) return page.ruleRoom;
         const qreal top = line.marginTop * page.scale;
-        if (line.wraps())
-            return top + HeightOf(*LaidOut(line.segments[0].text, kPoints, line.bold || line.segments[0].bold, page.device, page.width));
+        if (line.wraps()) {
+            const bool bold = line.bold || line.segments[0].bold;
+            return top + wrapped(line.segments[0].text, bold, page).size() * lineSpacing(kPoints, bold, page);
+        }
         return top + lineSpacing(kPoints, line.bold, page);
     }
 
@@ -337,7 +391,7 @@ private:
     mutable QHash<qsizetype, qreal> heights_;  // each block's height, for the page below
     mutable qreal heightsWidth_ = -1;
     mutable qreal heightsScale_ = -1;
-    mutable QHash<qint64, qreal> spacings_;
+    mutable std::map<qint64, Type> types_;
 };
 
 }  // namespace

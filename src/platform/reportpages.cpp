@@ -346,7 +346,6 @@ bool CutPages(QTextDocument& document, Pagination& p, Cutter& c, int upTo) {
             const int heading = std::min(table->format().headerRowCount(), table->rows() - 1);
             int r = table->rows();
             while (r > 0 && edges[r] + rule > limit) --r;
-            while (r > 0 && edges[r] <= c.start + 0.5) ++r;  // the rows this page begins after
             if (r > heading && r < table->rows() && edges[r] > c.start + 0.5) {
                 cut = edges[r];
                 overlap = table->format().border() * ToLayout();
@@ -357,21 +356,16 @@ bool CutPages(QTextDocument& document, Pagination& p, Cutter& c, int upTo) {
             } else if (atTop) {
                 cut = limit;  // not a row fits: cut through
             }
-        } else if (!table && !item.row.picture && !atTop) {
-            // Between its lines; before it, where not even its first line fits.
-            const QTextBlock b = item.at.currentBlock();
-            const QTextLayout* lines = b.layout();
-            const qreal origin = item.top - lines->boundingRect().top();
-            int fit = 0;
-            while (fit < lines->lineCount() && origin + lines->lineAt(fit).y() + lines->lineAt(fit).height() <= limit + 0.5) ++fit;
-            if (fit > 0) cut = origin + lines->lineAt(fit).y();
         } else if (!table && !item.row.picture) {
-            const QTextBlock b = item.at.currentBlock();
-            const QTextLayout* lines = b.layout();
+            // Between its lines; before it, where not even its first line fits.
+            const QTextLayout* lines = item.at.currentBlock().layout();
             const qreal origin = item.top - lines->boundingRect().top();
             int fit = 0;
             while (fit < lines->lineCount() && origin + lines->lineAt(fit).y() + lines->lineAt(fit).height() <= limit + 0.5) ++fit;
-            cut = fit > 0 && fit < lines->lineCount() ? origin + lines->lineAt(fit).y() : limit;
+            if (fit > 0 && fit < lines->lineCount())
+                cut = origin + lines->lineAt(fit).y();
+            else if (atTop)
+                cut = limit;  // not a line fits: cut through
         } else if (atTop) {
             cut = limit;  // a picture taller than a page: cut through
         } else if (item.row.grid >= 0 && !item.row.heading) {

@@ -65,6 +65,7 @@ QVariant TextOf(const QString& table, const QString& field, int row) {
     const QString name = field.toLower();
     if (name == QLatin1String("foottaxyear")) return QStringLiteral("Tax year 1 March 2013 to 28 February 2014");
     if (name == QLatin1String("footprinted")) return QStringLiteral("Printed");
+    if (name == QLatin1String("footpageof")) return QStringLiteral("of");
     if (name == QLatin1String("totalstxt")) return row + 1 == RowsOf(table) ? QStringLiteral("Totals for all vehicles") : QString();
     if (table.compare(QStringLiteral("compcar"), Qt::CaseInsensitive) == 0 && row == 1 &&
         (name == QLatin1String("ccmake") || name == QLatin1String("ccmodel") || name == QLatin1String("yearofmanfact")))
@@ -163,6 +164,28 @@ constexpr TaxPrintout kTaxPrintouts[] = {
     {"Daily", CreateFrmDaily, "IRP5Day"},
 };
 
+// A schedule's lines on a page: its rows, the month each begins with, where each stands.
+struct ScheduleRows {
+    QList<int> months;
+    QList<qreal> tops;
+};
+ScheduleRows RowsOnPage(const QList<test::PdfText::Line>& lines) {
+    static const QRegularExpression row(QStringLiteral("^(\\d+)-?R"));
+    ScheduleRows rows;
+    for (const test::PdfText::Line& l : lines) {
+        const auto m = row.match(l.text);
+        if (!m.hasMatch()) continue;
+        rows.months << m.captured(1).toInt();
+        rows.tops << l.y;
+    }
+    return rows;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class TestPrintouts : public QObject {
@@ -224,6 +247,7 @@ private:
     struct Printed {
         QVariantMap row;
         QStringList lines;
+        QString foot;  // the last line of its first page, exported, blanks dropped
     };
     Printed printThroughWindow(test::PeriodicWindowFixture& f, const char* option, const QString& table,
                                const QString& picture = QString()) {
@@ -245,6 +269,12 @@ private:
         if (!pictures.isEmpty() && !picture.isEmpty()) {
             QDir().mkpath(pictures);
             preview->exportTo(QDir(pictures).filePath(picture + QStringLiteral(".pdf")));
+        }
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+        if (preview->exportTo(pdf)) {
+            const test::PdfText text(ReadFile(pdf));
+            if (!text.lines().isEmpty() && !text.lines().first().isEmpty()) printed.foot = text.lines().first().last().text;
         }
         return printed;
     }
@@ -300,9 +330,11 @@ private slots:
         // No figure broken across two lines, no caption wrapped.
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
-        // The foot line on every page, after the page's text.
-        for (const QString& page : pages)
-            QVERIFY2(page.contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(page.right(200)));
+        // The foot line on every page, after the page's text, and the page's number.
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QVERIFY2(pages[p].contains(QStringLiteral("Taxyear1March2013to28February2014-Printed")), qPrintable(pages[p].right(200)));
+            QVERIFY2(pages[p].endsWith(QStringLiteral("%1of%2").arg(p + 1).arg(pages.size())), qPrintable(pages[p].right(80)));
+        }
         const QString all = pages.join(QString());
         // Every zero shows its leading digit.
         static const QRegularExpression bareDecimals(QStringLiteral("(^|[^\\d])\\.\\d\\d(?!\\d)"));
@@ -359,6 +391,104 @@ private slots:
         QVERIFY2(pages.last().contains(QStringLiteral("240R5494.25R5494.25R0.00Taxyear")), qPrintable(pages.last().right(300)));
     }
 
+    // A schedule as long as a loan runs, read back from its preview's export and prints:
+    // page n of the export holds what page n of the preview's print and of the direct print
+    // hold; every page after the first repeats the title, the loan line (on one line) and
+    // the heading row; every row once, in order, each page at least two of them, every row
+    // as high as the others; and every page numbered "n of N".
+    void scheduleExportIsItsPrint_data() {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("filling");
+        QTest::newRow("600 months, long figures") << 600 << int(Filling::LongFigures);
+        QTest::newRow("600 months, zeros") << 600 << int(Filling::Zeros);
+        QTest::newRow("600 months, negatives") << 600 << int(Filling::Negatives);
+        QTest::newRow("360 months, long figures") << 360 << int(Filling::LongFigures);
+        QTest::newRow("240 months, negatives") << 240 << int(Filling::Negatives);
+        // A length whose last month would stand alone on its page.
+        QTest::newRow("74 months, long figures") << 74 << int(Filling::LongFigures);
+    }
+    void scheduleExportIsItsPrint() {
+        QFETCH(int, months);
+        QFETCH(int, filling);
+        test::WindowTestProgram program;
+        const QString file = QStringLiteral("LonrepaA.rpt");
+        const QString fault = test::FillTemplateTables(
+            program.dir.folder().crysprinPath(), program.dir.folder().file(file),
+            [months](const QString& table) { return table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0 ? months : 1; },
+            [months, filling](const QString&) {
+                return [months, filling](const QString& table, const QString& name, bool isText, int r) -> QVariant {
+                    if (isText) return QStringLiteral("%1 text").arg(name);
+                    const bool amort = table.compare(QStringLiteral("Amort"), Qt::CaseInsensitive) == 0;
+                    if (amort && name.compare(QStringLiteral("Year"), Qt::CaseInsensitive) == 0) return r + 1;
+                    if (!amort && name.compare(QStringLiteral("Num2"), Qt::CaseInsensitive) == 0) return months;
+                    if (Filling(filling) == Filling::Zeros) return 0.0;
+                    if (Filling(filling) == Filling::Negatives) return -(1234567.75 + r);
+                    return 1234567.75 + r;
+                };
+            });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        ReportControl& report = program.report;
+        report.setReportFileName(program.dir.folder().file(file));
+        report.setDestination(0);
+        QVERIFY(report.setAction(1));
+        ReportPreview* preview = report.lastPreview();
+        QVERIFY(preview);
+        const QString exported = program.dir.folder().file(QStringLiteral("exported.pdf"));
+        const QString printed = program.dir.folder().file(QStringLiteral("printed.pdf"));
+        const QString direct = program.dir.folder().file(QStringLiteral("direct.pdf"));
+        QString error;
+        QVERIFY2(preview->exportTo(exported, &error), qPrintable(error));
+        report.printer().setOutputFileName(printed);
+        QVERIFY(report.print(const_cast<QTextDocument&>(preview->document()), preview));
+        delete preview;
+        report.printer().setOutputFileName(direct);
+        report.setDestination(1);
+        QVERIFY(report.setAction(1));
+
+        const test::PdfText pdf(ReadFile(exported));
+        QVERIFY2(pdf.error().isEmpty(), qPrintable(pdf.error()));
+        QCOMPARE(test::PdfText(ReadFile(printed)).pages(), pdf.pages());
+        QCOMPARE(test::PdfText(ReadFile(direct)).pages(), pdf.pages());
+
+        const qsizetype count = pdf.pages().size();
+        QVERIFY(count > 1);
+        int next = 1;  // the month the next row must begin with
+        qreal height = 0;  // a row's height
+        for (qsizetype p = 0; p < count; ++p) {
+            const QList<test::PdfText::Line>& lines = pdf.lines()[p];
+            const QString where = QStringLiteral("page %1 of %2").arg(p + 1).arg(count);
+            if (p > 0) {
+                QVERIFY2(lines.size() > 3, qPrintable(where));
+                QCOMPARE(lines[0].text, QStringLiteral("RepaymentcalculationofLoanwithAmortisation"));
+                QVERIFY2(lines[1].text.startsWith(QStringLiteral("Headingtext:principal")) && lines[1].text.contains(QStringLiteral("monthlyrepayment")),
+                         qPrintable(where + ": " + lines[1].text + " / " + lines[2].text));
+                QCOMPARE(lines[2].text, QStringLiteral("YearMontextCapitalpaymentsInterestpaymentBalance"));
+            }
+            const ScheduleRows rows = RowsOnPage(lines);
+            QVERIFY2(rows.months.size() >= 2, qPrintable(where + QStringLiteral(": %1 rows").arg(rows.months.size())));
+            // The schedule's rules, from the one above its heading row: as many rows as
+            // rules apart, all as high, the last of the page too.
+            const qreal spacing = rows.tops[1] - rows.tops[0];
+            QList<qreal> rules;
+            for (qreal rule : pdf.rules()[p])
+                if (rule > rows.tops.first() - 2 * spacing) rules << rule;
+            QCOMPARE(rules.size(), rows.months.size() + 2);  // above the heading, between the rows, below the last
+            for (qsizetype i = 1; i < rules.size(); ++i)
+                QVERIFY2(qAbs(rules[i] - rules[i - 1] - spacing) < 0.1,
+                         qPrintable(where + QStringLiteral(": the rows ruled %1 pt apart at %2, not %3").arg(rules[i] - rules[i - 1]).arg(i).arg(spacing)));
+            for (qsizetype i = 0; i < rows.months.size(); ++i) {
+                QCOMPARE(rows.months[i], next++);
+                if (i == 0) continue;
+                if (height == 0) height = rows.tops[i] - rows.tops[i - 1];
+                QVERIFY2(qAbs(rows.tops[i] - rows.tops[i - 1] - height) < 0.05,
+                         qPrintable(where + QStringLiteral(": month %1 stands %2 pt below the row above, not %3")
+                                                .arg(rows.months[i]).arg(rows.tops[i] - rows.tops[i - 1]).arg(height)));
+            }
+            QVERIFY2(lines.last().text.endsWith(QStringLiteral("%1of%2").arg(p + 1).arg(count)), qPrintable(lines.last().text));
+        }
+        QCOMPARE(next, months + 1);
+    }
+
     // The monthly printout through its window, in English and in Afrikaans: the two differ
     // only in the caption fields of the print row (no heading of the other language), every
     // caption stands on one line, and the taxable travel figure prints as the window shows
@@ -396,8 +526,9 @@ private slots:
     }
 
     // Every employees' tax printout through its window, in English and in Afrikaans: the
-    // two differ only in the caption fields, and every caption stands on one line. With
-    // GRAVON_PICTURES set, both prints are saved there for scripts/printouts.
+    // two differ only in the caption fields, every caption stands on one line, and the page
+    // is numbered in the print's language. With GRAVON_PICTURES set, both prints are saved
+    // there for scripts/printouts.
     void everyTaxPrintoutIsInOneLanguage_data() {
         QTest::addColumn<int>("index");
         for (int i = 0; i < int(std::size(kTaxPrintouts)); ++i) QTest::newRow(kTaxPrintouts[i].name) << i;
@@ -414,6 +545,10 @@ private slots:
         QVERIFY(!english.lines.isEmpty());
         const QString apart = OtherThanCaptions(english, afrikaans);
         QVERIFY2(apart.isEmpty(), qPrintable(apart));
+        QVERIFY2(english.foot.startsWith(QStringLiteral("Taxyear1March2013to28February2014-Printed")) && english.foot.endsWith(QStringLiteral("1of1")),
+                 qPrintable(english.foot));
+        QVERIFY2(afrikaans.foot.startsWith(QStringLiteral("Belastingjaar1Maart2013tot28Februarie2014-Gedruk")) && afrikaans.foot.endsWith(QStringLiteral("1van1")),
+                 qPrintable(afrikaans.foot));
     }
 
     // The closing note of the employees' tax printouts, "(E.& O.E.)", stands as far below
@@ -459,7 +594,8 @@ private slots:
 
     // A list of cars, however long, never cuts a vehicle across two pages; later pages
     // carry the running head; a make of one long word stands whole in its vehicle's
-    // heading.
+    // heading, and its period ("01/03/2013 to 28/02/2014") on one line of it, however long
+    // the model before it; every page is numbered "n of N".
     void companyCarListKeepsEveryVehicleWhole_data() {
         QTest::addColumn<int>("cars");
         QTest::addColumn<int>("mostPages");
@@ -482,6 +618,11 @@ private slots:
                         return r + 1 == cars ? QStringLiteral("Totals for all vehicles") : QString();
                     if (name.compare(QStringLiteral("CCMake"), Qt::CaseInsensitive) == 0) return QStringLiteral("Volkswagencaravelletdiaut");
                     if (name.compare(QStringLiteral("CCRegNumber"), Qt::CaseInsensitive) == 0) return QStringLiteral("CAR %1 GP").arg(r + 1);
+                    if (name.compare(QStringLiteral("CCStartDate"), Qt::CaseInsensitive) == 0) return QStringLiteral("01/03/2013");
+                    if (name.compare(QStringLiteral("CCEndDate"), Qt::CaseInsensitive) == 0) return QStringLiteral("28/02/2014");
+                    // Models of every length, so that some heading wraps just at its period.
+                    if (name.compare(QStringLiteral("CCModel"), Qt::CaseInsensitive) == 0)
+                        return QStringLiteral("Yes") + QStringLiteral(" long").repeated(r % 30);
                     return QStringLiteral("Yes");
                 };
             });
@@ -499,18 +640,30 @@ private slots:
         delete preview;
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QStringList pages = test::PdfText(pdf.readAll()).pages();
+        const test::PdfText text(pdf.readAll());
+        const QStringList pages = text.pages();
         QVERIFY2(pages.size() <= mostPages, qPrintable(QString::number(pages.size())));
+        int wrapped = 0;  // headings whose period begins a line of its own
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            for (const test::PdfText::Line& line : text.lines()[i]) {
+                if (!line.text.contains(QStringLiteral("28/02/2014")) && !line.text.contains(QStringLiteral("01/03/2013"))) continue;
+                QVERIFY2(line.text.contains(QStringLiteral("01/03/2013to28/02/2014")), qPrintable(line.text));
+                if (!line.text.startsWith(QStringLiteral("Vehicle"))) ++wrapped;
+            }
+            QVERIFY2(text.lines()[i].last().text.endsWith(QStringLiteral("%1of%2").arg(i + 1).arg(pages.size())), qPrintable(text.lines()[i].last().text));
+        }
         int vehicles = 0;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             // Each vehicle's block begins with its heading and ends with its weekly line.
             const qsizetype heads = pages[i].count(QStringLiteral("Vehicle"));
             QCOMPARE(pages[i].count(QStringLiteral("WeeklyR")), heads);
-            QCOMPARE(pages[i].count(QStringLiteral("GP,Volkswagencaravelletdiaut,Yes,manufacturedYes,used")), heads);
+            QCOMPARE(pages[i].count(QStringLiteral("GP,Volkswagencaravelletdiaut,Yes")), heads);
+            QCOMPARE(pages[i].count(QStringLiteral(",manufacturedYes,used01/03/2013to28/02/2014")), heads);
             vehicles += int(heads);
             if (i > 0) QVERIFY(pages[i].startsWith(QStringLiteral("FulluseofCompanyCar(continued)")));
         }
         QCOMPARE(vehicles, cars);
+        if (cars > 30) QVERIFY(wrapped > 0);
     }
 
     // A template that is not whole is told, naming the file, and nothing of it prints (not
@@ -688,8 +841,8 @@ private slots:
         QVERIFY(!exportPdf(program, file, Filling::LongFigures, &broken, &wrapped, texts, txt).isEmpty());
         // As the first page reads, from the left, its lines one after the other.
         const test::PdfText pdf(test::FileBytes(program.dir.folder().file(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"))));
-        const QString read = pdf.lines().value(0).join(QString());
-        QVERIFY2(read.contains(printed), qPrintable(pdf.lines().value(0).join(QLatin1Char('|')).left(500)));
+        const QString read = pdf.lineTexts(0).join(QString());
+        QVERIFY2(read.contains(printed), qPrintable(pdf.lineTexts(0).join(QLatin1Char('|')).left(500)));
         // In its type and its place as any text.
         QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped));
         QVERIFY2(broken.isEmpty(), qPrintable(broken));

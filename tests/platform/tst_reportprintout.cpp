@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -220,6 +221,140 @@ private slots:
         const QString written = QString::fromUtf8(text.readAll());
         QVERIFY2(written.contains("Price of the car 1\tR 100 001.00\t1 000 km\n"), qPrintable(written.left(400)));
         QVERIFY(written.contains("Last line\t\t40\n"));
+    }
+
+    // A schedule (a grid whose rows a rows block repeats), however long and wherever it
+    // begins on its page: its rows in order, each page after its first beginning with its
+    // heading row, no page holding a single row of it (its first alone under the heading,
+    // or its last alone), the heading never alone at the foot of a page, every row as high.
+    void noPageHoldsASingleRowOfASchedule_data() {
+        QTest::addColumn<int>("lines");  // the lines of text before the schedule
+        QTest::addColumn<int>("rows");
+        for (int lines = 0; lines <= 48; lines += 3) QTest::addRow("%d lines before, 40 rows", lines) << lines << 40;
+        for (int rows = 30; rows <= 100; rows += 7) QTest::addRow("%d rows", rows) << 0 << rows;
+    }
+    void noPageHoldsASingleRowOfASchedule() {
+        QFETCH(int, lines);
+        QFETCH(int, rows);
+        QVERIFY(folder_->exec({"CREATE TABLE Plan (Title TEXT)", "INSERT INTO Plan VALUES ('Plan')",
+                               "CREATE TABLE Months (M INTEGER, Amount REAL)"}).isEmpty());
+        QList<PrintRecord> months;
+        for (int m = 1; m <= rows; ++m) months.append({{"M", m}, {"Amount", -1234567.75 * m}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Months", months));
+        QString body = "<!-- tables: Plan, Months -->\n<p class=\"title\">{{Title}}</p>\n";
+        for (int l = 0; l < lines; ++l) body += QString("<p>Line %1 before the schedule</p>\n").arg(l + 1);
+        body += "<p class=\"section\">Schedule</p>\n<table class=\"grid\">\n"
+                "<thead><tr><th class=\"number\">Month</th><th class=\"figure\">Amount</th></tr></thead>\n"
+                "{{#rows Months}}<tr><td class=\"number\">{{M|0}}</td><td class=\"figure\">{{Amount|R ### ### ##0.00}}</td></tr>\n"
+                "{{/rows}}</table>\n<p class=\"note\">End</p>\n<!-- end -->\n";
+        QVERIFY(folder_->writeTemplate("plan.rpt", body));
+        const PdfText pdf(exported("plan.rpt"));
+        QVERIFY2(pdf.error().isEmpty(), qPrintable(pdf.error()));
+        static const QRegularExpression row("^(\\d+)-R");
+        int next = 1;
+        qreal height = 0;
+        for (qsizetype p = 0; p < pdf.pages().size(); ++p) {
+            const QList<PdfText::Line>& page = pdf.lines()[p];
+            QList<qreal> tops;
+            bool heading = false;
+            for (const PdfText::Line& line : page) {
+                if (line.text == "MonthAmount") {
+                    QVERIFY2(tops.isEmpty() && !heading, qPrintable(QString("page %1").arg(p + 1)));
+                    heading = true;
+                }
+                const auto m = row.match(line.text);
+                if (!m.hasMatch()) continue;
+                QVERIFY2(heading, qPrintable(QString("page %1: month %2 without the heading above").arg(p + 1).arg(m.captured(1))));
+                QCOMPARE(m.captured(1).toInt(), next++);
+                if (!tops.isEmpty() && height == 0) height = line.y - tops.last();
+                if (!tops.isEmpty()) QVERIFY(qAbs(line.y - tops.last() - height) < 0.05);
+                tops << line.y;
+            }
+            QVERIFY2(tops.size() != 1, qPrintable(QString("page %1 holds one row").arg(p + 1)));
+            // Ruled above the heading, between the rows and below the last, all as far apart.
+            const QList<qreal>& rules = pdf.rules()[p];
+            if (!tops.isEmpty()) QCOMPARE(rules.size(), tops.size() + 2);
+            for (qsizetype i = 1; i < rules.size(); ++i)
+                QVERIFY2(qAbs(rules[i] - rules[i - 1] - (rules[1] - rules[0])) < 0.1,
+                         qPrintable(QString("page %1: rules %2 pt apart, not %3").arg(p + 1).arg(rules[i] - rules[i - 1]).arg(rules[1] - rules[0])));
+            QVERIFY2(!heading || !tops.isEmpty(), qPrintable(QString("page %1 holds the heading alone").arg(p + 1)));
+        }
+        QCOMPARE(next, rows + 1);
+        QVERIFY(pdf.pages().last().contains("End"));
+    }
+
+    // The pages are laid out once, whatever they are drawn on: a PDF of any resolution and
+    // the printer show the same on every page.
+    void everyDeviceShowsTheSamePages() {
+        QVERIFY(folder_->exec({"CREATE TABLE Cars (N INTEGER, Name TEXT, Price REAL)"}).isEmpty());
+        QList<PrintRecord> cars;
+        for (int n = 1; n <= 300; ++n) cars.append({{"N", n}, {"Name", QString("Car %1 of a long list").arg(n)}, {"Price", 1000.5 * n}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Cars", cars));
+        QVERIFY(folder_->writeTemplate("cars.rpt", "<!-- table: Cars -->\n<p class=\"title\">Cars</p>\n{{#rows}}<p>Car {{N|0}}</p>\n"
+                                                   "<table class=\"figures\"><tr><td class=\"label\">{{Name}}</td><td class=\"figure\">{{Price|R ### ##0.00}}</td></tr>"
+                                                   "<tr><td>Price again</td><td class=\"figure\">{{Price|R ### ##0.00}}</td></tr></table>\n{{/rows}}\n"
+                                                   "<!-- end -->\n"));
+        QString error;
+        const auto printed = [&](QPagedPaintDevice& device) {
+            std::unique_ptr<QTextDocument> document = RenderReport(folder_->file("cars.rpt"), folder_->crysprinPath(), &error, QDate(2013, 3, 5));
+            if (!document) return QStringList{error};
+            PrintReport(*document, device);
+            return QStringList();
+        };
+        QStringList pages;
+        for (int dpi : {72, 300, 1200}) {
+            const QString path = folder_->file(QString("cars%1.pdf").arg(dpi));
+            {
+                QPdfWriter writer(path);
+                writer.setResolution(dpi);
+                writer.setPageLayout(control_->printer().pageLayout());
+                QCOMPARE(printed(writer), QStringList());
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList these = PdfText(file.readAll()).pages();
+            QVERIFY(these.size() > 5);
+            if (pages.isEmpty()) pages = these;
+            QCOMPARE(these, pages);
+        }
+        const QString path = folder_->file("printer.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(control_->printer().pageLayout());
+        printer.setOutputFileName(path);
+        QCOMPARE(printed(printer), QStringList());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(PdfText(file.readAll()).pages(), pages);
+    }
+
+    // Every page is numbered "n of N"; a template that words its page numbers in a
+    // {{#pages}} block numbers them in its language ("1 van 3"), its fields read from the
+    // first row of their table.
+    void pagesAreNumberedInTheirLanguage_data() {
+        QTest::addColumn<QString>("pages");  // the template's pages block
+        QTest::addColumn<QString>("of");     // the table's word for "of"
+        QTest::addColumn<QString>("expected");  // a page's number: %1 the page, %2 the number of pages
+        QTest::newRow("default") << "" << "van" << "%1of%2";
+        QTest::newRow("English") << "{{#pages}}{{@Page}} {{Of}} {{@Pages}}{{/pages}}" << "of" << "%1of%2";
+        QTest::newRow("Afrikaans") << "{{#pages}}{{@Page}} {{Of}} {{@Pages}}{{/pages}}" << "van" << "%1van%2";
+        QTest::newRow("another wording") << "{{#pages}}Page {{@Page}}/{{@Pages}}{{/pages}}" << "" << "Page%1/%2";
+    }
+    void pagesAreNumberedInTheirLanguage() {
+        QFETCH(QString, pages);
+        QFETCH(QString, of);
+        QFETCH(QString, expected);
+        QVERIFY(folder_->exec({"CREATE TABLE Numbered (N INTEGER, Of TEXT)"}).isEmpty());
+        QList<PrintRecord> rows;
+        for (int n = 1; n <= 150; ++n) rows.append({{"N", n}, {"Of", of}});
+        QVERIFY(WritePrintRows(folder_->crysprinPath(), "Numbered", rows));
+        QVERIFY(folder_->writeTemplate("numbered.rpt", "<!-- table: Numbered -->\n{{#rows}}<p>Line {{N|0}}</p>{{/rows}}\n" + pages + "\n<!-- end -->\n"));
+        const PdfText pdf(exported("numbered.rpt"));
+        QVERIFY(pdf.pages().size() >= 3);
+        const qsizetype count = pdf.pages().size();
+        for (qsizetype p = 0; p < count; ++p) {
+            const QString number = expected.arg(p + 1).arg(count);
+            QVERIFY2(pdf.lines()[p].last().text.endsWith(number), qPrintable(pdf.lines()[p].last().text + " / " + number));
+        }
     }
 
     void footLineStatesTheTaxYearAndThePrintDate() {

@@ -111,6 +111,17 @@ private slots:
             << "a block table holds another table";
         QTest::newRow("unknown field in the foot") << "<!-- table: Sample -->\nx{{#foot}}{{Colour}}{{/foot}}" << false
                                                    << "the field \"Colour\"";
+        QTest::newRow("second pages block") << "<!-- table: Sample -->\n{{#pages}}a{{/pages}}{{#pages}}b{{/pages}}" << false
+                                            << "a second {{#pages}} block";
+        QTest::newRow("pages inside a block") << "<!-- table: Lines -->\n{{#rows}}{{#pages}}a{{/pages}}{{/rows}}" << false
+                                              << "{{#pages}} block begins inside another";
+        QTest::newRow("unended pages") << "<!-- table: Sample -->\n{{#pages}}{{@Page}}" << false << "not ended with {{/pages}}";
+        QTest::newRow("page number outside the pages") << "<!-- table: Sample -->\n{{@Page}}" << false
+                                                       << "{{@Page}} stands outside the {{#pages}} block";
+        QTest::newRow("page count outside the pages") << "<!-- table: Sample -->\n{{#foot}}{{@Pages}}{{/foot}}" << false
+                                                      << "{{@Pages}} stands outside the {{#pages}} block";
+        QTest::newRow("unknown field in the pages") << "<!-- table: Sample -->\nx{{#pages}}{{@Page}} {{Colour}}{{/pages}}" << false
+                                                    << "the field \"Colour\"";
     }
     void reportsFaults() {
         QFETCH(QString, templateText);

@@ -2,17 +2,19 @@
 // Reads back the text of each page of a PDF file as Qt's PDF writer makes it: the pages in
 // the order of the page tree, each page's content stream (inflated), its glyphs
 // ("<gggg> Tj" under "/Fn size Tf") turned into characters through each font's ToUnicode
-// map. Enough to check what an exported report shows, and on which page; not a general
-// PDF reader.
+// map, and where each run of glyphs stands (the matrices "cm", "Tm", "Td" and the graphics
+// states "q"/"Q"), so that the glyphs on one baseline read as one line. Enough to check
+// what an exported report shows, on which page and line; not a general PDF reader.
 
 #include <QByteArray>
 #include <QHash>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTransform>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 
 namespace gravon::test {
 
@@ -32,10 +34,31 @@ public:
 
     // The text of each page, in page order; blanks are dropped, so compare without them.
     const QStringList& pages() const { return pages_; }
-    // Each page's lines as they read on the page: glyphs of one baseline, top to bottom,
-    // each line's glyphs from left to right (where the text is drawn, not the order it was
-    // written in); blanks dropped.
-    const QList<QStringList>& lines() const { return lines_; }
+
+    // A line of a page: the glyphs on one baseline as they read on the page, from left to
+    // right (where they are drawn, not the order they were written in), without blanks; and
+    // how far down the page the baseline stands (in points).
+    struct Line {
+        qreal y = 0;
+        QString text;
+    };
+    // The lines of each page, top to bottom (read on the first call).
+    const QList<QList<Line>>& lines() const {
+        read();
+        return lines_;
+    }
+    // The texts of page `page`'s lines, top to bottom (none where there is no such page).
+    QStringList lineTexts(qsizetype page) const {
+        QStringList texts;
+        for (const Line& line : lines().value(page)) texts.append(line.text);
+        return texts;
+    }
+    // The horizontal rules of each page (filled rectangles at least 50 points wide and at
+    // most 2 high), top to bottom: how far down each stands, on the scale of the lines'.
+    const QList<QList<qreal>>& rules() const {
+        read();
+        return rules_;
+    }
     const QString& error() const { return error_; }
 
     // `text` without its blanks, as pages() holds text.
@@ -120,7 +143,7 @@ private:
         static const QRegularExpression fontRef(QStringLiteral("/(F\\d+)\\s+(\\d+)\\s+0\\s+R"));
         static const QRegularExpression op(QStringLiteral("/(F\\d+)\\s+[-\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj"));
         // Font resource names to font objects, wherever the resources are written.
-        QHash<QString, QHash<uint, QString>> fonts;
+        QHash<QString, QHash<uint, QString>>& fonts = fonts_;
         for (const QByteArray& body : objects_)
             for (auto f = fontRef.globalMatch(QString::fromLatin1(body)); f.hasNext();) {
                 const auto m = f.next();
@@ -143,82 +166,126 @@ private:
                     if (font) page += font->value(hex.mid(i, 4).toUInt(nullptr, 16));
             }
             pages_.append(Squeezed(page));
-            lines_.append(readLines(content, fonts));
+            contents_.append(content);
         }
     }
 
-    // A glyph's text where it is drawn on its page.
-    struct Placed {
-        QPointF at;
-        QString text;
-    };
+    void read() const {
+        if (lines_.size() == contents_.size()) return;
+        lines_.clear();
+        rules_.clear();
+        for (const QString& content : contents_) {
+            rules_.append(QList<qreal>());
+            lines_.append(readLines(content, fonts_, rules_.last()));
+        }
+    }
 
-    // The lines of a page's content: each glyph placed through the graphics state's matrix
-    // (cm, q, Q) and the text matrix (Tm, Td), then read by baseline and from the left.
-    static QStringList readLines(const QString& content, const QHash<QString, QHash<uint, QString>>& fonts) {
-        static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]*)>|/([A-Za-z0-9]+)|([-+]?[\\d.]+)|([A-Za-z*']+)"));
-        QList<qreal> numbers;
-        QTransform ctm;
-        QList<QTransform> saved;
-        QTransform tm;
-        QTransform line;
-        const QHash<uint, QString>* font = nullptr;
+    // The glyph runs of a page's content where they stand, gathered into lines; and its
+    // horizontal rules.
+    static QList<Line> readLines(const QString& content, const QHash<QString, QHash<uint, QString>>& fonts, QList<qreal>& rules) {
+        static const QRegularExpression token(QStringLiteral("(-?[\\d.]+)|<([0-9A-Fa-f]*)>|/(\\w+)|([A-Za-z*']+)"));
+        // A matrix [a b c d e f] as PDF writes it; p' = p x M.
+        using Matrix = std::array<qreal, 6>;
+        const auto times = [](const Matrix& m, const Matrix& n) {
+            return Matrix{m[0] * n[0] + m[1] * n[2], m[0] * n[1] + m[1] * n[3], m[2] * n[0] + m[3] * n[2],
+                          m[2] * n[1] + m[3] * n[3], m[4] * n[0] + m[5] * n[2] + n[4], m[4] * n[1] + m[5] * n[3] + n[5]};
+        };
+        const Matrix identity{1, 0, 0, 1, 0, 0};
+        QList<Matrix> saved;
+        Matrix ctm = identity, text = identity, line = identity;
+        QList<qreal> operands;
+        // The matrix of the last six operands.
+        const auto lastMatrix = [&operands] {
+            Matrix m{};
+            for (int i = 0; i < 6; ++i) m[i] = operands[operands.size() - 6 + i];
+            return m;
+        };
+        QRectF path;  // the bounds of the path under way, on the page
+        const auto extend = [&](qreal x, qreal y) {
+            const QPointF at(x * ctm[0] + y * ctm[2] + ctm[4], x * ctm[1] + y * ctm[3] + ctm[5]);
+            path = path.isNull() ? QRectF(at, QSizeF(0.0001, 0.0001)) : path.united(QRectF(at, QSizeF(0.0001, 0.0001)));
+        };
         QString name;
-        QList<Placed> glyphs;
-        for (auto t = token.globalMatch(content); t.hasNext();) {
-            const auto m = t.next();
+        const QHash<uint, QString>* font = nullptr;
+        struct Run {
+            qreal x = 0;
+            qreal y = 0;
+            QString text;
+        };
+        QList<Run> runs;
+        for (auto it = token.globalMatch(content); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                operands.append(m.captured(1).toDouble());
+                continue;
+            }
             if (!m.captured(3).isEmpty()) {
-                numbers.append(m.captured(3).toDouble());
+                name = m.captured(3);
                 continue;
             }
-            if (!m.captured(2).isEmpty()) {
-                name = m.captured(2);
-                continue;
-            }
-            if (m.capturedLength(1) > 0 || m.captured(0).startsWith(QLatin1Char('<'))) {
-                const QString hex = m.captured(1);
+            const QStringView op = m.capturedView(4);
+            if (m.capturedLength(2) > 0 || m.captured(0) == QLatin1String("<>")) {
+                // The glyphs of a run, which stands at the text matrix.
+                const Matrix at = times(text, ctm);
+                QString glyphs;
+                const QString hex = m.captured(2);
                 for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
-                    if (font) glyphs.append({QPointF(i, 0) * (tm * ctm), font->value(hex.mid(i, 4).toUInt(nullptr, 16))});
+                    if (font) glyphs += font->value(hex.mid(i, 4).toUInt(nullptr, 16));
+                runs.append({at[4], at[5], glyphs});
+                operands.clear();
                 continue;
             }
-            const QString op = m.captured(4);
-            const auto matrix = [&] {
-                const qsizetype n = numbers.size();
-                return n < 6 ? QTransform() : QTransform(numbers[n - 6], numbers[n - 5], numbers[n - 4], numbers[n - 3], numbers[n - 2], numbers[n - 1]);
-            };
             if (op == QLatin1String("q")) saved.append(ctm);
             else if (op == QLatin1String("Q") && !saved.isEmpty()) ctm = saved.takeLast();
-            else if (op == QLatin1String("cm")) ctm = matrix() * ctm;
-            else if (op == QLatin1String("BT")) tm = line = QTransform();
-            else if (op == QLatin1String("Tm")) tm = line = matrix();
-            else if (op == QLatin1String("Td") && numbers.size() >= 2)
-                tm = line = QTransform::fromTranslate(numbers[numbers.size() - 2], numbers.last()) * line;
+            else if (op == QLatin1String("cm") && operands.size() >= 6)
+                ctm = times(lastMatrix(), ctm);
+            else if (op == QLatin1String("BT")) text = line = identity;
+            else if (op == QLatin1String("Tm") && operands.size() >= 6)
+                text = line = lastMatrix();
+            else if (op == QLatin1String("Td") && operands.size() >= 2)
+                text = line = times(Matrix{1, 0, 0, 1, operands[operands.size() - 2], operands[operands.size() - 1]}, line);
             else if (op == QLatin1String("Tf")) {
                 const auto f = fonts.constFind(name);
                 font = f == fonts.cend() ? nullptr : &f.value();
+            } else if ((op == QLatin1String("m") || op == QLatin1String("l")) && operands.size() >= 2) {
+                extend(operands[operands.size() - 2], operands[operands.size() - 1]);
+            } else if (op == QLatin1String("re") && operands.size() >= 4) {
+                const qreal x = operands[operands.size() - 4], y = operands[operands.size() - 3];
+                extend(x, y);
+                extend(x + operands[operands.size() - 2], y + operands[operands.size() - 1]);
+            } else if (op == QLatin1String("f") || op == QLatin1String("f*")) {
+                if (path.width() >= 50 && path.height() <= 2) rules.append(-path.center().y());
+                path = QRectF();
+            } else if (op == QLatin1String("n") || op == QLatin1String("S")) {
+                path = QRectF();
             }
-            numbers.clear();
+            operands.clear();
         }
-        // A page's y grows upwards.
-        std::stable_sort(glyphs.begin(), glyphs.end(), [](const Placed& a, const Placed& b) { return a.at.y() > b.at.y(); });
-        QStringList lines;
-        for (qsizetype from = 0; from < glyphs.size();) {
-            // A baseline: the glyphs within a point of its first.
-            qsizetype to = from;
-            while (to < glyphs.size() && glyphs[from].at.y() - glyphs[to].at.y() < 1) ++to;
-            QList<Placed> one(glyphs.begin() + from, glyphs.begin() + to);
-            std::stable_sort(one.begin(), one.end(), [](const Placed& a, const Placed& b) { return a.at.x() < b.at.x(); });
-            QString text;
-            for (const Placed& g : one) text += g.text;
-            lines.append(Squeezed(text));
-            from = to;
+        // Runs on one baseline (a row's cells, a line's words) make one line, read from the
+        // left; the page's origin is at its foot, so a line further down stands lower.
+        std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
+        QList<Line> lines;
+        for (const Run& run : runs) {
+            const auto same = std::find_if(lines.begin(), lines.end(), [&run](const Line& l) { return qAbs(l.y - run.y) < 0.5; });
+            if (same != lines.end())
+                same->text += Squeezed(run.text);
+            else
+                lines.append({run.y, Squeezed(run.text)});
         }
+        for (Line& l : lines) l.y = -l.y;
+        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
+        // A rule drawn twice (above a row and below the one before it) counts once.
+        std::sort(rules.begin(), rules.end());
+        rules.erase(std::unique(rules.begin(), rules.end(), [](qreal a, qreal b) { return qAbs(a - b) < 0.3; }), rules.end());
         return lines;
     }
 
     QHash<int, QByteArray> objects_;
     QStringList pages_;
-    QList<QStringList> lines_;
+    QStringList contents_;  // each page's content stream
+    QHash<QString, QHash<uint, QString>> fonts_;
+    mutable QList<QList<Line>> lines_;
+    mutable QList<QList<qreal>> rules_;
     QString error_;
 };
 
