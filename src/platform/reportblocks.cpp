@@ -134,12 +134,12 @@ BlockTab StopOf(const Cell& c, const QList<qreal>& edges, bool grid, bool& start
     const qreal padding = grid ? kGridPadding : 0;
     starts = false;
     switch (c.align) {
-    case Cell::Right: return {right, -padding, QTextOption::RightTab};
-    case Cell::Center: return {(left + right) / 2, 0, QTextOption::CenterTab};
+    case Cell::Right: return {right, -padding, QTextOption::RightTab, c.column};
+    case Cell::Center: return {(left + right) / 2, 0, QTextOption::CenterTab, c.column};
     case Cell::Left: break;
     }
     starts = left == 0 && !c.gap && !grid;
-    return {left, c.gap ? kGapPixels : padding, QTextOption::LeftTab};
+    return {left, c.gap ? kGapPixels : padding, QTextOption::LeftTab, c.column};
 }
 
 // Where a stop stands on a page of a usual width, to put the stops in order.
@@ -248,6 +248,24 @@ bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* er
 }
 
 int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? (lineState - kLineMark) & (kHeadingMark - 1) : -1; }
+
+QStringList BlockLineCells(const QTextDocument& document, int lineState, const QString& text) {
+    const int block = BlockTableOfLine(lineState);
+    const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
+    if (block < 0 || block >= columns.size()) return {};
+    const QList<BlockTab>& stops = columns[block].stops;
+    // The text after the n-th tab stands at the n-th stop; before the first, at the start.
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    QStringList cells;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].isEmpty()) continue;
+        const int column = i == 0 || i > stops.size() ? 0 : stops[i - 1].column;
+        while (cells.size() <= column) cells.append(QString());
+        if (!cells[column].isEmpty()) cells[column] += QLatin1Char(' ');
+        cells[column] += pieces[i];
+    }
+    return cells;
+}
 
 bool IsHeadingLine(int lineState) { return lineState >= kLineMark && ((lineState - kLineMark) & kHeadingMark) != 0; }
 

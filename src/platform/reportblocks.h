@@ -9,6 +9,7 @@
 // for the width of its text.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QTextOption>
 
@@ -18,12 +19,16 @@ namespace gravon {
 
 // Where a cell of a block stands: at a share of the text's width plus a few pixels
 // (screen pixels, as every length of a document), its text starting there (left), ending
-// there (right) or centred on it.
+// there (right) or centred on it; and the table column of the first cell that stands
+// there. Cells at one place share one stop, whatever their column.
 struct BlockTab {
     qreal share = 0;
     qreal pixels = 0;
     QTextOption::TabType type = QTextOption::LeftTab;
-    bool operator==(const BlockTab&) const = default;
+    int column = 0;
+    bool operator==(const BlockTab& other) const {
+        return share == other.share && pixels == other.pixels && type == other.type;
+    }
 };
 // The columns of one block table of a template: its tab stops, in order, and for a
 // schedule's grid the edges of its columns (shares of the text's width, from 0 to 1),
@@ -50,6 +55,10 @@ inline constexpr char kBlockEndMark[] = "<!--/block-->";
 // The block table (its index in the template's BlockColumns) that a line of a filled
 // report belongs to, from the user state the line carries (-1: none).
 int BlockTableOfLine(int lineState);
+// The cells of a line of a block (`text`, a line of user state `lineState`), each at its
+// table column, the columns between them empty, as the line's tabs and its block's stops
+// place them; none for a line of no block of `document`.
+QStringList BlockLineCells(const QTextDocument& document, int lineState, const QString& text);
 // Whether a line of a grid is its heading row (a row of "th" cells), from its user state.
 bool IsHeadingLine(int lineState);
 

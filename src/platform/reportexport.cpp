@@ -1,5 +1,7 @@
 #include "platform/reportexport.h"
 
+#include "platform/reportblocks.h"
+
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextDocument>
@@ -56,10 +58,17 @@ void AddFrame(const QTextFrame* frame, QStringList& lines) {
         return;
     }
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        if (const QTextFrame* child = it.currentFrame())
+        if (const QTextFrame* child = it.currentFrame()) {
             AddFrame(child, lines);
+            continue;
+        }
+        // A line of a block is a row of its table: its cells by their columns.
+        const QTextBlock block = it.currentBlock();
+        const QString text = TextOf(block, QLatin1Char('\n'));
+        if (BlockTableOfLine(block.userState()) >= 0)
+            lines.append(BlockLineCells(*frame->document(), block.userState(), text).join(QLatin1Char('\t')));
         else
-            lines.append(TextOf(it.currentBlock(), QLatin1Char('\n')));
+            lines.append(text);
     }
 }
 

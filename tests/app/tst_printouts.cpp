@@ -738,19 +738,10 @@ private slots:
         const QStringList lines = LinesOf(txt);
         const int months = RowsOf(QStringLiteral("Amort"));
         QVERIFY2(lines.size() > months && lines.size() < months + 20, qPrintable(QString::number(lines.size())));
-        // A schedule's lines may all begin with one tab (its month column stands at a stop).
-        const QString headingText = QStringLiteral("YearMon text\tCapital payments\tInterest payment\tBalance");
-        qsizetype heading = lines.indexOf(headingText);
-        const bool lead = heading < 0;
-        if (lead) heading = lines.indexOf(QLatin1Char('\t') + headingText);
+        const qsizetype heading = lines.indexOf(QStringLiteral("YearMon text\tCapital payments\tInterest payment\tBalance"));
         QVERIFY2(heading > 0, qPrintable(lines.join(QLatin1Char('|')).left(600)));
         for (int m = 1; m <= months; ++m) {
-            QString line = lines.value(heading + m);
-            if (lead) {
-                QVERIFY2(line.startsWith(QLatin1Char('\t')), qPrintable(line));
-                line.remove(0, 1);
-            }
-            const QStringList cells = line.split(QLatin1Char('\t'));
+            const QStringList cells = lines.value(heading + m).split(QLatin1Char('\t'));
             QCOMPARE(cells.size(), 4);
             // The month's number (a figure like any other where every figure is 0 or negative).
             if (Filling(filling) == Filling::LongFigures) QCOMPARE(cells[0], QString::number(m));
@@ -759,13 +750,12 @@ private slots:
                 QVERIFY2(cells[c].contains(QRegularExpression(QStringLiteral("^-?R \\d{1,3}( \\d{3})*\\.\\d\\d$"))),
                          qPrintable(lines.value(heading + m)));
         }
-        const QString before = lead ? QStringLiteral("\t") : QString();
         if (Filling(filling) == Filling::LongFigures) {
-            QCOMPARE(lines.value(heading + 1), before + QStringLiteral("1\tR 5 255.25\tR 5 255.25\tR 1 256 064.50"));
-            QCOMPARE(lines.value(heading + months), before + QStringLiteral("240\tR 5 494.25\tR 5 494.25\tR 0.00"));
+            QCOMPARE(lines.value(heading + 1), QStringLiteral("1\tR 5 255.25\tR 5 255.25\tR 1 256 064.50"));
+            QCOMPARE(lines.value(heading + months), QStringLiteral("240\tR 5 494.25\tR 5 494.25\tR 0.00"));
         }
         if (Filling(filling) == Filling::Negatives)
-            QCOMPARE(lines.value(heading + 1), before + QStringLiteral("-24393\t-R 24 392.65\t-R 24 392.65\t-R 24 392.65"));
+            QCOMPARE(lines.value(heading + 1), QStringLiteral("-24393\t-R 24 392.65\t-R 24 392.65\t-R 24 392.65"));
         QVERIFY(lines.contains(QStringLiteral("Principal amount\t%1").arg(
             Filling(filling) == Filling::Zeros ? "R 0.00" : Filling(filling) == Filling::Negatives ? "-R 24 392.65" : "R 1 234 567.75")));
         QVERIFY2(lines.last().startsWith(QStringLiteral("Tax year 1 March 2013 to 28 February 2014 - Printed ")), qPrintable(lines.last()));
