@@ -48,9 +48,11 @@ void SetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
+// A format of a figure without groups: "0", "0.0", "0.00" and so on.
 bool IsDisplayFormat(const QString& format) {
-    static const QRegularExpression re(QStringLiteral("^0(\\.0+)?$"));
-    return re.match(format).hasMatch();
+    if (format == QLatin1String("0")) return true;
+    return format.size() > 2 && format.startsWith(QLatin1String("0.")) &&
+           std::all_of(format.cbegin() + 2, format.cend(), [](QChar c) { return c == QLatin1Char('0'); });
 }
 
 // An amount's format may begin with the currency, "R ### ##0.00": the sign of a negative

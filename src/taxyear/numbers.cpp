@@ -1,6 +1,7 @@
 #include "taxyear/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +22,11 @@ struct Digits {
 Digits RoundedDigits(double value, int decimals) {
     Digits d;
     if (!std::isfinite(value)) value = 0;
-    // %.60f prints the binary value's exact decimal expansion far enough that the digit
+    // The binary value's exact decimal expansion to 60 places: far enough that the digit
     // after the last kept one, and whether anything follows it, are known.
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    std::string text(buffer, written.ptr);
     const auto point = text.find('.');
     std::string whole = text.substr(0, point);
     std::string fraction = text.substr(point + 1);
