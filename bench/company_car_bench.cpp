@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
 #include "support/windowtest.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/frm2012compcar.h"

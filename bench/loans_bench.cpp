@@ -13,8 +13,8 @@
 #include "finance/model/loanschedule.h"
 #include "finance/model/loansolver.h"
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
 #include "support/windowtest.h"
 
 using namespace gravon;

@@ -36,10 +36,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
-#include "platform/reportpages.h"
-#include "platform/reporttemplate.h"
+#include "report/reportcontrol.h"
+#include "report/reportdocument.h"
+#include "report/reportpages.h"
+#include "report/reportpreview.h"
 #include "support/printfill.h"
 #include "support/windowtest.h"
 

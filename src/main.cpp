@@ -4,7 +4,7 @@
 #include "app/programicon.h"
 #include "app/quitafterpaint.h"
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 #include "store/programfolder.h"
 #include "taxyear/module1.h"
 

@@ -21,8 +21,8 @@
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
 #include "platform/twips.h"
 
 namespace gravon {

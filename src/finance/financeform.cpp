@@ -7,8 +7,7 @@
 #include "platform/childwindow.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 #include "taxyear/numbers.h"
 
 namespace gravon {
@@ -60,9 +59,8 @@ void FinanceWindow::cmdPrint_Click() {
         MsgBox(this, written.message, MsgIcon::Critical);
         return;
     }
-    ReportControl& report = app().rptMainPrint();
-    if (frame_.titleAtOpen) report.setWindowTitle(frame_.title);
-    report.setReportFileName(app().folder.file(QString::fromLatin1(frame_.templateFile)));
+    PrepareReport(app(), QString::fromLatin1(frame_.templateFile),
+                  frame_.titleAtOpen ? std::optional<QString>(frame_.title) : std::nullopt);
     fraPrint->showInFront();
 }
 

@@ -7,7 +7,7 @@
 #include "finance/model/inflation.h"
 #include "platform/appcontext.h"
 #include "platform/hourglass.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 
 namespace gravon {
 

@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 #include "platform/setuppanel.h"
 #include "store/settings.h"
 #include "taxyear/numbers.h"

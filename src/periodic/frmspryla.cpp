@@ -9,7 +9,7 @@
 #include "platform/looks.h"
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 #include "store/printstore.h"
 
 namespace gravon {

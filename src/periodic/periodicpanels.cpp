@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <QPushButton>
 
+#include "periodic/model/periodiccommon.h"
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
 #include "platform/form.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/reportrun.h"
-#include "platform/reporttemplate.h"
-#include "periodic/model/periodiccommon.h"
+#include "report/reportfoot.h"
+#include "report/reportrun.h"
 #include "store/settings.h"
 
 namespace gravon {

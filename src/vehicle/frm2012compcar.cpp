@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/frm2012compcarfields.h"
 

@@ -14,7 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/printpanel.h"
 #include "platform/printrecord.h"
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 #include "platform/twips.h"
 #include "vehicle/frmcarall1fields.h"
 #include "vehicle/model/travelallowance.h"

@@ -13,7 +13,7 @@
 #include "app/mdiform1.h"
 #include "app/startuppreference.h"
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 #include "support/programfolderfixture.h"
 #include "support/windowtest.h"
 #include "taxyear/module1.h"

@@ -21,8 +21,8 @@
 #include "support/modalcatcher.h"
 #include "platform/twips.h"
 #include "app/shellfixture.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
 #include "store/storetesthelp.h"
 #include "support/windowtest.h"
 

@@ -15,7 +15,7 @@
 #include "store/storetesthelp.h"
 #include "app/startuppreference.h"
 #include "periodic/frmmonthly.h"
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 #include "store/settings.h"
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"

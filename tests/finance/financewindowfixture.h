@@ -22,7 +22,7 @@
 #include "finance/frminflationfields.h"
 #include "finance/frmloanbusterfields.h"
 #include "finance/frmloancompfields.h"
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
 #include "support/windowtest.h"

@@ -18,7 +18,7 @@
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
 #include "platform/controls.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 #include "store/settings.h"
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QVariantMap>
 
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "support/windowtest.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "periodic/periodiccases.h"
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "store/settings.h"
 #include "support/installedsetup.h"

@@ -14,7 +14,7 @@
 #include "platform/childwindow.h"
 #include "platform/controls.h"
 #include "platform/looks.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 #include "platform/twips.h"
 
 using namespace gravon;

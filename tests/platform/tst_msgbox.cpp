@@ -13,7 +13,7 @@
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
 #include "platform/msgbox.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 
 using namespace gravon;
 

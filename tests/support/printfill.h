@@ -20,7 +20,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "platform/reporttemplate.h"
+#include "report/reportdocument.h"
 #include "store/printstore.h"
 
 namespace gravon::test {

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 #include "store/printstore.h"
 
 namespace gravon::test {

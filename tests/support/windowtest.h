@@ -18,7 +18,7 @@
 
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 #include "support/programfolderfixture.h"
 #include "taxyear/module1.h"
 

@@ -13,8 +13,8 @@
 
 #include "platform/appcontext.h"
 #include "platform/controls.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
 #include "platform/twips.h"
 #include "support/modalcatcher.h"
 #include "support/windowtest.h"

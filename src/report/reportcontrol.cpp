@@ -1,4 +1,4 @@
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 
 #include <QApplication>
 #include <QDate>
@@ -8,9 +8,9 @@
 #include <QTextDocument>
 
 #include "platform/msgbox.h"
-#include "platform/reportpreview.h"
-#include "platform/reportpages.h"
-#include "platform/reporttemplate.h"
+#include "report/reportdocument.h"
+#include "report/reportpages.h"
+#include "report/reportpreview.h"
 
 namespace gravon {
 

@@ -3,22 +3,18 @@
 // out in Qt rich text with {{Field}} placeholders, {{#rows}} blocks repeated over a
 // table's rows, {{#if}} blocks shown only for a filled field, an optional {{#foot}}
 // block that replaces the default foot line and an optional {{#pages}} block that words
-// the page numbers (see data/templates/README.md).
+// the page numbers (see data/templates/README.md): the language, read and filled in. A
+// report is put together from a template by reportdocument.h.
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
-#include <span>
 #include <vector>
 
-#include "platform/printrecord.h"
-#include "platform/reportblocks.h"
+#include "report/reportblocks.h"
 #include "store/printstore.h"
-
-class QTextDocument;
 
 namespace gravon {
 
@@ -126,80 +122,5 @@ private:
     int pages_ = -1;  // the index of the {{#pages}} block in nodes_; -1: none
     QList<BlockColumns> blockColumns_;
 };
-
-// A value as a template shows it: text as it is, numbers as plain number text, or in the
-// given format: "0", "0.0", "0.00", "0.000" (that many decimals), a pattern with '#'
-// ("### ### ##0.00": digits grouped in threes with a blank) or "dd/mm/yyyy" (a day
-// serial as a date), an amount in rand with "R " before it, and "|even" after a number
-// format rounds a half to the even digit (otherwise a half goes away from zero); ";text"
-// at the end is what a value of 0 shows instead. False when a format meets text that is
-// no number. (In a printout the blanks of a formatted figure are non-breaking, so a
-// figure never wraps.)
-bool FormatReportValue(const QVariant& value, const QString& format, QString& out);
-
-// A text of the print tables as every printout shows it: text in its place, whatever was
-// written into the table. Each character that would lay the printout out (a control
-// character such as a tab or a line break, a line or paragraph separator, a document's
-// object or frame mark) is a blank, and a text that could turn the text around it (a
-// right-to-left letter or number, a directional embedding or override) is isolated
-// (U+2068 ... U+2069), so it turns only itself; the text's own isolates are dropped.
-QString PrintedText(const QString& text);
-
-// Whether an {{#if}} block shows for this value: text that is not blank, or a number
-// other than 0.
-bool IsFilledReportValue(const QVariant& value);
-
-// Read the template file, read its tables from the print database and lay them out as a
-// document. With a valid `printed` day the foot line ends the document: the template's
-// own foot, or ReportFootLine(printed). Null on failure, with a message naming the file
-// concerned in `error`.
-std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,
-                                            QString* error, const QDate& printed = QDate());
-
-// A report read from its template and tables and filled in, not yet laid out.
-struct ReportSource {
-    QString html;   // the filled text; where `cut` says so, only its first part
-    QString title;  // the template's name
-    QString head;   // the running head, empty without one
-    QString foot;   // the foot line, empty without a print day
-    QString pages;  // the page numbers' wording, empty for the default ("1 of 2")
-    ReportCut cut;  // see ReportTemplate::fill()
-    QList<BlockColumns> blockColumns;  // the tab stops of its blocks' lines
-    // What the whole of a first part is filled from (WholeReport()).
-    std::shared_ptr<const ReportTemplate> report;
-    QList<PrintTable> data;
-};
-
-// RenderReport() in two steps: read and fill in the report (false, with the message, on
-// the faults RenderReport() reports, in any row), then make its document. With `first`, a
-// long list is filled only as far as its first part. The document of a first part has its
-// open tables closed: its pages carry the foot line but its text does not end with it, and
-// its last page (which may not be full) is not shown (ReportPages). Making a document lays
-// nothing out, so it may be made on any thread and moved to the one that lays it out.
-bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
-                const QDate& printed = QDate(), const FirstPart* first = nullptr);
-// Its blocks are drawn (see reportblockdrawing.h), or, for a document that is only read
-// as text, written as lines of text at tab stops.
-enum class ReportBlocks { Drawn, AsLines };
-std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, ReportBlocks blocks = ReportBlocks::Drawn);
-// A document made to be shown and printed, made again for an export as text (HTML, ODF,
-// plain text): its drawn blocks as lines of text. Null for a document without drawn
-// blocks, which is text as it is.
-std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown);
-// The whole report of which `part` is the first part (a report that is whole as it is).
-// Reads only `part`, so it may run on another thread while `part` is not changed.
-ReportSource WholeReport(const ReportSource& part);
-
-// The default line at the foot of a printout: the tax year and the day it was printed
-// ("Tax year 1 March 2013 to 28 February 2014 - Printed 05/03/2013"), in English, from
-// the English texts of ReportFootCaptions().
-QString ReportFootLine(const QDate& printed);
-
-// The caption fields of a printout's own foot line and page numbers, with their English
-// and Afrikaans texts: FootTaxYear ("Tax year 1 March 2013 to 28 February 2014"),
-// FootPrinted ("Printed") and FootPageOf ("of", as in "1 of 2"). A print table whose
-// template writes {{#foot}} and {{#pages}} carries them as its last fields, written in the
-// printout's language.
-std::span<const PrintCaption> ReportFootCaptions();
 
 }  // namespace gravon

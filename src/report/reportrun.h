@@ -2,7 +2,7 @@
 // The last step of every print writer: hand the template to the report control and run
 // it. The package, periodic tax, Spryla and vehicle windows go by PrintDestination
 // (ReportRun); the financial windows choose the destination and title themselves
-// (RunReportTo).
+// (PrepareReport as their print panel opens, RunReportTo).
 
 #include <QString>
 #include <optional>
@@ -21,6 +21,10 @@ bool ReportRun(AppContext& app, const QString& templateFile, const QString& titl
 // given (without one the control keeps the title it last had), then `destination` (0
 // preview, 1 printer), then the action 1. Returns whether the report ran successfully.
 bool RunReportTo(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title);
+
+// Sets the report file (program folder + template) and, when one is given, the preview
+// title, without running the report: what a window sets as its print panel opens.
+void PrepareReport(AppContext& app, const QString& templateFile, const std::optional<QString>& title);
 
 // A preview title that points to the export button: `stem` + " - To export printout
 // click on the suitcase button or goto Help".

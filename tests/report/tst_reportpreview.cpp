@@ -21,9 +21,9 @@
 #include <functional>
 
 #include "fixtures/reportfixture.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
-#include "platform/reporttemplate.h"
+#include "report/reportcontrol.h"
+#include "report/reportdocument.h"
+#include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
 #include "support/printfill.h"

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/reportblocks.h"
+#include "report/reportblocks.h"
 
 class QObject;
 class QTextBlock;

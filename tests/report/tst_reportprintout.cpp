@@ -14,11 +14,12 @@
 #include <QtTest>
 
 #include "fixtures/reportfixture.h"
-#include "platform/reportblockdrawing.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
-#include "platform/reportpages.h"
-#include "platform/reporttemplate.h"
+#include "report/reportblockdrawing.h"
+#include "report/reportcontrol.h"
+#include "report/reportdocument.h"
+#include "report/reportfoot.h"
+#include "report/reportpages.h"
+#include "report/reportpreview.h"
 #include "support/reportpdftext.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"

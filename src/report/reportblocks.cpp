@@ -1,6 +1,6 @@
-#include "platform/reportblocks.h"
+#include "report/reportblocks.h"
 
-#include "platform/matchwalk.h"
+#include "report/matchwalk.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

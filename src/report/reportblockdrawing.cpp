@@ -1,4 +1,4 @@
-#include "platform/reportblockdrawing.h"
+#include "report/reportblockdrawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
@@ -16,11 +16,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/matchwalk.h"
-#include "platform/reportpages.h"
-
-// The resolution that the lengths of a document are given at (Qt's own).
-Q_GUI_EXPORT int qt_defaultDpiY();
+#include "report/matchwalk.h"
+#include "report/reportpages.h"
 
 namespace gravon {
 
@@ -217,7 +214,7 @@ private:
     // The page's text as the document is laid out: its width and the device's pixels.
     struct Page {
         explicit Page(QTextDocument& document) : device(document.documentLayout()->paintDevice()) {
-            scale = device ? qreal(device->logicalDpiY()) / qt_defaultDpiY() : 1;
+            scale = device ? device->logicalDpiY() / ReportDocumentDpi() : 1;
             const QTextFrameFormat frame = document.rootFrame()->frameFormat();
             // A hair narrower than the line, so that the picture always fits on it.
             width = document.pageSize().width() - (frame.leftMargin() + frame.rightMargin()) * scale - scale;

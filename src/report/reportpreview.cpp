@@ -1,4 +1,4 @@
-#include "platform/reportpreview.h"
+#include "report/reportpreview.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -30,11 +30,11 @@
 #include <QVBoxLayout>
 
 #include "platform/msgbox.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportexport.h"
-#include "platform/reportblockdrawing.h"
-#include "platform/reportpages.h"
-#include "platform/reporttemplate.h"
+#include "report/reportblockdrawing.h"
+#include "report/reportcontrol.h"
+#include "report/reportdocument.h"
+#include "report/reportexport.h"
+#include "report/reportpages.h"
 
 namespace gravon {
 

@@ -1,6 +1,6 @@
-#include "platform/reportexport.h"
+#include "report/reportexport.h"
 
-#include "platform/reportblocks.h"
+#include "report/reportblocks.h"
 
 #include <QSaveFile>
 #include <QStringList>

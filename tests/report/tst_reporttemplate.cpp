@@ -6,8 +6,10 @@
 #include <QtTest>
 
 #include "fixtures/reportfixture.h"
-#include "platform/reportblocks.h"
-#include "platform/reporttemplate.h"
+#include "report/reportblocks.h"
+#include "report/reportdocument.h"
+#include "report/reportfoot.h"
+#include "report/reportformats.h"
 
 using namespace gravon;
 

@@ -16,9 +16,9 @@
 
 #include "fixtures/reportfixture.h"
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
-#include "platform/reportpreview.h"
-#include "platform/reportrun.h"
+#include "report/reportcontrol.h"
+#include "report/reportpreview.h"
+#include "report/reportrun.h"
 #include "support/modalcatcher.h"
 #include "support/programfolderfixture.h"
 

@@ -1,16 +1,18 @@
-#include "platform/reportpages.h"
+#include "report/reportpages.h"
 
-#include "platform/reportblockdrawing.h"
+#include "report/reportblockdrawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -23,15 +25,11 @@
 #include <cmath>
 #include <limits>
 
-// The resolution that the lengths of a document are given at (Qt's own).
-Q_GUI_EXPORT int qt_defaultDpiY();
-
 namespace gravon {
 
 namespace {
 
-// The page: 2 cm margins, the foot line in the bottom margin.
-constexpr qreal kMarginCm = 2.0;
+// The foot line, in the bottom margin.
 constexpr qreal kFootPoints = 7;
 constexpr int kFootBlockMark = QTextFormat::UserProperty + 1;
 const char* const kHeadProperty = "reportPageHead";
@@ -107,6 +105,11 @@ std::unique_ptr<QTextDocument> HeadBand(const QString& html, qreal width) {
 
 }  // namespace
 
+qreal ReportDocumentDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
 QFont ReportFont(qreal points) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -176,7 +179,7 @@ QString PageKey(const QSizeF& points) {
 
 // The lengths of a document (margins, padding, rules) are in screen pixels, which the
 // layout scales to its resolution.
-qreal ToLayout() { return qreal(kLayoutDpi) / qt_defaultDpiY(); }
+qreal ToLayout() { return kLayoutDpi / ReportDocumentDpi(); }
 
 // The pagination kept with the document for pages of `key`, if it is cut for them.
 bool KeptPagination(const QTextDocument& document, const QString& key, Pagination* kept = nullptr) {
@@ -192,7 +195,7 @@ bool KeptPagination(const QTextDocument& document, const QString& key, Paginatio
 // already is kept.
 void BeginStrip(QTextDocument& document, const QSizeF& points, Pagination& p) {
     p.page = points * kLayoutDpi / 72.0;
-    p.margin = kMarginCm / 2.54 * kLayoutDpi;
+    p.margin = kReportMarginCm / 2.54 * kLayoutDpi;
     const QString headHtml = ReportPageHead(document);
     if (!headHtml.isEmpty()) p.headRoom = HeadBand(headHtml, p.page.width() - 2 * p.margin)->size().height() + kLayoutDpi / 12.0;
     const int width = qRound(points.width() * 100);

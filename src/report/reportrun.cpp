@@ -1,7 +1,7 @@
-#include "platform/reportrun.h"
+#include "report/reportrun.h"
 
 #include "platform/appcontext.h"
-#include "platform/reportcontrol.h"
+#include "report/reportcontrol.h"
 
 namespace gravon {
 
@@ -22,11 +22,16 @@ bool ReportRun(AppContext& app, const QString& templateFile, const QString& titl
 }
 
 bool RunReportTo(AppContext& app, const QString& templateFile, int destination, const std::optional<QString>& title) {
+    PrepareReport(app, templateFile, title);
+    ReportControl& report = app.rptMainPrint();
+    report.setDestination(destination);
+    return report.setAction(1);
+}
+
+void PrepareReport(AppContext& app, const QString& templateFile, const std::optional<QString>& title) {
     ReportControl& report = app.rptMainPrint();
     report.setReportFileName(app.folder.file(templateFile));
     if (title) report.setWindowTitle(*title);
-    report.setDestination(destination);
-    return report.setAction(1);
 }
 
 }  // namespace gravon
