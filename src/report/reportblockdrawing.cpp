@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "report/matchwalk.h"
-#include "report/reportpages.h"
+#include "report/reportpaper.h"
 
 namespace gravon {
 

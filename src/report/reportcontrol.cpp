@@ -4,13 +4,13 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextDocument>
 
 #include "platform/msgbox.h"
 #include "report/reportdocument.h"
 #include "report/reportpages.h"
 #include "report/reportpreview.h"
+#include "report/reportprinter.h"
 
 namespace gravon {
 
@@ -21,16 +21,15 @@ QWidget* MessageParent() { return QApplication::activeWindow(); }
 }  // namespace
 
 ReportControl::ReportControl(QString crysprinPath, QObject* parent)
-    : QObject(parent), crysprinPath_(std::move(crysprinPath)) {}
+    : QObject(parent), crysprinPath_(std::move(crysprinPath)), printer_(new ReportPrinter(this)) {}
 
 ReportControl::~ReportControl() = default;
 
 ReportPreview* ReportControl::lastPreview() const { return lastPreview_.data(); }
 
-QPrinter& ReportControl::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
+QPrinter& ReportControl::printer() { return printer_->printer(); }
+
+bool ReportControl::print(QTextDocument& document, QWidget* messageParent) { return printer_->print(document, messageParent); }
 
 std::unique_ptr<QTextDocument> ReportControl::render(QString* error) const {
     return RenderReport(reportFileName_, crysprinPath_, error, QDate::currentDate());
@@ -59,7 +58,7 @@ bool ReportControl::setAction(int action) {
 }
 
 bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole) {
-    auto* preview = new ReportPreview(std::move(document), this, windowTitle_,
+    auto* preview = new ReportPreview(std::move(document), printer_, windowTitle_,
                                       QFileInfo(reportFileName_).completeBaseName(), std::move(whole));
     lastPreview_ = preview;
     preview->show();
@@ -76,32 +75,6 @@ bool ReportControl::printDirect(QTextDocument& document) {
     job.setFromTo(0, 0);
     job.setDocName(QFileInfo(reportFileName_).completeBaseName());
     return print(document, MessageParent());
-}
-
-bool ReportControl::print(QTextDocument& document, QWidget* messageParent) {
-    QPrinter& job = printer();
-    // A Printer Setup that chose printing to a file needs no printer.
-    if (job.outputFileName().isEmpty()) {
-        if (QPrinterInfo::availablePrinters().isEmpty()) {
-            MsgBox(messageParent,
-                   tr("No printer is available. Use View/Export report to preview the printout and export it."),
-                   MsgIcon::Critical, kAppTitle);
-            return false;
-        }
-        if (!job.isValid()) {
-            MsgBox(messageParent,
-                   tr("The printer \"%1\" cannot be used. Choose another one in Printer Setup.").arg(job.printerName()),
-                   MsgIcon::Critical, kAppTitle);
-            return false;
-        }
-    }
-    PrintReport(document, job);
-    if (job.printerState() == QPrinter::Error || job.printerState() == QPrinter::Aborted) {
-        const QString where = job.outputFileName().isEmpty() ? job.printerName() : job.outputFileName();
-        MsgBox(messageParent, tr("The report could not be printed on \"%1\".").arg(where), MsgIcon::Critical);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace gravon

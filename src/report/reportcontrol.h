@@ -18,6 +18,7 @@ class QWidget;
 namespace gravon {
 
 class ReportPreview;
+class ReportPrinter;
 struct ReportSource;
 
 class ReportControl : public QObject {
@@ -46,15 +47,8 @@ public:
     // reason in `error`.
     std::unique_ptr<QTextDocument> render(QString* error = nullptr) const;
 
-    // The one printer of the program: "&Printer Setup" sets it up, and every print (direct
-    // prints and prints from the preview) goes to it, so whatever the printer dialog
-    // chose (printer or output file, page layout, resolution, paper source, full page,
-    // copies, colour, duplex) holds for each of them.
+    // The one printer of the program, and a print on it (see ReportPrinter).
     QPrinter& printer();
-
-    // Print the document on printer(). With no printer installed and no output file
-    // chosen, or a printer that cannot be used, a critical message (on `messageParent`)
-    // says so and the result is false; so it is when the print fails.
     bool print(QTextDocument& document, QWidget* messageParent);
 
     // The preview window of the last preview run, while it is open.
@@ -71,7 +65,7 @@ private:
     QString reportFileName_;
     QString windowTitle_;
     int destination_ = 0;
-    std::unique_ptr<QPrinter> printer_;
+    ReportPrinter* printer_;  // a child of the control
     QPointer<ReportPreview> lastPreview_;
 };
 

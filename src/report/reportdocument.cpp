@@ -8,6 +8,7 @@
 #include "report/reportblockdrawing.h"
 #include "report/reportfoot.h"
 #include "report/reportpages.h"
+#include "report/reportpaper.h"
 #include "store/filefault.h"
 
 namespace gravon {

@@ -1,18 +1,17 @@
 #include "report/reportpages.h"
 
 #include "report/reportblockdrawing.h"
+#include "report/reportpaper.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -104,18 +103,6 @@ std::unique_ptr<QTextDocument> HeadBand(const QString& html, qreal width) {
 }
 
 }  // namespace
-
-qreal ReportDocumentDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
-
-QFont ReportFont(qreal points) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
-}
 
 void SetReportPageHead(QTextDocument& document, const QString& html) { document.setProperty(kHeadProperty, html); }
 

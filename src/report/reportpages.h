@@ -6,7 +6,6 @@
 // its own whatever it is shown or printed on (at once, or a slice at a time), and drawn a
 // page at a time, to scale, on the screen, a printer or a PDF.
 
-#include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QSizeF>
@@ -21,21 +20,7 @@ class QObject;
 
 namespace gravon {
 
-// The page every printout is laid out for: A4, with margins of 2 cm on every side.
-inline constexpr qreal kReportPageWidthCm = 21.0;
-inline constexpr qreal kReportMarginCm = 2.0;
-// The width of the text of such a page, between its side margins, in inches.
-inline constexpr qreal kReportTextWidthInches = (kReportPageWidthCm - 2 * kReportMarginCm) / 2.54;
-
-// The resolution, in dots per inch, that the lengths of a document are given in (its
-// margins, padding and rules, in pixels) where it has no paint device of its own: the
-// logical resolution of the screen, as Qt lays out such a document.
-qreal ReportDocumentDpi();
-
 // What the pages take from a report's document, which its maker sets on it.
-
-// The printout's typeface at `points`: Liberation Sans (or the system's sans serif).
-QFont ReportFont(qreal points);
 
 // The running head (rich text) that every page after the first carries.
 void SetReportPageHead(QTextDocument& document, const QString& html);

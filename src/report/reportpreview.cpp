@@ -31,7 +31,6 @@
 
 #include "platform/msgbox.h"
 #include "report/reportblockdrawing.h"
-#include "report/reportcontrol.h"
 #include "report/reportdocument.h"
 #include "report/reportexport.h"
 #include "report/reportpages.h"
@@ -225,17 +224,17 @@ namespace {
 constexpr std::chrono::milliseconds kLayoutSlice(12);
 }  // namespace
 
-ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrinter* printer, const QString& title,
                              const QString& exportName, std::shared_ptr<const ReportSource> whole)
     : QWidget(nullptr, Qt::Window),
       document_(std::move(document)),
-      control_(control),
+      printer_(printer),
       exportName_(exportName),
       pagePrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    if (control_) CopyPageSetup(control_->printer(), *pagePrinter_);
+    if (printer_) CopyPageSetup(printer_->printer(), *pagePrinter_);
 
     auto* bar = new QHBoxLayout;
     auto* cmdZoomIn = MakeButton(this, "cmdZoomIn", tr("Zoom &in"), tr("Zoom in"));
@@ -360,17 +359,17 @@ void ReportPreview::fitPage() { view_->fitInView(); }
 // program) while one is open deletes both, and the handler that opened it stops when the
 // dialog returns.
 void ReportPreview::printReport() {
-    if (!control_ || closing_) return;
+    if (!printer_ || closing_) return;
     takeWhole();
     const QPointer<ReportPreview> self(this);
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&control_->printer(), this);
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer_->printer(), this);
     const int chosen = dialog->exec();
     delete dialog.data();
-    if (!self || closing_ || chosen != QDialog::Accepted || !control_) return;
+    if (!self || closing_ || chosen != QDialog::Accepted || !printer_) return;
     // The dialog may have changed the page set-up: show the pages as they now print.
-    CopyPageSetup(control_->printer(), *pagePrinter_);
+    CopyPageSetup(printer_->printer(), *pagePrinter_);
     view_->updatePreview();
-    control_->print(*document_, this);
+    printer_->print(*document_, this);
 }
 
 void ReportPreview::exportReport() {

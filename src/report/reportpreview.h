@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "report/reportprinter.h"
+
 class QPrinter;
 class QTextDocument;
 class QCloseEvent;
@@ -19,7 +21,6 @@ class QToolButton;
 
 namespace gravon {
 
-class ReportControl;
 class ReportPages;
 class ReportPaginator;
 struct ReportSource;
@@ -71,7 +72,7 @@ class ReportPreview : public QWidget {
     Q_OBJECT
 public:
     // A top-level window (objectName "ReportPreview") that deletes itself when closed.
-    // `control` provides the printer the print button prints to; `exportName` is the base
+    // `printer` is the printer the print button prints to; `exportName` is the base
     // of the file name the export dialog proposes.
     //
     // With `whole`, `document` is only the first part of the report (ReadReport() with a
@@ -79,7 +80,7 @@ public:
     // document, which this window then lays out a slice at a time between its events
     // (every layout of a report happens on this window's thread); its pages take the place
     // of the first part's as soon as the whole is laid out.
-    ReportPreview(std::unique_ptr<QTextDocument> document, ReportControl* control, const QString& title,
+    ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrinter* printer, const QString& title,
                   const QString& exportName, std::shared_ptr<const ReportSource> whole = nullptr);
     ~ReportPreview() override;
 
@@ -104,7 +105,7 @@ public slots:
     void zoomIn();
     void zoomOut();
     void fitPage();
-    // The print dialog on the control's printer, then the report on it.
+    // The print dialog on the program's printer, then the report on it.
     void printReport();
     // The save dialog, then exportTo(); a failure is shown in a message box.
     void exportReport();
@@ -134,7 +135,7 @@ private:
     QTimer* slices_ = nullptr;  // lays the whole out between events
     mutable bool complete_ = true;
     bool closing_ = false;  // closed, to be deleted: a dialog that returns does nothing more
-    QPointer<ReportControl> control_;
+    QPointer<ReportPrinter> printer_;
     QString exportName_;
     std::unique_ptr<QPrinter> pagePrinter_;  // the page set-up the pages are shown with
     ReportPageView* view_ = nullptr;
