@@ -44,34 +44,33 @@ struct WeeklyWindow::PrintTable {
                 {"TypeAM", t.typeEnglish, t.typeAfrikaans},
                 Caption("Employee", true),
                 Caption("Age"),
-                {"AgeNum", [](const W& w) { return int(w.record_.state.Age); }},
+                {"AgeNum", [](const W& w) { return int(w.state().Age); }},
                 {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
-                {"RecBefNum", [](const W& w) { return w.record_.state.TravelAllowance; }},
+                {"RecBefNum", [](const W& w) { return w.state().TravelAllowance; }},
                 {"SDate", t.normalEnglish, t.normalAfrikaans},
-                {"SDateNum", [](const W& w) { return NumberText(w.record_.state.NormalDays); }},
+                {"SDateNum", [](const W& w) { return NumberText(w.state().NormalDays); }},
                 {"EDate", t.thisEnglish, t.thisAfrikaans},
-                {"EDateNum", [](const W& w) { return NumberText(w.record_.state.ThisDays); }},
+                {"EDateNum", [](const W& w) { return NumberText(w.state().ThisDays); }},
             },
             {
-                .SalNum = [](const W& w) { return w.record_.state.Salary; },
-                .DirFeesNum = [](const W& w) { return w.record_.state.Commission; },
-                .BonusNum = [](const W& w) { return w.record_.state.Bonus; },
-                .MedExpNum = [](const W& w) { return w.record_.state.MedicalExpenses; },
-                .PenContNum = [](const W& w) { return w.record_.state.PensionContrib; },
-                .RAContNum = [](const W& w) { return w.record_.state.RAContrib; },
+                .SalNum = [](const W& w) { return w.state().Salary; },
+                .DirFeesNum = [](const W& w) { return w.state().Commission; },
+                .BonusNum = [](const W& w) { return w.state().Bonus; },
+                .MedExpNum = [](const W& w) { return w.state().MedicalExpenses; },
+                .PenContNum = [](const W& w) { return w.state().PensionContrib; },
+                .RAContNum = [](const W& w) { return w.state().RAContrib; },
                 .UIFEMPENum = [](const W& w) { return w.numMAns1->shownValue(); },
                 .UIFEMPRNum = [](const W& w) { return w.numMAns2->shownValue(); },
                 .SDLNum = [](const W& w) { return w.numMAns3->shownValue(); },
-                .Taxliabilitynum = [](const W& w) { return w.record_.state.PeriodTax; },
-                .EmpERMedAidContnum = [](const W& w) { return w.record_.state.EmployerMedAid; },
-                .EmpEEMedAidContnum = [](const W& w) { return w.record_.state.EmployeeMedAid; },
-                .AnnCalcBens3num = [](const W& w) { return int(w.record_.state.MedAidBeneficiaries); },
+                .Taxliabilitynum = [](const W& w) { return w.state().PeriodTax; },
+                .EmpERMedAidContnum = [](const W& w) { return w.state().EmployerMedAid; },
+                .EmpEEMedAidContnum = [](const W& w) { return w.state().EmployeeMedAid; },
+                .AnnCalcBens3num = [](const W& w) { return int(w.state().MedAidBeneficiaries); },
                 .MedAidBensnum = [](const W& w) { return w.silgEdit15->wholeValue(); },
-                .Taxcreditnum = [](const W& w) { return w.record_.state.MedicalCredit; },
-                .TotalNum =
-                    [](const W& w) {
-                        return periodic::TotalTaxDeduction(w.record_.state.PeriodTax, w.record_.state.MedicalCredit);
-                    },
+                .Taxcreditnum = [](const W& w) { return w.state().MedicalCredit; },
+                .TotalNum = [](const W& w) {
+                    return periodic::TotalTaxDeduction(w.state().PeriodTax, w.state().MedicalCredit);
+                },
             });
     };
 
