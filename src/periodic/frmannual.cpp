@@ -7,7 +7,6 @@
 #include "platform/form.h"
 #include "platform/leavejudge.h"
 #include "platform/msgbox.h"
-#include "taxyear/dayserial.h"
 
 namespace gravon {
 
@@ -32,79 +31,11 @@ constexpr int kMonthOrder[12] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
 constexpr int kMaxMembers = periodic::kMaxMembersPerMonth;
 const QString kCapMessage = QStringLiteral("Only a maximum of 24 are allowed i.e. Principal member & first beneficiary!");
 
-// The IRP5Ann record, in the order its fields are written.
-constexpr PeriodicRecordField kIRP5Ann[] = {
-    {"TypeAM", "Annual Check", "Jaarlikse Inkomste"},
-    Caption("Employee", true),
-    Caption("Age"),
-    {"AgeNum"},
-    Caption("Sal"),
-    {"SalNum"},
-    Caption("DirFees"),
-    {"DirFeesNum"},
-    Caption("Bonus"),
-    {"BonusNum"},
-    {"TravAll", "Travel allowance received", "Reistoelae ontvang"},
-    {"RecBefNum"},
-    Caption("MedExp"),
-    {"MedExpNum"},
-    Caption("PenCont"),
-    {"PenContNum"},
-    Caption("RACont"),
-    {"RAContNum"},
-    Caption("SDate"),
-    {"SDateNum"},
-    Caption("EDate"),
-    {"EDateNum"},
-    {"SITE", "SITE", "SIBW"},
-    {"SITENum"},
-    {"PAYE", "PAYE", "LBS"},
-    {"PAYENum"},
-    Caption("Taxliability"),
-    {"Taxliabilitynum"},
-    Caption("TaxCredit"),
-    {"Taxcreditnum"},
-    {"NumOFBens", "Number of Medical Aid Beneficiaries", "Getal mediesefondslede en afhanklikes"},
-    Caption("EmpERMedAidCont"),
-    {"EmpERMedAidContnum"},
-    Caption("EmpEEMedAidCont"),
-    {"EmpEEMedAidContnum"},
-    {"AnnCalcBens3", "Mar", "Mar"},
-    {"AnnCalcBens3num"},
-    {"AnnCalcBens4", "Apr ", "Apr "},
-    {"AnnCalcBens4num"},
-    {"AnnCalcBens5", "May", "Mei"},
-    {"AnnCalcBens5num"},
-    {"AnnCalcBens6", "Jun", "Jun"},
-    {"AnnCalcBens6num"},
-    {"AnnCalcBens7", "Jul", "Jul"},
-    {"AnnCalcBens7num"},
-    {"AnnCalcBens8", "Aug", "Aug"},
-    {"AnnCalcBens8num"},
-    {"AnnCalcBens9", "Sep", "Sep"},
-    {"AnnCalcBens9num"},
-    {"AnnCalcBens10", "Oct", "Okt"},
-    {"AnnCalcBens10num"},
-    {"AnnCalcBens11", "Nov", "Nov"},
-    {"AnnCalcBens11num"},
-    {"AnnCalcBens12", "Dec", "Dec"},
-    {"AnnCalcBens12num"},
-    {"AnnCalcBens1", "Jan", "Jan"},
-    {"AnnCalcBens1num"},
-    {"AnnCalcBens2", "Feb", "Feb"},
-    {"AnnCalcBens2num"},
-    Caption("MedAidBens"),
-    {"MedAidBensnum"},
-    {"Total", "Total tax deduction", "Totaal"},
-    {"TotalNum"},
-    Caption("EOE"),
-};
-
 }  // namespace
 
 frmAnnual::frmAnnual(AppContext& app)
     : PeriodicWindow(app, QStringLiteral("frmAnnual"), QStringLiteral("Annual"), 5115, 6090,
-                     {kIRP5Ann, "IRP5Ann", "Annual.rpt", "Annual"}) {
+                     {"IRP5Ann", "Annual.rpt", "Annual"}) {
     const FormControls inputs = BuildForm(this, kAnnualFields, kLayout, v_);
     shown_ = BuildForm(this, kAnnualResultFields, kLayout, results_);
     silgEdit1 = inputs.get(periodic::annualrows::silgEdit1);
@@ -185,30 +116,83 @@ void frmAnnual::cmdCalculate_Click() {
     ShowBound(shown_, kAnnualResultFields, results_);
 }
 
-PeriodicRecordValues frmAnnual::PrintValues() const {
-    PeriodicRecordValues values = {
-        {"AgeNum", int(v_.EmployeeAge)},
-        {"SalNum", v_.Salary},
-        {"DirFeesNum", v_.Commission},
-        {"BonusNum", v_.BonusAmount},
-        {"RecBefNum", v_.TravelAllowance},
-        {"MedExpNum", 0.0},
-        {"PenContNum", v_.PensionAllowed},
-        {"RAContNum", v_.RAAllowed},
-        {"SDateNum", QString::fromStdString(FormatDate(static_cast<int>(v_.StartDate)))},
-        {"EDateNum", QString::fromStdString(FormatDate(static_cast<int>(v_.EndDate)))},
-        {"SITENum", v_.SiteTax},
-        {"PAYENum", periodic::TotalTaxDeduction(v_.PayeTax, v_.MedicalCredit)},
-        {"Taxliabilitynum", v_.PeriodTax},
-        {"Taxcreditnum", v_.MedicalCredit},
-        {"EmpERMedAidContnum", v_.EmployerMedAid},
-        {"EmpEEMedAidContnum", v_.EmployeeMedAid},
-        {"MedAidBensnum", silgEdit15->wholeValue()},
-        {"TotalNum", periodic::TotalTaxDeduction(v_.PeriodTax, v_.MedicalCredit)},
+// The IRP5Ann record, in the order its fields are written.
+struct frmAnnual::PrintTable {
+    using W = frmAnnual;
+    // The members of a calendar month (1 = January).
+    template <int Month>
+    static int Members(const W& w) { return int(w.v_.MembersByMonth[Month]); }
+
+    static constexpr PeriodicRecordField<W> kIRP5Ann[] = {
+        {"TypeAM", "Annual Check", "Jaarlikse Inkomste"},
+        Caption("Employee", true),
+        Caption("Age"),
+        {"AgeNum", [](const W& w) { return int(w.v_.EmployeeAge); }},
+        Caption("Sal"),
+        {"SalNum", [](const W& w) { return w.v_.Salary; }},
+        Caption("DirFees"),
+        {"DirFeesNum", [](const W& w) { return w.v_.Commission; }},
+        Caption("Bonus"),
+        {"BonusNum", [](const W& w) { return w.v_.BonusAmount; }},
+        {"TravAll", "Travel allowance received", "Reistoelae ontvang"},
+        {"RecBefNum", [](const W& w) { return w.v_.TravelAllowance; }},
+        Caption("MedExp"),
+        {"MedExpNum", [](const W&) { return 0.0; }},
+        Caption("PenCont"),
+        {"PenContNum", [](const W& w) { return w.v_.PensionAllowed; }},
+        Caption("RACont"),
+        {"RAContNum", [](const W& w) { return w.v_.RAAllowed; }},
+        Caption("SDate"),
+        {"SDateNum", [](const W& w) { return PrintDate(w.v_.StartDate); }},
+        Caption("EDate"),
+        {"EDateNum", [](const W& w) { return PrintDate(w.v_.EndDate); }},
+        {"SITE", "SITE", "SIBW"},
+        {"SITENum", [](const W& w) { return w.v_.SiteTax; }},
+        {"PAYE", "PAYE", "LBS"},
+        {"PAYENum", [](const W& w) { return periodic::TotalTaxDeduction(w.v_.PayeTax, w.v_.MedicalCredit); }},
+        Caption("Taxliability"),
+        {"Taxliabilitynum", [](const W& w) { return w.v_.PeriodTax; }},
+        Caption("TaxCredit"),
+        {"Taxcreditnum", [](const W& w) { return w.v_.MedicalCredit; }},
+        {"NumOFBens", "Number of Medical Aid Beneficiaries", "Getal mediesefondslede en afhanklikes"},
+        Caption("EmpERMedAidCont"),
+        {"EmpERMedAidContnum", [](const W& w) { return w.v_.EmployerMedAid; }},
+        Caption("EmpEEMedAidCont"),
+        {"EmpEEMedAidContnum", [](const W& w) { return w.v_.EmployeeMedAid; }},
+        {"AnnCalcBens3", "Mar", "Mar"},
+        {"AnnCalcBens3num", &Members<3>},
+        {"AnnCalcBens4", "Apr ", "Apr "},
+        {"AnnCalcBens4num", &Members<4>},
+        {"AnnCalcBens5", "May", "Mei"},
+        {"AnnCalcBens5num", &Members<5>},
+        {"AnnCalcBens6", "Jun", "Jun"},
+        {"AnnCalcBens6num", &Members<6>},
+        {"AnnCalcBens7", "Jul", "Jul"},
+        {"AnnCalcBens7num", &Members<7>},
+        {"AnnCalcBens8", "Aug", "Aug"},
+        {"AnnCalcBens8num", &Members<8>},
+        {"AnnCalcBens9", "Sep", "Sep"},
+        {"AnnCalcBens9num", &Members<9>},
+        {"AnnCalcBens10", "Oct", "Okt"},
+        {"AnnCalcBens10num", &Members<10>},
+        {"AnnCalcBens11", "Nov", "Nov"},
+        {"AnnCalcBens11num", &Members<11>},
+        {"AnnCalcBens12", "Dec", "Dec"},
+        {"AnnCalcBens12num", &Members<12>},
+        {"AnnCalcBens1", "Jan", "Jan"},
+        {"AnnCalcBens1num", &Members<1>},
+        {"AnnCalcBens2", "Feb", "Feb"},
+        {"AnnCalcBens2num", &Members<2>},
+        Caption("MedAidBens"),
+        {"MedAidBensnum", [](const W& w) { return w.silgEdit15->wholeValue(); }},
+        {"Total", "Total tax deduction", "Totaal"},
+        {"TotalNum", [](const W& w) { return periodic::TotalTaxDeduction(w.v_.PeriodTax, w.v_.MedicalCredit); }},
+        Caption("EOE"),
     };
-    for (int month = 1; month <= 12; ++month)
-        values.insert(QStringLiteral("AnnCalcBens%1num").arg(month), int(v_.MembersByMonth[month]));
-    return values;
+};
+
+PrintRecordBuilder frmAnnual::PrintRecord(PrintLanguage language) const {
+    return PeriodicRecord<frmAnnual>(PrintTable::kIRP5Ann, language, EmployeeName, *this);
 }
 
 }  // namespace gravon

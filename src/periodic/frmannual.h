@@ -31,7 +31,9 @@ public:
 
 private:
     void SetDefaults() override;
-    PeriodicRecordValues PrintValues() const override;
+    // The IRP5Ann record: each field with where its value comes from (frmannual.cpp).
+    struct PrintTable;
+    PrintRecordBuilder PrintRecord(PrintLanguage language) const override;
     void silgEdit1_LostFocus();
     // A month's members above 24 are capped at 24 with the cap message: at once (the
     // duplicate button), or once the box has been left and while the window stays open.

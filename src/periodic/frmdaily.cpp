@@ -17,21 +17,11 @@ namespace {
 // Captions from 120, 3135 wide; boxes from 3345; rows 240 twips high.
 constexpr FormLayout kLayout{.rowHeight = 240, .caption = {nullptr, nullptr, 120, 3135}, .boxLeft = 3345};
 
-// The IRP5Day record.
-constexpr auto kIRP5Day = PeriodRecord({
-    {"TypeAM", "Daily Check", "Daaglikse Inkomste"},
-    Caption("Employee", true),
-    Caption("Age"),
-    {"AgeNum"},
-    Caption("TravAll"),
-    {"RecBefNum"},
-});
-
 }  // namespace
 
 frmDaily::frmDaily(AppContext& app)
     : PeriodicWindow(app, QStringLiteral("frmDaily"), QStringLiteral("Daily"), 4875, 5595,
-                     {kIRP5Day, "IRP5Day", "Daily.rpt", "Daily"}) {
+                     {"IRP5Day", "Daily.rpt", "Daily"}) {
     const FormControls inputs = BuildForm(this, kDailyFields, kLayout, v_);
     shown_ = BuildForm(this, kDailyResultFields, kLayout, results_);
     silgEdit23 = inputs.get(periodic::dailyrows::silgEdit23);
@@ -73,28 +63,41 @@ void frmDaily::cmdCalculate_Click() {
     ShowBound(shown_, kDailyResultFields, results_);
 }
 
-PeriodicRecordValues frmDaily::PrintValues() const {
-    // The UIF and skills levy amounts exist only in their boxes: printed as shown.
-    return {
-        {"AgeNum", int(v_.EmployeeAge)},
-        {"SalNum", v_.Salary},
-        {"DirFeesNum", v_.Commission},
-        {"RecBefNum", v_.TravelAllowance},
-        {"BonusNum", v_.BonusAmount},
-        {"MedExpNum", 0.0},
-        {"PenContNum", v_.PensionAllowed},
-        {"RAContNum", v_.RAAllowed},
-        {"UIFEMPENum", numMAns1->shownValue()},
-        {"UIFEMPRNum", numMAns2->shownValue()},
-        {"SDLNum", numMAns3->shownValue()},
-        {"Taxliabilitynum", v_.DayTax},
-        {"EmpERMedAidContnum", v_.EmployerMedAid},
-        {"EmpEEMedAidContnum", v_.EmployeeMedAid},
-        {"AnnCalcBens3num", int(v_.MedAidMembers)},
-        {"MedAidBensnum", silgEdit15->wholeValue()},
-        {"Taxcreditnum", v_.MedicalCredit},
-        {"TotalNum", periodic::TotalTaxDeduction(v_.DayTax, v_.MedicalCredit)},
-    };
+// The UIF and skills levy amounts exist only in their boxes: printed as shown.
+struct frmDaily::PrintTable {
+    using W = frmDaily;
+
+    static constexpr auto kIRP5Day = PeriodRecord<W>(
+        {
+            {"TypeAM", "Daily Check", "Daaglikse Inkomste"},
+            Caption("Employee", true),
+            Caption("Age"),
+            {"AgeNum", [](const W& w) { return int(w.v_.EmployeeAge); }},
+            Caption("TravAll"),
+            {"RecBefNum", [](const W& w) { return w.v_.TravelAllowance; }},
+        },
+        {
+            .SalNum = [](const W& w) { return w.v_.Salary; },
+            .DirFeesNum = [](const W& w) { return w.v_.Commission; },
+            .BonusNum = [](const W& w) { return w.v_.BonusAmount; },
+            .MedExpNum = [](const W&) { return 0.0; },
+            .PenContNum = [](const W& w) { return w.v_.PensionAllowed; },
+            .RAContNum = [](const W& w) { return w.v_.RAAllowed; },
+            .UIFEMPENum = [](const W& w) { return w.numMAns1->shownValue(); },
+            .UIFEMPRNum = [](const W& w) { return w.numMAns2->shownValue(); },
+            .SDLNum = [](const W& w) { return w.numMAns3->shownValue(); },
+            .Taxliabilitynum = [](const W& w) { return w.v_.DayTax; },
+            .EmpERMedAidContnum = [](const W& w) { return w.v_.EmployerMedAid; },
+            .EmpEEMedAidContnum = [](const W& w) { return w.v_.EmployeeMedAid; },
+            .AnnCalcBens3num = [](const W& w) { return int(w.v_.MedAidMembers); },
+            .MedAidBensnum = [](const W& w) { return w.silgEdit15->wholeValue(); },
+            .Taxcreditnum = [](const W& w) { return w.v_.MedicalCredit; },
+            .TotalNum = [](const W& w) { return periodic::TotalTaxDeduction(w.v_.DayTax, w.v_.MedicalCredit); },
+        });
+};
+
+PrintRecordBuilder frmDaily::PrintRecord(PrintLanguage language) const {
+    return PeriodicRecord<frmDaily>(PrintTable::kIRP5Day, language, EmployeeName, *this);
 }
 
 }  // namespace gravon

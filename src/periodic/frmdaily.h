@@ -27,7 +27,9 @@ public:
 
 private:
     void SetDefaults() override;
-    PeriodicRecordValues PrintValues() const override;
+    // The IRP5Day record: each field with where its value comes from (frmdaily.cpp).
+    struct PrintTable;
+    PrintRecordBuilder PrintRecord(PrintLanguage language) const override;
     void silgEdit23_LostFocus();
 
     periodic::DailyValues v_;

@@ -26,23 +26,6 @@ constexpr FormLayout kLayout{.rowHeight = 240,
                              .lead = {nullptr, nullptr, 2700, 0},
                              .boxLeft = kMonthlyBoxLeft};
 
-// The IRP5Mon record.
-constexpr auto kIRP5Mon = PeriodRecord({
-    {"TypeAM", "Monthly Check", "Maandelikse Inkomste"},
-    Caption("Employee", true),
-    Caption("Age"),
-    {"AgeNum"},
-    Caption("TravAll"),
-    {"TravOne"},
-    {"TravTwo"},
-    // The caption of the taxable part of the allowance, which stands in a column of its own.
-    {"TravTaxable", "Taxable", "Belasbaar"},
-    Caption("SDate"),
-    {"SDateNum"},
-    Caption("EDate"),
-    {"EDateNum"},
-});
-
 QString MessageText(const DateMessage& m, const DateBox* start, const DateBox* end) {
     QString quoted;
     if (m.quote == DateQuote::StartText) quoted = start->currentText();
@@ -54,7 +37,7 @@ QString MessageText(const DateMessage& m, const DateBox* start, const DateBox* e
 
 frmMonthly::frmMonthly(AppContext& app)
     : PeriodicWindow(app, QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), 4755, 5700,
-                     {kIRP5Mon, "IRP5Mon", "Monthly.rpt", "Monthly"}) {
+                     {"IRP5Mon", "Monthly.rpt", "Monthly"}) {
     const FormControls inputs = BuildForm(this, kMonthlyFields, kLayout, v_);
     shown_ = BuildForm(this, kMonthlyResultFields, kLayout, results_);
     silgEdit9 = inputs.get(periodic::monthlyrows::silgEdit9);
@@ -139,31 +122,48 @@ void frmMonthly::cmdCalculate_Click() {
     ShowBound(shown_, kMonthlyResultFields, results_);
 }
 
-PeriodicRecordValues frmMonthly::PrintValues() const {
-    // The UIF and S.D.L. amounts exist only in their boxes: printed as the boxes show them.
-    return {
-        {"AgeNum", int(v_.EmployeeAge)},
-        {"SalNum", v_.Salary},
-        {"DirFeesNum", v_.Commission},
-        {"TravOne", v_.TravelAllowance},
-        {"TravTwo", v_.TaxableTravel},
-        {"BonusNum", v_.BonusAmount},
-        {"MedExpNum", v_.MedAidDeduction},
-        {"PenContNum", v_.PensionAllowed},
-        {"RAContNum", v_.RAAllowed},
-        {"SDateNum", QString::fromStdString(FormatDate(static_cast<int>(v_.StartDate)))},
-        {"EDateNum", QString::fromStdString(FormatDate(static_cast<int>(v_.EndDate)))},
-        {"UIFEMPENum", numMAns1->shownValue()},
-        {"UIFEMPRNum", numMAns2->shownValue()},
-        {"SDLNum", numMAns3->shownValue()},
-        {"Taxliabilitynum", v_.MonthTax},
-        {"Taxcreditnum", v_.MedicalCredit},
-        {"EmpERMedAidContnum", v_.EmployerMedAid},
-        {"EmpEEMedAidContnum", v_.EmployeeMedAid},
-        {"AnnCalcBens3num", int(v_.MedAidMembers)},
-        {"MedAidBensnum", silgEdit15->wholeValue()},
-        {"TotalNum", periodic::TotalTaxDeduction(v_.MonthTax, v_.MedicalCredit)},
-    };
+// The UIF and S.D.L. amounts exist only in their boxes: printed as the boxes show them.
+struct frmMonthly::PrintTable {
+    using W = frmMonthly;
+
+    static constexpr auto kIRP5Mon = PeriodRecord<W>(
+        {
+            {"TypeAM", "Monthly Check", "Maandelikse Inkomste"},
+            Caption("Employee", true),
+            Caption("Age"),
+            {"AgeNum", [](const W& w) { return int(w.v_.EmployeeAge); }},
+            Caption("TravAll"),
+            {"TravOne", [](const W& w) { return w.v_.TravelAllowance; }},
+            {"TravTwo", [](const W& w) { return w.v_.TaxableTravel; }},
+            // The caption of the taxable part of the allowance, which stands in a column of its own.
+            {"TravTaxable", "Taxable", "Belasbaar"},
+            Caption("SDate"),
+            {"SDateNum", [](const W& w) { return PrintDate(w.v_.StartDate); }},
+            Caption("EDate"),
+            {"EDateNum", [](const W& w) { return PrintDate(w.v_.EndDate); }},
+        },
+        {
+            .SalNum = [](const W& w) { return w.v_.Salary; },
+            .DirFeesNum = [](const W& w) { return w.v_.Commission; },
+            .BonusNum = [](const W& w) { return w.v_.BonusAmount; },
+            .MedExpNum = [](const W& w) { return w.v_.MedAidDeduction; },
+            .PenContNum = [](const W& w) { return w.v_.PensionAllowed; },
+            .RAContNum = [](const W& w) { return w.v_.RAAllowed; },
+            .UIFEMPENum = [](const W& w) { return w.numMAns1->shownValue(); },
+            .UIFEMPRNum = [](const W& w) { return w.numMAns2->shownValue(); },
+            .SDLNum = [](const W& w) { return w.numMAns3->shownValue(); },
+            .Taxliabilitynum = [](const W& w) { return w.v_.MonthTax; },
+            .EmpERMedAidContnum = [](const W& w) { return w.v_.EmployerMedAid; },
+            .EmpEEMedAidContnum = [](const W& w) { return w.v_.EmployeeMedAid; },
+            .AnnCalcBens3num = [](const W& w) { return int(w.v_.MedAidMembers); },
+            .MedAidBensnum = [](const W& w) { return w.silgEdit15->wholeValue(); },
+            .Taxcreditnum = [](const W& w) { return w.v_.MedicalCredit; },
+            .TotalNum = [](const W& w) { return periodic::TotalTaxDeduction(w.v_.MonthTax, w.v_.MedicalCredit); },
+        });
+};
+
+PrintRecordBuilder frmMonthly::PrintRecord(PrintLanguage language) const {
+    return PeriodicRecord<frmMonthly>(PrintTable::kIRP5Mon, language, EmployeeName, *this);
 }
 
 }  // namespace gravon

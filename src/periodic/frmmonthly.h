@@ -28,7 +28,9 @@ public:
 
 private:
     void SetDefaults() override;
-    PeriodicRecordValues PrintValues() const override;
+    // The IRP5Mon record: each field with where its value comes from (frmmonthly.cpp).
+    struct PrintTable;
+    PrintRecordBuilder PrintRecord(PrintLanguage language) const override;
     void silgEdit9_LostFocus();
     void dateRejected(DateBox* box);
 

@@ -14,6 +14,7 @@
 #include "report/reportfoot.h"
 #include "report/reportrun.h"
 #include "store/settings.h"
+#include "taxyear/dayserial.h"
 
 namespace gravon {
 
@@ -206,41 +207,16 @@ void PeriodicPrintPanel::PrintInLanguage() {
 
 // ---- The print record ------------------------------------------------------------------
 
-PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, PrintLanguage language,
-                                  const QString& employeeName, const PeriodicRecordValues& values) {
-    PrintRecordBuilder rec(language);
-    for (const PeriodicRecordField& f : fields) {
-        const QString field = QString::fromLatin1(f.field);
-        if (f.english) {
-            rec.caption(field, QString::fromUtf8(f.english), QString::fromUtf8(f.afrikaans),
-                        f.name ? employeeName : QString());
-            continue;
-        }
-        const QVariant value = values.value(field);
-        // A field with no value is a misspelt name in the window's record values.
-        if (!value.isValid()) qFatal("the print row has no value for its field \"%s\"", f.field);
-        switch (value.typeId()) {
-        case QMetaType::Int:
-            rec.whole(field, value.toInt());
-            break;
-        case QMetaType::QString:
-            rec.text(field, value.toString());
-            break;
-        default:
-            rec.number(field, value.toDouble());
-            break;
-        }
-    }
+QString PrintDate(double serial) { return QString::fromStdString(FormatDate(static_cast<int>(serial))); }
+
+void AddPeriodicFoot(PrintRecordBuilder& rec) {
     // The printout's own foot line, in its language, from the table's last two fields.
     rec.captions(ReportFootCaptions());
-    return rec;
 }
 
-StoreResult WritePeriodicRecord(AppContext& app, std::span<const PeriodicRecordField> fields, PrintLanguage language,
-                                const QString& employeeName, const PeriodicRecordValues& values, const QString& table,
+StoreResult WritePeriodicRecord(AppContext& app, const PrintRecordBuilder& record, const QString& table,
                                 const QString& templateFile, const QString& titleStem) {
-    const PrintRecordBuilder rec = PeriodicRecord(fields, language, employeeName, values);
-    const StoreResult written = rec.write(app.folder.crysprinPath(), table);
+    const StoreResult written = record.write(app.folder.crysprinPath(), table);
     if (written) ReportRun(app, templateFile, titleStem);
     return written;
 }

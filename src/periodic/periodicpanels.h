@@ -11,16 +11,17 @@
 //   fraPrint = new PeriodicPrintPanel(this, printPlace, ReportLanguage, EmployeeName,
 //                                     [this] { return WritePrintRecord(); });
 //
-// and writes a window's record with WritePeriodicRecord. Places are twips.
+// and writes a window's record (PeriodicRecord over the window's table) with
+// WritePeriodicRecord. Places are twips.
 
-#include <QHash>
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "periodic/periodiccaptions.h"
 #include "platform/printpanel.h"
@@ -167,89 +168,157 @@ private:
 
 // ---- The print record ------------------------------------------------------------------
 
-// One field of a print record, as its table lists it: a caption field with its English
-// and Afrikaans text (followed by the employee's name where `name` is set), or a value
-// field (no texts) whose value the writer hands over by field name.
+// Where a value field's value comes from: a routine over the window (a function, or a
+// lambda without captures) whose result is the field's type: an int (whole number), a double (number)
+// or a QString (text, such as a date already written as dd/mm/yyyy). A routine of any
+// other result does not compile, and there is no empty value to leave a field without.
+template <class Window>
+class PeriodicValue {
+public:
+    template <class Get>
+    constexpr PeriodicValue(Get get) {
+        using Value = std::invoke_result_t<const Get&, const Window&>;
+        if constexpr (std::is_same_v<Value, int>) whole = get;
+        else if constexpr (std::is_same_v<Value, double>) number = get;
+        else if constexpr (std::is_same_v<Value, QString>) text = get;
+        else static_assert(sizeof(Get) == 0, "a value field's routine gives an int, a double or a QString");
+    }
+
+    int (*whole)(const Window&) = nullptr;
+    double (*number)(const Window&) = nullptr;
+    QString (*text)(const Window&) = nullptr;
+
+private:
+    template <class>
+    friend struct PeriodicRecordField;
+    constexpr PeriodicValue() = default;  // a caption field's
+};
+
+// A caption field as a record table lists it: its English and Afrikaans text, followed by
+// the employee's name where `name` is set.
+struct PeriodicCaption {
+    const char* field;
+    const char* english;
+    const char* afrikaans;
+    bool name = false;
+};
+
+// One field of a window's print record, as its table lists it: a caption field, or a
+// value field with where its value comes from.
+template <class Window>
 struct PeriodicRecordField {
+    constexpr PeriodicRecordField(PeriodicCaption caption)
+        : field(caption.field), english(caption.english), afrikaans(caption.afrikaans), name(caption.name) {}
+    constexpr PeriodicRecordField(const char* field, const char* english, const char* afrikaans, bool name = false)
+        : PeriodicRecordField(PeriodicCaption{field, english, afrikaans, name}) {}
+    constexpr PeriodicRecordField(const char* field, PeriodicValue<Window> value) : field(field), value(value) {}
+
     const char* field;
     const char* english = nullptr;
     const char* afrikaans = nullptr;
     bool name = false;
+    PeriodicValue<Window> value;  // none for a caption field
 };
 
 // A caption field with its texts from the periodic records' dictionary
 // (periodiccaptions.h), followed by the employee's name where `name` is set. A field the
 // dictionary does not hold does not compile.
-consteval PeriodicRecordField Caption(const char* field, bool name = false) {
+consteval PeriodicCaption Caption(const char* field, bool name = false) {
     const PrintCaption* c = FindPrintCaption(kPeriodicCaptions, field);
     return {c->field, c->english, c->afrikaans, name};
 }
 
-// The fields the record of every period shorter than the year (month, fortnight, week,
-// day) writes after its own: the income, UIF and skills levy, the tax and the medical
-// scheme fees credit.
-inline constexpr PeriodicRecordField kPeriodRecordFields[] = {
-    Caption("Sal"),
-    {"SalNum"},
-    Caption("DirFees"),
-    {"DirFeesNum"},
-    Caption("Bonus"),
-    {"BonusNum"},
-    Caption("MedExp"),
-    {"MedExpNum"},
-    Caption("PenCont"),
-    {"PenContNum"},
-    Caption("RACont"),
-    {"RAContNum"},
-    Caption("UIFEMPE"),
-    {"UIFEMPENum"},
-    Caption("UIFEMPR"),
-    {"UIFEMPRNum"},
-    Caption("SDL"),
-    {"SDLNum"},
-    Caption("EOE"),
-    Caption("Taxliability"),
-    {"Taxliabilitynum"},
-    Caption("EmpERMedAidCont"),
-    {"EmpERMedAidContnum"},
-    Caption("EmpEEMedAidCont"),
-    {"EmpEEMedAidContnum"},
-    Caption("AnnCalcBens3"),
-    {"AnnCalcBens3num"},
-    Caption("MedAidBens"),
-    {"MedAidBensnum"},
-    Caption("TaxCredit"),
-    {"Taxcreditnum"},
-    Caption("Total"),
-    {"TotalNum"},
+// Where a window takes the values of PeriodRecordFields, one member a value field: a
+// window that leaves one out does not compile.
+template <class Window>
+struct PeriodValues {
+    PeriodicValue<Window> SalNum, DirFeesNum, BonusNum, MedExpNum, PenContNum, RAContNum, UIFEMPENum, UIFEMPRNum,
+        SDLNum, Taxliabilitynum, EmpERMedAidContnum, EmpEEMedAidContnum, AnnCalcBens3num, MedAidBensnum,
+        Taxcreditnum, TotalNum;
 };
 
-// A period's record: its own fields, then kPeriodRecordFields.
-template <std::size_t N>
-consteval std::array<PeriodicRecordField, N + std::size(kPeriodRecordFields)> PeriodRecord(
-    const PeriodicRecordField (&own)[N]) {
-    std::array<PeriodicRecordField, N + std::size(kPeriodRecordFields)> record{};
-    std::size_t at = 0;
-    for (const PeriodicRecordField& f : own) record[at++] = f;
-    for (const PeriodicRecordField& f : kPeriodRecordFields) record[at++] = f;
-    return record;
+// The fields the record of every period shorter than the year (month, fortnight, week,
+// day) writes after its own: the income, UIF and skills levy, the tax and the medical
+// scheme fees credit, with the window's values.
+template <class Window>
+consteval auto PeriodRecordFields(const PeriodValues<Window>& v) {
+    return std::array<PeriodicRecordField<Window>, 33>{{
+        Caption("Sal"),
+        {"SalNum", v.SalNum},
+        Caption("DirFees"),
+        {"DirFeesNum", v.DirFeesNum},
+        Caption("Bonus"),
+        {"BonusNum", v.BonusNum},
+        Caption("MedExp"),
+        {"MedExpNum", v.MedExpNum},
+        Caption("PenCont"),
+        {"PenContNum", v.PenContNum},
+        Caption("RACont"),
+        {"RAContNum", v.RAContNum},
+        Caption("UIFEMPE"),
+        {"UIFEMPENum", v.UIFEMPENum},
+        Caption("UIFEMPR"),
+        {"UIFEMPRNum", v.UIFEMPRNum},
+        Caption("SDL"),
+        {"SDLNum", v.SDLNum},
+        Caption("EOE"),
+        Caption("Taxliability"),
+        {"Taxliabilitynum", v.Taxliabilitynum},
+        Caption("EmpERMedAidCont"),
+        {"EmpERMedAidContnum", v.EmpERMedAidContnum},
+        Caption("EmpEEMedAidCont"),
+        {"EmpEEMedAidContnum", v.EmpEEMedAidContnum},
+        Caption("AnnCalcBens3"),
+        {"AnnCalcBens3num", v.AnnCalcBens3num},
+        Caption("MedAidBens"),
+        {"MedAidBensnum", v.MedAidBensnum},
+        Caption("TaxCredit"),
+        {"Taxcreditnum", v.Taxcreditnum},
+        Caption("Total"),
+        {"TotalNum", v.TotalNum},
+    }};
 }
 
-// A value field's value: a double (number), an int (whole number) or a QString (text,
-// such as a date already written as dd/mm/yyyy).
-using PeriodicRecordValues = QHash<QString, QVariant>;
+// A period's record: its own fields, then PeriodRecordFields with `values`.
+template <class Window, std::size_t N>
+consteval auto PeriodRecord(const PeriodicRecordField<Window> (&own)[N], const PeriodValues<Window>& values) {
+    const auto shared = PeriodRecordFields(values);
+    constexpr std::size_t kAll = N + std::tuple_size_v<decltype(shared)>;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<PeriodicRecordField<Window>, kAll>{(I < N ? own[I] : shared[I - N])...};
+    }(std::make_index_sequence<kAll>());
+}
 
-// The record in the table's order, the captions in `language`, followed by the two
-// captions of the printout's foot line (ReportFootCaptions).
-PrintRecordBuilder PeriodicRecord(std::span<const PeriodicRecordField> fields, PrintLanguage language,
-                                  const QString& employeeName, const PeriodicRecordValues& values);
+// A day serial as a date field's text, dd/mm/yyyy.
+QString PrintDate(double serial);
+
+// The foot of every periodic record: the two captions of the printout's foot line
+// (ReportFootCaptions), in the record's language.
+void AddPeriodicFoot(PrintRecordBuilder& rec);
+
+// The record of `window` in the table's order, the captions in `language`, the values
+// read from the window, followed by the printout's foot line (AddPeriodicFoot).
+template <class Window>
+PrintRecordBuilder PeriodicRecord(std::type_identity_t<std::span<const PeriodicRecordField<Window>>> fields,
+                                  PrintLanguage language, const QString& employeeName, const Window& window) {
+    PrintRecordBuilder rec(language);
+    for (const PeriodicRecordField<Window>& f : fields) {
+        const QString field = QString::fromLatin1(f.field);
+        if (f.value.whole) rec.whole(field, f.value.whole(window));
+        else if (f.value.number) rec.number(field, f.value.number(window));
+        else if (f.value.text) rec.text(field, f.value.text(window));
+        else rec.caption(field, QString::fromUtf8(f.english), QString::fromUtf8(f.afrikaans),
+                         f.name ? employeeName : QString());
+    }
+    AddPeriodicFoot(rec);
+    return rec;
+}
 
 // Writes the record into the single row of `table`, then runs the report (ReportRun with
 // the template and the preview title's stem; the report control names its own failures).
 // A row that could not be written is returned and no report runs: the previous print's
 // figures must not print as these.
-StoreResult WritePeriodicRecord(AppContext& app, std::span<const PeriodicRecordField> fields, PrintLanguage language,
-                                const QString& employeeName, const PeriodicRecordValues& values,
-                                const QString& table, const QString& templateFile, const QString& titleStem);
+StoreResult WritePeriodicRecord(AppContext& app, const PrintRecordBuilder& record, const QString& table,
+                                const QString& templateFile, const QString& titleStem);
 
 }  // namespace gravon

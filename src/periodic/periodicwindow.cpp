@@ -49,9 +49,8 @@ void PeriodicWindow::Form_Load() {
 }
 
 StoreResult PeriodicWindow::WritePrintRecord() {
-    return WritePeriodicRecord(app(), print_.fields, LanguageOf(ReportLanguage), EmployeeName, PrintValues(),
-                               QString::fromLatin1(print_.table), QString::fromLatin1(print_.templateFile),
-                               QString::fromLatin1(print_.titleStem));
+    return WritePeriodicRecord(app(), PrintRecord(LanguageOf(ReportLanguage)), QString::fromLatin1(print_.table),
+                               QString::fromLatin1(print_.templateFile), QString::fromLatin1(print_.titleStem));
 }
 
 }  // namespace gravon

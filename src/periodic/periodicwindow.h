@@ -5,7 +5,7 @@
 // "&Calculate" is the default button) with the Setup panel Frame3 and the print panel
 // fraPrint, all wired; the load handler around the window's own defaults; and the writer
 // of the print record. Each window keeps its boxes, its defaults, its calculation and
-// the values of its record.
+// its record's table of fields and values.
 //
 //   frmMonthly::frmMonthly(AppContext& app)
 //       : PeriodicWindow(app, QStringLiteral("frmMonthly"), QStringLiteral("Monthly"), 4755, 5700, kPrint) {
@@ -16,7 +16,6 @@
 // Places and sizes are twips.
 
 #include <QString>
-#include <span>
 
 #include "periodic/periodicpanels.h"
 #include "platform/childwindow.h"
@@ -26,10 +25,9 @@
 
 namespace gravon {
 
-// What a window prints: its record's fields in their order, the single-row print table,
-// the report template and the stem of the preview's title.
+// Where a window prints: the single-row print table, the report template and the stem of
+// the preview's title.
 struct PeriodicPrint {
-    std::span<const PeriodicRecordField> fields;
     const char* table;
     const char* templateFile;
     const char* titleStem;
@@ -64,8 +62,9 @@ protected:
     // Step 2 of the load handler: the window's working values to their opening state and
     // its input boxes filled.
     virtual void SetDefaults() = 0;
-    // The value fields of the record, by field name.
-    virtual PeriodicRecordValues PrintValues() const = 0;
+    // The window's record in `language`: PeriodicRecord over its table of fields, each
+    // value field with where its value comes from.
+    virtual PrintRecordBuilder PrintRecord(PrintLanguage language) const = 0;
 
     SetupValues setup_;
     QString EmployeeName;

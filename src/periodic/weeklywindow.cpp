@@ -11,8 +11,13 @@ namespace gravon {
 
 namespace {
 
-// The IRP5Week row: caption fields with their texts, value fields by name. The type and
-// the two day counts carry the window's own texts.
+// A number as text with a leading blank in place of a plus sign (14 gives " 14").
+QString NumberText(double value) {
+    const QString digits = QString::fromStdString(FormatPlain(value));
+    return value < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+// The texts of the IRP5Week row that are the window's own: the type and the two day counts.
 struct WeekTexts {
     const char* typeEnglish;
     const char* typeAfrikaans;
@@ -22,27 +27,62 @@ struct WeekTexts {
     const char* thisAfrikaans;
 };
 
-consteval auto WeekRecord(WeekTexts t) {
-    return PeriodRecord({
-        {"TypeAM", t.typeEnglish, t.typeAfrikaans},
-        Caption("Employee", true),
-        Caption("Age"),
-        {"AgeNum"},
-        {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
-        {"RecBefNum"},
-        {"SDate", t.normalEnglish, t.normalAfrikaans},
-        {"SDateNum"},
-        {"EDate", t.thisEnglish, t.thisAfrikaans},
-        {"EDateNum"},
-    });
-}
-
-constexpr auto kFortNightRecord = WeekRecord({"Fortnightly Check", "Twee Weeklikse Inkomste", "Normal fortnight",
-                                              "Normale twee weke", "This fortnight", "Hierdie twee weke"});
-constexpr auto kWeeklyRecord = WeekRecord({"Weekly Check", "Weeklikse Inkomste", "Normal work week",
-                                           "Normale werk week", "This work week", "Hierdie werk week"});
-
 }  // namespace
+
+// ---- The print rows ---------------------------------------------------------------------
+
+// The stored inputs and the last calculation's results, never the boxes; only the UIF and
+// skills levy amounts are read back from what their boxes show, and the deduction as the
+// whole number its box holds.
+struct WeeklyWindow::PrintTable {
+    using W = WeeklyWindow;
+
+    // The IRP5Week row with a window's own texts.
+    static constexpr auto WeekRecord = [](WeekTexts t) consteval {
+        return PeriodRecord<W>(
+            {
+                {"TypeAM", t.typeEnglish, t.typeAfrikaans},
+                Caption("Employee", true),
+                Caption("Age"),
+                {"AgeNum", [](const W& w) { return int(w.state().Age); }},
+                {"TravAll", "Travel allowance ", "Reistoelae ontvang"},
+                {"RecBefNum", [](const W& w) { return w.state().TravelAllowance; }},
+                {"SDate", t.normalEnglish, t.normalAfrikaans},
+                {"SDateNum", [](const W& w) { return NumberText(w.state().NormalDays); }},
+                {"EDate", t.thisEnglish, t.thisAfrikaans},
+                {"EDateNum", [](const W& w) { return NumberText(w.state().ThisDays); }},
+            },
+            {
+                .SalNum = [](const W& w) { return w.state().Salary; },
+                .DirFeesNum = [](const W& w) { return w.state().Commission; },
+                .BonusNum = [](const W& w) { return w.state().Bonus; },
+                .MedExpNum = [](const W& w) { return w.state().MedicalExpenses; },
+                .PenContNum = [](const W& w) { return w.state().PensionContrib; },
+                .RAContNum = [](const W& w) { return w.state().RAContrib; },
+                .UIFEMPENum = [](const W& w) { return w.numMAns1->shownValue(); },
+                .UIFEMPRNum = [](const W& w) { return w.numMAns2->shownValue(); },
+                .SDLNum = [](const W& w) { return w.numMAns3->shownValue(); },
+                .Taxliabilitynum = [](const W& w) { return w.state().PeriodTax; },
+                .EmpERMedAidContnum = [](const W& w) { return w.state().EmployerMedAid; },
+                .EmpEEMedAidContnum = [](const W& w) { return w.state().EmployeeMedAid; },
+                .AnnCalcBens3num = [](const W& w) { return int(w.state().MedAidBeneficiaries); },
+                .MedAidBensnum = [](const W& w) { return w.silgEdit15->wholeValue(); },
+                .Taxcreditnum = [](const W& w) { return w.state().MedicalCredit; },
+                .TotalNum = [](const W& w) {
+                    return periodic::TotalTaxDeduction(w.state().PeriodTax, w.state().MedicalCredit);
+                },
+            });
+    };
+
+    static constexpr auto kFortNight = WeekRecord({"Fortnightly Check", "Twee Weeklikse Inkomste", "Normal fortnight",
+                                                   "Normale twee weke", "This fortnight", "Hierdie twee weke"});
+    static constexpr auto kWeekly = WeekRecord({"Weekly Check", "Weeklikse Inkomste", "Normal work week",
+                                                "Normale werk week", "This work week", "Hierdie werk week"});
+};
+
+PrintRecordBuilder WeeklyWindow::PrintRecord(PrintLanguage language) const {
+    return PeriodicRecord<WeeklyWindow>(variant_.record, language, EmployeeName, *this);
+}
 
 // ---- The two variants ------------------------------------------------------------------
 
@@ -54,7 +94,7 @@ const WeeklyVariant kFortNightVariant{
     .dayCountMessage = "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'.",
     .noDaysMessage = "The number of 'This fortnight' days must be at least 1.",
     .setupPlace = kFortNightSetupPlace,
-    .record = kFortNightRecord,
+    .record = WeeklyWindow::PrintTable::kFortNight,
     .reportTemplate = "FortNightly.rpt",
     .titleStem = "FortNightly",
 };
@@ -67,7 +107,7 @@ const WeeklyVariant kWeeklyVariant{
     .dayCountMessage = "The number of 'Normal work-week' days must be = to or larger than 'This work-week'.",
     .noDaysMessage = "The number of 'This work-week' days must be at least 1.",
     .setupPlace = kWeeklySetupPlace,
-    .record = kWeeklyRecord,
+    .record = WeeklyWindow::PrintTable::kWeekly,
     .reportTemplate = "Weekly.rpt",
     .titleStem = "Weekly",
 };
@@ -97,19 +137,13 @@ PeriodicPrintPlace WeeklyPrintPlace() {
     return place;
 }
 
-// A number as text with a leading blank in place of a plus sign (14 gives " 14").
-QString NumberText(double value) {
-    const QString digits = QString::fromStdString(FormatPlain(value));
-    return value < 0 ? digits : QLatin1Char(' ') + digits;
-}
-
 }  // namespace
 
 // ---- Building the window ---------------------------------------------------------------
 
 WeeklyWindow::WeeklyWindow(AppContext& app, const WeeklyVariant& variant)
     : PeriodicWindow(app, QString::fromLatin1(variant.className), QString::fromLatin1(variant.caption), kWidth,
-                     kHeight, {variant.record, "IRP5Week", variant.reportTemplate, variant.titleStem}),
+                     kHeight, {"IRP5Week", variant.reportTemplate, variant.titleStem}),
       variant_(variant),
       record_{periodic::OpeningPeriodState(variant.constants), {}} {
     form_ = BuildForm(this, variant_.fields, kLayout, record_);
@@ -159,37 +193,6 @@ void WeeklyWindow::cmdCalculate_Click() {
         sivbLB1_1->setEnabled(false);
     }
     ShowResults(form_, variant_.fields, record_);
-}
-
-// ---- Printing ----------------------------------------------------------------------------
-
-PeriodicRecordValues WeeklyWindow::PrintValues() const {
-    // The stored inputs and the last calculation's results, never the boxes; only the
-    // UIF and skills levy amounts are read back from what their boxes show, and the
-    // deduction as the whole number its box holds.
-    const periodic::PeriodState& s = record_.state;
-    return {
-        {"AgeNum", int(s.Age)},
-        {"SalNum", s.Salary},
-        {"DirFeesNum", s.Commission},
-        {"RecBefNum", s.TravelAllowance},
-        {"BonusNum", s.Bonus},
-        {"MedExpNum", s.MedicalExpenses},
-        {"PenContNum", s.PensionContrib},
-        {"RAContNum", s.RAContrib},
-        {"SDateNum", NumberText(s.NormalDays)},
-        {"EDateNum", NumberText(s.ThisDays)},
-        {"UIFEMPENum", numMAns1->shownValue()},
-        {"UIFEMPRNum", numMAns2->shownValue()},
-        {"SDLNum", numMAns3->shownValue()},
-        {"Taxliabilitynum", s.PeriodTax},
-        {"EmpERMedAidContnum", s.EmployerMedAid},
-        {"EmpEEMedAidContnum", s.EmployeeMedAid},
-        {"AnnCalcBens3num", int(s.MedAidBeneficiaries)},
-        {"MedAidBensnum", silgEdit15->wholeValue()},
-        {"Taxcreditnum", s.MedicalCredit},
-        {"TotalNum", periodic::TotalTaxDeduction(s.PeriodTax, s.MedicalCredit)},
-    };
 }
 
 }  // namespace gravon

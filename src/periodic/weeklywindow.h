@@ -23,6 +23,8 @@
 
 namespace gravon {
 
+class WeeklyWindow;
+
 // What differs between the two windows beyond the calculation's constants.
 struct WeeklyVariant {
     const periodic::PeriodConstants& constants;
@@ -32,7 +34,7 @@ struct WeeklyVariant {
     const char* dayCountMessage;  // ThisDays above NormalDays
     const char* noDaysMessage;    // ThisDays of 0
     const PeriodicSetupPlace& setupPlace;
-    std::span<const PeriodicRecordField> record;  // the IRP5Week row with the window's texts
+    std::span<const PeriodicRecordField<WeeklyWindow>> record;  // the IRP5Week row with the window's texts
     const char* reportTemplate;  // "FortNightly.rpt" / "Weekly.rpt"
     const char* titleStem;       // the preview title's stem
 };
@@ -54,9 +56,13 @@ public:
     // The working values, for tests.
     const periodic::PeriodState& state() const { return record_.state; }
 
+    // The IRP5Week rows of both windows: each field with where its value comes from
+    // (weeklywindow.cpp).
+    struct PrintTable;
+
 private:
     void SetDefaults() override;
-    PeriodicRecordValues PrintValues() const override;
+    PrintRecordBuilder PrintRecord(PrintLanguage language) const override;
     void applyAgeRule();
 
     const WeeklyVariant& variant_;
