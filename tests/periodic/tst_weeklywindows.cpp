@@ -31,8 +31,11 @@ using namespace gravon::test;
 
 namespace {
 
+// What makes the weekly window of this class; a name of no weekly window stops the run.
 ChildWindow* (*FactoryFor(const QString& className))(AppContext&) {
-    return className == "frmWeekly" ? CreateFrmWeekly : CreateFrmFortNight;
+    if (className == "frmWeekly") return CreateFrmWeekly;
+    if (className == "frmFortNight") return CreateFrmFortNight;
+    qFatal("no weekly window %s", qPrintable(className));
 }
 
 }  // namespace
