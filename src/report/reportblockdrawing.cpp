@@ -26,13 +26,8 @@ namespace {
 // The picture of block n is an image named so.
 const QString kPictureName = QStringLiteral("gravon-block:");
 
-// The type of a block's lines and of a grid's rows, and the smallest that a cell's text
-// shrinks to.
-constexpr qreal kPoints = 9;
-constexpr qreal kGridPoints = 10;
+// The smallest that a cell's text shrinks to, and a grid's rules.
 constexpr qreal kSmallest = 0.6;
-// A grid's cells: their padding and rules, in screen pixels.
-constexpr qreal kGridPadding = 3;
 const QColor kGridRule(0x80, 0x80, 0x80);
 
 // A cell's text at the stop it stands at (-1: the start of the line).
@@ -200,8 +195,8 @@ public:
                 const bool bold = line.bold || line.segments[0].bold;
                 const QStringList lines = wrapped(line.segments[0].text, bold, page);
                 for (qsizetype i = 0; i < lines.size(); ++i)
-                    LaidOut(lines[i], kPoints, bold, page.device)
-                        ->draw(painter, QPointF(rect.left(), y + line.marginTop * page.scale + i * lineSpacing(kPoints, bold, page)));
+                    LaidOut(lines[i], kBlockPoints, bold, page.device)
+                        ->draw(painter, QPointF(rect.left(), y + line.marginTop * page.scale + i * lineSpacing(kBlockPoints, bold, page)));
             } else {
                 drawCells(*painter, line, *block, page, QPointF(rect.left(), y + line.marginTop * page.scale));
             }
@@ -286,18 +281,18 @@ private:
             QString word = text.mid(at, end - at);
             qsizetype blanks = end;
             while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
-            qreal w = widthOf(word, kPoints, bold, page);
+            qreal w = widthOf(word, kBlockPoints, bold, page);
             if (!line.isEmpty() && width + w > room) close();
             while (w > room && word.size() > 1) {
                 qsizetype fit = 1;
-                while (fit < word.size() && widthOf(word.left(fit + 1), kPoints, bold, page) <= room) ++fit;
+                while (fit < word.size() && widthOf(word.left(fit + 1), kBlockPoints, bold, page) <= room) ++fit;
                 line = word.left(fit);
                 close();
                 word = word.mid(fit);
-                w = widthOf(word, kPoints, bold, page);
+                w = widthOf(word, kBlockPoints, bold, page);
             }
             line += word + text.mid(end, blanks - end);
-            width += w + widthOf(text.mid(end, blanks - end), kPoints, bold, page);
+            width += w + widthOf(text.mid(end, blanks - end), kBlockPoints, bold, page);
             at = blanks;
         }
         if (!line.isEmpty() || lines.isEmpty()) close();
@@ -337,16 +332,16 @@ private:
         const qreal top = line.marginTop * page.scale;
         if (line.wraps()) {
             const bool bold = line.bold || line.segments[0].bold;
-            return top + wrapped(line.segments[0].text, bold, page).size() * lineSpacing(kPoints, bold, page);
+            return top + wrapped(line.segments[0].text, bold, page).size() * lineSpacing(kBlockPoints, bold, page);
         }
-        return top + lineSpacing(kPoints, line.bold, page);
+        return top + lineSpacing(kBlockPoints, line.bold, page);
     }
 
     // Each cell at its stop: left-aligned from it, right-aligned to it or centred on it; a
     // text that would run into the one before it drawn smaller, down to a limit.
     void drawCells(QPainter& painter, const Line& line, const Block& block, const Page& page, const QPointF& at) {
         const QList<BlockTab> stops = columns_.value(block.columns).stops;
-        const qreal size = isGrid(block) ? kGridPoints : kPoints;
+        const qreal size = isGrid(block) ? kGridPoints : kBlockPoints;
         const qreal gap = size / 2 * page.scale;
         qreal end = -gap;  // where the cell before ends
         QFont font = ReportFont(size);

@@ -23,8 +23,6 @@ const QString kBlockEnds = QLatin1String(kBlockEndMark);
 
 // The room before a cell of the class "gap" (the first of a block's second column).
 constexpr qreal kGapPixels = 12;
-// A grid's cell padding: its text stands this far inside its column's rules.
-constexpr qreal kGridPadding = 3;
 
 struct Cell {
     QString text;
@@ -175,7 +173,7 @@ bool BlockAsLines(const QString& inner, int block, bool grid, BlockColumns& colu
     const auto line = [&](bool heading, const QString& style, const QString& text) {
         html += QStringLiteral("<div style=\"%1\">%2</div>").arg(LineStyle(block, heading, style), text);
     };
-    const QString opens = kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: %1pt;\">").arg(grid ? 10 : 9);
+    const QString opens = kBlockBegins + QStringLiteral("<div style=\"white-space: pre-wrap; font-size: %1pt;\">").arg(grid ? kGridPoints : kBlockPoints);
     const QString closes = QStringLiteral("</div>") + kBlockEnds;
     if (!grid) html += opens;
     for (const Row& row : rows) {
@@ -251,8 +249,9 @@ int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? (lineState
 
 QStringList BlockLineCells(const QTextDocument& document, int lineState, const QString& text) {
     const int block = BlockTableOfLine(lineState);
+    if (block < 0) return {};
     const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
-    if (block < 0 || block >= columns.size()) return {};
+    if (block >= columns.size()) return {};
     const QList<BlockTab>& stops = columns[block].stops;
     // The text after the n-th tab stands at the n-th stop; before the first, at the start.
     const QStringList pieces = text.split(QLatin1Char('\t'));

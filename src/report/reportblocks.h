@@ -30,6 +30,12 @@ struct BlockTab {
         return share == other.share && pixels == other.pixels && type == other.type;
     }
 };
+// The type of a block's lines and of a grid's rows, in points, and a grid's cell padding
+// (screen pixels): its text stands this far inside its column's rules.
+inline constexpr qreal kBlockPoints = 9;
+inline constexpr qreal kGridPoints = 10;
+inline constexpr qreal kGridPadding = 3;
+
 // The columns of one block table of a template: its tab stops, in order, and for a
 // schedule's grid the edges of its columns (shares of the text's width, from 0 to 1),
 // which are ruled; a block has none.

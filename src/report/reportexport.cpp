@@ -65,10 +65,8 @@ void AddFrame(const QTextFrame* frame, QStringList& lines) {
         // A line of a block is a row of its table: its cells by their columns.
         const QTextBlock block = it.currentBlock();
         const QString text = TextOf(block, QLatin1Char('\n'));
-        if (BlockTableOfLine(block.userState()) >= 0)
-            lines.append(BlockLineCells(*frame->document(), block.userState(), text).join(QLatin1Char('\t')));
-        else
-            lines.append(text);
+        const QStringList cells = BlockLineCells(*frame->document(), block.userState(), text);
+        lines.append(cells.isEmpty() ? text : cells.join(QLatin1Char('\t')));
     }
 }
 

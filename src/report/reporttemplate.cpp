@@ -32,6 +32,9 @@ void SetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
+// Rich text as one line of plain text.
+QString PlainLine(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText().simplified(); }
+
 // The line that ends every template: a template that stops before it is cut short.
 const QString kEndLine = QStringLiteral("<!-- end -->");
 
@@ -481,30 +484,24 @@ bool ReportTemplate::checkData(const QList<PrintTable>& data, QString* error) co
     return check(nodes_, data, -1, error);
 }
 
-QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const {
-    if (!hasFoot() || !checkData(data, error)) return {};
+QString ReportTemplate::fillBlock(int block, const QList<PrintTable>& data, QString* error, const QString& printed) const {
+    if (block < 0 || !checkData(data, error)) return {};
     Filling out;
     out.error = error;
-    out.printed = printed.toString(QStringLiteral("dd/MM/yyyy"));
-    if (!render(nodes_[static_cast<std::size_t>(foot_)].body, data, -1, 0, out)) return {};
-    return QTextDocumentFragment::fromHtml(out.html).toPlainText().simplified();
+    out.printed = printed;
+    if (!render(nodes_[static_cast<std::size_t>(block)].body, data, -1, 0, out)) return {};
+    return out.html;
+}
+
+QString ReportTemplate::fillFoot(const QList<PrintTable>& data, const QDate& printed, QString* error) const {
+    return PlainLine(fillBlock(foot_, data, error, printed.toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 QString ReportTemplate::fillPages(const QList<PrintTable>& data, QString* error) const {
-    if (!hasPages() || !checkData(data, error)) return {};
-    Filling out;
-    out.error = error;
-    if (!render(nodes_[static_cast<std::size_t>(pages_)].body, data, -1, 0, out)) return {};
-    return QTextDocumentFragment::fromHtml(out.html).toPlainText().simplified();
+    return PlainLine(fillBlock(pages_, data, error));
 }
 
-QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) const {
-    if (!hasHead() || !checkData(data, error)) return {};
-    Filling out;
-    out.error = error;
-    if (!render(nodes_[static_cast<std::size_t>(head_)].body, data, -1, 0, out)) return {};
-    return out.html;
-}
+QString ReportTemplate::fillHead(const QList<PrintTable>& data, QString* error) const { return fillBlock(head_, data, error); }
 
 QString ReportTemplate::fill(const QList<PrintTable>& data, QString* error, const FirstPart* first,
                              ReportCut* cut) const {

@@ -111,6 +111,9 @@ private:
                 Filling& out) const;
     bool renderRows(const Node& rows, const QList<PrintTable>& data, bool topLevel, Filling& out) const;
     bool checkData(const QList<PrintTable>& data, QString* error) const;
+    // The body of the block at `block` of nodes_ (the foot, head or pages block; -1: none)
+    // filled in as rich text, {{@PrintDate}} as `printed`; empty on a fault, as fill().
+    QString fillBlock(int block, const QList<PrintTable>& data, QString* error, const QString& printed = {}) const;
     const QVariant& valueOf(const Node& field, const QList<PrintTable>& data, int blockTable, qsizetype row,
                             QHash<const Node*, int>& columns) const;
     int tableOf(const Node& field, int blockTable) const;
