@@ -109,6 +109,8 @@ void MDIForm1::StartUp() {
     app_.state.CrysprinPath = app_.folder.crysprinPath().toStdString();
     app_.state.SettingsPath = app_.folder.settingsPath().toStdString();
     app_.state.ViewAbout = ReadViewAbout(app_.folder);
+    // Told once, at once: without a data folder nothing the user saves or prints is kept.
+    if (!app_.folder.fault().isEmpty()) MsgBox(this, app_.folder.faultMessage(), MsgIcon::Critical);
     if (app_.state.ViewAbout) {
         ScreenHourglass hourglass;
         ShowAbout();

@@ -21,6 +21,9 @@ bool ReadViewAbout(const ProgramFolder& folder) {
 }
 
 void WriteViewAbout(const ProgramFolder& folder, bool viewAbout) {
+    // Without its data folder the choice holds for this run only; the folder is never
+    // half made for it.
+    if (!folder.fault().isEmpty()) return;
     QSettings store(ViewAboutStorePath(folder), QSettings::IniFormat);
     store.setValue(kKey, viewAbout);
     store.sync();

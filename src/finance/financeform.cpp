@@ -54,11 +54,7 @@ void FinanceWindow::cmdPrint_Click() {
         cmdOK->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const StoreResult written = record_().write(app().folder.crysprinPath(), QString::fromLatin1(frame_.table));
-    if (!written) {
-        MsgBox(this, written.message, MsgIcon::Critical);
-        return;
-    }
+    if (!TellWritten(this, record_().write(app().folder, QString::fromLatin1(frame_.table)))) return;
     PrepareReport(app(), QString::fromLatin1(frame_.templateFile),
                   frame_.titleAtOpen ? std::optional<QString>(frame_.title) : std::nullopt);
     fraPrint->showInFront();

@@ -308,14 +308,9 @@ bool frmLoans::WriteLoanPrintData() {
     }
     // The Loans row and the schedule's rows go in together or not at all, so a failure
     // leaves the previous printout whole.
-    const StoreResult written = WritePrintTables(app().folder.crysprinPath(), print);
-    if (!written) {
-        // The tables still hold the previous print: running the report would print
-        // another loan's figures as these.
-        MsgBox(this, written.message, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    // On a failure the tables still hold the previous print: running the report would
+    // print another loan's figures as these.
+    return TellWritten(this, WritePrintTables(app().folder, print));
 }
 
 }  // namespace gravon

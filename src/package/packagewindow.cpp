@@ -312,13 +312,9 @@ void PackageWindow::SalPackPrint() {
         .text("PlusCompCar2",
               onceOff ? QStringLiteral("for the company car and this does not include fuel, maintenance etc).") : QString());
 
-    const StoreResult written = rec.write(app().folder.crysprinPath(), QStringLiteral("SalPackage"));
-    if (!written) {
-        // The row still holds the previous print: running the report would print someone
-        // else's figures as these.
-        MsgBox(this, written.message, MsgIcon::Critical);
-        return;
-    }
+    // On a failure the row still holds the previous print: running the report would
+    // print someone else's figures as these.
+    if (!TellWritten(this, rec.write(app().folder, QStringLiteral("SalPackage")))) return;
     ReportRun(app(), QString::fromLatin1(variant_.reportTemplate), QString::fromLatin1(variant_.titleStem));
 }
 

@@ -89,12 +89,12 @@ void frmSpryla::SprylaPrint() {
     StoreResult written;
     {
         ScreenHourglass hourglass;
-        written = WritePrintRow(app().folder.crysprinPath(), QStringLiteral("spryla"),
-                                RecordOf(periodic::SprylaPrintFields(app().state)));
+        written = WritePrintTables(app().folder, {PrintTableWrite::SingleRow(
+                                                     QStringLiteral("spryla"), RecordOf(periodic::SprylaPrintFields(app().state)))});
         if (written) ReportRun(app(), QStringLiteral("sprylep.rpt"), QStringLiteral("Spryla"));
     }
-    // The row still holds an earlier print: its figures must not print as these.
-    if (!written) MsgBox(this, written.message, MsgIcon::Critical);
+    // On a failure the row still holds an earlier print, and no report ran.
+    TellStoreResult(this, written);
 }
 
 }  // namespace gravon

@@ -201,7 +201,7 @@ void PeriodicPrintPanel::PrintInLanguage() {
             if (writePrintRecord_) written = writePrintRecord_();
         }
     }
-    if (!written) MsgBox(window_, written.message, MsgIcon::Critical);
+    TellStoreResult(window_, written);
     hide();
 }
 
@@ -216,7 +216,7 @@ void AddPeriodicFoot(PrintRecordBuilder& rec) {
 
 StoreResult WritePeriodicRecord(AppContext& app, const PrintRecordBuilder& record, const QString& table,
                                 const QString& templateFile, const QString& titleStem) {
-    const StoreResult written = record.write(app.folder.crysprinPath(), table);
+    const StoreResult written = record.write(app.folder, table);
     if (written) ReportRun(app, templateFile, titleStem);
     return written;
 }

@@ -19,6 +19,8 @@ bool TellStoreResult(QWidget* parent, const StoreResult& result) {
     return MsgBox(parent, result.message, result ? MsgIcon::Information : MsgIcon::Critical);
 }
 
+bool TellWritten(QWidget* parent, const StoreResult& result) { return TellStoreResult(parent, result) && result.ok; }
+
 bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon, const QString& title) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {

@@ -25,6 +25,10 @@ bool MsgBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::None, 
 // MsgBox does (true when nothing was shown).
 bool TellStoreResult(QWidget* parent, const StoreResult& result);
 
+// TellStoreResult for a write that the caller goes on from: true when the write succeeded
+// (its note, if any, shown) and the window is still open.
+bool TellWritten(QWidget* parent, const StoreResult& result);
+
 // How many message boxes MsgBox has shown since the program started.
 unsigned long long MsgBoxesShown();
 

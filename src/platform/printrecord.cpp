@@ -53,8 +53,8 @@ PrintRecordBuilder& PrintRecordBuilder::shown(const QString& field, const NumBox
     return number(field, box->shownValue());
 }
 
-StoreResult PrintRecordBuilder::write(const QString& crysprinPath, const QString& table) const {
-    return WritePrintRow(crysprinPath, table, record_);
+StoreResult PrintRecordBuilder::write(const ProgramFolder& folder, const QString& table) const {
+    return WritePrintTables(folder, {PrintTableWrite::SingleRow(table, record_)});
 }
 
 PrintRowsBuilder::PrintRowsBuilder(PrintLanguage language) : language_(language) {}
@@ -68,8 +68,8 @@ QList<PrintRecord> PrintRowsBuilder::records() const {
     return out;
 }
 
-StoreResult PrintRowsBuilder::write(const QString& crysprinPath, const QString& table) const {
-    return WritePrintRows(crysprinPath, table, records());
+StoreResult PrintRowsBuilder::write(const ProgramFolder& folder, const QString& table) const {
+    return WritePrintTables(folder, {PrintTableWrite::Rows(table, records())});
 }
 
 }  // namespace gravon

@@ -14,7 +14,7 @@
 //      .number("SalNum", Salary)
 //      .date("SDateNum", StartDate)                         // "01/03/2013"
 //      .shown("UIFEMPENum", numMAns1);                      // the box's text as a number
-//   StoreResult written = rec.write(app().folder.crysprinPath(), "IRP5Mon");
+//   StoreResult written = rec.write(app().folder, "IRP5Mon");
 //
 // A table of many rows: PrintRowsBuilder, one builder per row, written together.
 
@@ -68,9 +68,10 @@ public:
     // The fields in the order they were given.
     const PrintRecord& record() const { return record_; }
 
-    // Overwrite the single row of `table` with these fields (WritePrintRow): one
-    // transaction; a missing file, table, field or row is reported and nothing changes.
-    StoreResult write(const QString& crysprinPath, const QString& table) const;
+    // Overwrite the single row of `table` of the folder's print database with these
+    // fields, in one transaction (WritePrintTables: a print database that cannot be used
+    // gives way to a pristine one).
+    StoreResult write(const ProgramFolder& folder, const QString& table) const;
 
 private:
     PrintLanguage language_;
@@ -87,9 +88,10 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
     QList<PrintRecord> records() const;
 
-    // Empty `table` and insert every row (WritePrintRows), in one transaction; on a
-    // failure the table keeps its old rows. No rows: the table is emptied.
-    StoreResult write(const QString& crysprinPath, const QString& table) const;
+    // Empty `table` of the folder's print database and insert every row, in one
+    // transaction (WritePrintTables); on a failure the table keeps its old rows. No rows:
+    // the table is emptied.
+    StoreResult write(const ProgramFolder& folder, const QString& table) const;
 
 private:
     PrintLanguage language_;

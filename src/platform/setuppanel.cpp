@@ -87,6 +87,7 @@ void SetupPanel::showValues() {
             ((pair.first.value != 0) == value ? firsts_[i] : seconds_[i])->select();
         }
     }
+    shown_ = valuesToSave();
 }
 
 SetupValues SetupPanel::valuesToSave() const {
@@ -96,8 +97,22 @@ SetupValues SetupPanel::valuesToSave() const {
     return saved;
 }
 
-StoreResult SetupPanel::save(const ProgramFolder& folder, SetupFields fields) const {
-    return SaveSetup(folder, fields, valuesToSave());
+StoreResult SetupPanel::save(const ProgramFolder& folder, SetupFields fields) {
+    const SetupValues toSave = valuesToSave();
+    SetupValues stored = toSave;
+    const StoreResult result = SaveSetup(folder, fields, shown_, stored);
+    if (!result) return result;
+    // What the user changed stays as the window holds it; every other field is the
+    // record as stored, which the window may not have been able to read before.
+    for (const SetupField& f : SetupRecord()) {
+        if (f.number) {
+            if (toSave.*(f.number) == shown_.*(f.number)) values_.*(f.number) = stored.*(f.number);
+        } else if (toSave.CompCarMPYesNo == shown_.CompCarMPYesNo) {
+            values_.CompCarMPYesNo = stored.CompCarMPYesNo;
+        }
+    }
+    showValues();
+    return result;
 }
 
 NumBox* SetupPanel::box(const QString& name) const { return qobject_cast<NumBox*>(rows_.control(name.toStdString())); }

@@ -18,7 +18,7 @@
 //   connect(Frame3, &SetupPanel::okClicked, this, &frmAnnual::cmdSetupOK_Click);
 //   ...
 //   Frame3->showValues();                                         // in Form_Load
-//   StoreResult saved = Frame3->save(app().folder, SetupFields::Periodic);
+//   StoreResult saved = Frame3->save(app().folder, SetupFields::Periodic);  // what the user changed
 //
 // Rows: a caption label at the layout's caption column ("lbl_" + name), the box at its box
 // column, a unit label where the row places it ("lblUnit_" + name); each row's top is its
@@ -89,16 +89,21 @@ public:
                std::span<const char* const> savedFromText, std::span<const SetupOptionPair> pairs, SetupValues& values);
 
     // Put the bound values into the boxes, in the order of the record's fields, then
-    // select the options that match their fields exactly (see SetupOptionPair).
+    // select the options that match their fields exactly (see SetupOptionPair). What
+    // save() would then write is what the panel shows: a later save writes only what the
+    // user changes after this.
     void showValues();
 
     // The values save() would write: the bound values, with the rows saved from their
     // box's text taken from the box.
     SetupValues valuesToSave() const;
-    // Write valuesToSave() into the Setup row of the folder's settings (the fields of
-    // `fields`; SaveSetup). Changes no bound value. A failure, or a note, is returned for
-    // the window to show (TellStoreResult).
-    StoreResult save(const ProgramFolder& folder, SetupFields fields) const;
+    // Write into the Setup row of the folder's settings the fields of `fields` whose value
+    // in valuesToSave() the user changed since showValues() (SaveSetup), keeping every
+    // other stored value; once saved, the fields the user did not change take the record
+    // as stored (the changed ones keep the window's values) and the panel shows them. A
+    // failure changes no bound value. A failure, or a note, is returned for the window to
+    // show (TellStoreResult).
+    StoreResult save(const ProgramFolder& folder, SetupFields fields);
 
     // The controls, by objectName (null when there is none of that name).
     NumBox* box(const QString& name) const;
@@ -117,6 +122,7 @@ private:
     };
 
     SetupValues& values_;
+    SetupValues shown_;  // valuesToSave() as showValues() left the panel
     FormControls rows_;
     QList<BoundBox> boxes_;
     QList<SetupOptionPair> pairs_;

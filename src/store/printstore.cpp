@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QFileInfo>
 #include <optional>
 
 #include "store/sqlitefile.h"
@@ -9,6 +10,15 @@
 namespace gravon {
 
 namespace {
+
+// How writing the print went: done (fault None), or the fault and its reason.
+struct WriteAttempt {
+    SqliteFault fault = SqliteFault::None;
+    QString reason;
+};
+
+// A statement's failure as a write attempt.
+WriteAttempt FailedOn(const QSqlError& error) { return {FaultOf(error), Reason(error)}; }
 
 StoreResult Failed(const QString& path, const char* verb, const QString& reason) {
     return StoreResult::Failure(
@@ -31,24 +41,24 @@ QVariant Bindable(const QVariant& value) {
     return value;
 }
 
-// Overwrite the table's single row, inside the caller's transaction; an empty string on
-// success, else the reason.
-QString UpdateSingleRow(QSqlDatabase& db, const QString& table, const PrintRecord& fields) {
+// Overwrite the table's single row, inside the caller's transaction.
+WriteAttempt UpdateSingleRow(QSqlDatabase& db, const QString& table, const PrintRecord& fields) {
     const QString quotedTable = QuoteIdentifier(table);
     QSqlQuery query(db);
     if (fields.isEmpty()) {
         // Nothing to set; the row must still be there.
-        if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quotedTable))) return Reason(query.lastError());
-        return query.next() ? QString() : QStringLiteral("the table \"%1\" holds no row.").arg(table);
+        if (!query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quotedTable))) return FailedOn(query.lastError());
+        if (query.next()) return {};
+        return {SqliteFault::Damaged, QStringLiteral("the table \"%1\" holds no row.").arg(table)};
     }
     QStringList assignments;
     for (const auto& field : fields) assignments << QuoteIdentifier(field.first) + QStringLiteral(" = ?");
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
                             .arg(quotedTable, assignments.join(QStringLiteral(", ")));
-    if (!query.prepare(sql)) return Reason(query.lastError());
+    if (!query.prepare(sql)) return FailedOn(query.lastError());
     for (const auto& field : fields) query.addBindValue(Bindable(field.second));
-    if (!query.exec()) return Reason(query.lastError());
-    if (query.numRowsAffected() < 1) return QStringLiteral("the table \"%1\" holds no row.").arg(table);
+    if (!query.exec()) return FailedOn(query.lastError());
+    if (query.numRowsAffected() < 1) return {SqliteFault::Damaged, QStringLiteral("the table \"%1\" holds no row.").arg(table)};
     return {};
 }
 
@@ -62,10 +72,10 @@ QStringList FieldNames(const PrintRecord& record) {
 
 // Empty the table and insert the rows, inside the caller's transaction. Rows of the same
 // fields as the row before them (a list's rows all are) reuse its prepared statement.
-QString ReplaceRows(QSqlDatabase& db, const QString& table, const QList<PrintRecord>& rows) {
+WriteAttempt ReplaceRows(QSqlDatabase& db, const QString& table, const QList<PrintRecord>& rows) {
     const QString quotedTable = QuoteIdentifier(table);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable))) return Reason(query.lastError());
+    if (!query.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable))) return FailedOn(query.lastError());
     std::optional<QStringList> prepared;  // the fields of the statement prepared last
     for (const PrintRecord& row : rows) {
         QStringList fields = FieldNames(row);
@@ -79,42 +89,78 @@ QString ReplaceRows(QSqlDatabase& db, const QString& table, const QList<PrintRec
                                     ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable)
                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                           .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-            if (!query.prepare(sql)) return Reason(query.lastError());
+            if (!query.prepare(sql)) return FailedOn(query.lastError());
             prepared = std::move(fields);
         }
         for (int i = 0; i < row.size(); ++i) query.bindValue(i, Bindable(row[i].second));
-        if (!query.exec()) return Reason(query.lastError());
+        if (!query.exec()) return FailedOn(query.lastError());
     }
     return {};
+}
+
+// Write every table's share into the print database at `path` in one transaction; every
+// table and field is checked before anything is written.
+WriteAttempt TryWrite(const QString& path, const QList<PrintTableWrite>& tables) {
+    SqliteFile file(path, SqliteFile::Mode::Write);
+    if (!file.ok()) return {file.fault(), file.error()};
+    for (const PrintTableWrite& t : tables) {
+        QString problem;
+        SqliteFault fault = SqliteFault::None;
+        const QStringList columns = file.columns(t.table, problem, &fault);
+        if (columns.isEmpty()) return {fault, problem};
+        problem = CheckFields(columns, t.table, t.manyRows ? t.rows : QList<PrintRecord>{t.fields});
+        if (!problem.isEmpty()) return {SqliteFault::Damaged, problem};
+    }
+
+    QSqlDatabase& db = file.db();
+    if (!db.transaction()) return FailedOn(db.lastError());
+    WriteAttempt attempt;
+    for (const PrintTableWrite& t : tables) {
+        attempt = t.manyRows ? ReplaceRows(db, t.table, t.rows) : UpdateSingleRow(db, t.table, t.fields);
+        if (attempt.fault != SqliteFault::None) break;
+    }
+    if (attempt.fault == SqliteFault::None && !db.commit()) attempt = FailedOn(db.lastError());
+    if (attempt.fault != SqliteFault::None) db.rollback();
+    return attempt;
 }
 
 }  // namespace
 
 StoreResult WritePrintTables(const QString& crysprinPath, const QList<PrintTableWrite>& tables) {
-    SqliteFile file(crysprinPath, SqliteFile::Mode::Write);
-    if (!file.ok()) return Failed(crysprinPath, "written", file.error());
-    // Every table and field is checked before anything is written.
-    for (const PrintTableWrite& t : tables) {
-        QString problem;
-        const QStringList columns = file.columns(t.table, problem);
-        if (columns.isEmpty()) return Failed(crysprinPath, "written", problem);
-        problem = CheckFields(columns, t.table, t.manyRows ? t.rows : QList<PrintRecord>{t.fields});
-        if (!problem.isEmpty()) return Failed(crysprinPath, "written", problem);
-    }
-
-    QSqlDatabase& db = file.db();
-    if (!db.transaction()) return Failed(crysprinPath, "written", Reason(db.lastError()));
-    QString problem;
-    for (const PrintTableWrite& t : tables) {
-        problem = t.manyRows ? ReplaceRows(db, t.table, t.rows) : UpdateSingleRow(db, t.table, t.fields);
-        if (!problem.isEmpty()) break;
-    }
-    if (problem.isEmpty() && !db.commit()) problem = Reason(db.lastError());
-    if (!problem.isEmpty()) {
-        db.rollback();
-        return Failed(crysprinPath, "written", problem);
-    }
+    const WriteAttempt attempt = TryWrite(crysprinPath, tables);
+    if (attempt.fault != SqliteFault::None) return Failed(crysprinPath, "written", attempt.reason);
     return StoreResult::Success();
+}
+
+StoreResult WritePrintTables(const ProgramFolder& folder, const QList<PrintTableWrite>& tables) {
+    const QString path = folder.crysprinPath();
+    if (!folder.fault().isEmpty() && !QFileInfo::exists(path)) return Failed(path, "written", folder.fault());
+    const WriteAttempt attempt = TryWrite(path, tables);
+    switch (attempt.fault) {
+    case SqliteFault::None: return StoreResult::Success();
+    case SqliteFault::Missing:
+    case SqliteFault::Damaged:
+    case SqliteFault::InTheWay: break;
+    case SqliteFault::Busy:
+    case SqliteFault::Other: return Failed(path, "written", attempt.reason);
+    }
+    // It holds only the last printouts: a pristine one takes its place once it has taken
+    // this print, and whatever stood there is kept aside.
+    QString kept;
+    const QString problem = ReplaceWithPristine(
+        folder.defaultCrysprinPath(), path,
+        [&tables](const QString& made) {
+            const WriteAttempt fresh = TryWrite(made, tables);
+            return fresh.fault == SqliteFault::None ? QString() : fresh.reason;
+        },
+        kept);
+    if (!problem.isEmpty()) return Failed(path, "written", attempt.reason + QLatin1Char(' ') + problem);
+    folder.keepOwn(path);
+    if (kept.isEmpty()) return StoreResult::Success();
+    return StoreResult::Note(path, QStringLiteral("The print database \"%1\" could not be used: %2 It is kept as "
+                                                  "\"%3\", and a new one made from the installed \"%4\" takes the "
+                                                  "print in its place.")
+                                       .arg(path, attempt.reason, kept, folder.defaultCrysprinPath()));
 }
 
 PrintRecord RecordOf(const PrintRow& row) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "store/programfolder.h"
 #include "store/storeresult.h"
 #include "taxyear/printrow.h"
 
@@ -45,6 +46,16 @@ struct PrintTableWrite {
 // Write every table's share, in the order given, in one transaction: a missing file,
 // table, field or row, or any statement that fails, is reported and no table changes.
 StoreResult WritePrintTables(const QString& crysprinPath, const QList<PrintTableWrite>& tables);
+
+// Write as above into the print database of `folder`. One that cannot be used gives way,
+// since it holds only the last printouts: when it is missing, damaged (no database, cut
+// short, a table, row or field missing) or in the way (a folder, an entry this user may
+// not read or write), a pristine copy of the installed one takes the print, whatever
+// stood there is kept aside under its name with ".damaged" (and a number when that is
+// taken), and the copy takes its place; the result is then a success, with a note naming
+// both files when something was kept aside. A file locked beyond a brief wait, or one
+// that fails otherwise (a full disk), is reported and nothing changes.
+StoreResult WritePrintTables(const ProgramFolder& folder, const QList<PrintTableWrite>& tables);
 
 // A print table as the report engine reads it: the column names in their declared order
 // and every row (values in column order), in the order the rows were stored.

@@ -33,21 +33,30 @@ std::span<const SetupField> SetupRecord();
 StoreResult ReadSetup(const QString& settingsPath, SetupFields fields, SetupValues& values);
 
 // Read the window's fields from the settings of `folder` as above. When nothing can be
-// read from that file (missing, cut short, no database, its table, row or a field
-// missing), they are read from the installed defaults instead, and the failure's message
-// says so after the file's fault.
+// read from that file (missing, locked, cut short, no database, something else in its
+// place, its table, row or a field missing), they are read from the installed defaults
+// instead, and the failure's message says so after the file's fault; a field that holds
+// no number takes its installed default, named in the message, the others keep what was
+// read. A file missing from a data folder that could not be made gives the defaults
+// without a word (the start told of it).
 StoreResult ReadSetup(const ProgramFolder& folder, SetupFields fields, SetupValues& values);
 
 // Write the window's fields into the existing Setup row (never adds or deletes a row),
 // in the order of the record, with bound values, in one transaction.
 StoreResult SaveSetup(const QString& settingsPath, SetupFields fields, const SetupValues& values);
 
-// Write the window's fields into the settings of `folder` as above. A damaged file (cut
-// short, no database, its table, row or a field missing) is not written into: it is kept
-// aside under its name with ".damaged" (and a number when that is taken), and a new file
-// made from the installed defaults with the window's fields takes its place; the result
-// is then a success with a note that says so.
-StoreResult SaveSetup(const ProgramFolder& folder, SetupFields fields, const SetupValues& values);
+// Save a window's settings into the settings of `folder`. `shown` holds the values the
+// window showed when it read the record, `values` those it saves now: only the fields
+// that differ, and those the file holds no number in, are written, and the record is read
+// again under the file's write lock before, so a value the window could not read is never
+// overwritten. On success `values` holds the window's fields as stored. A file that is
+// missing, damaged (cut short, no database, its table, row or a field missing) or in the
+// way (a folder, an entry this user may not read or write) is not written into: whatever
+// stands there is kept aside under its name with ".damaged" (and a number when that is
+// taken), and a new file made from the installed defaults with every one of the window's
+// values takes its place; the result is then a success, with a note when something was
+// kept aside. A file locked beyond a brief wait is reported and nothing changes.
+StoreResult SaveSetup(const ProgramFolder& folder, SetupFields fields, const SetupValues& shown, SetupValues& values);
 
 // Bring the settings of `folder` up to the installed defaults when those are of a later
 // version: a copy of the defaults with every value of the user's row that the defaults

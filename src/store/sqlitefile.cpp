@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "store/filefault.h"
 
@@ -48,27 +51,35 @@ QString CutShortFault(const QString& path) {
 }  // namespace
 
 SqliteFile::SqliteFile(const QString& path, Mode mode) : connection_(NextConnectionName()) {
-    if (const QString fault = FileFault(path); !fault.isEmpty()) {
+    const QFileInfo info(path);
+    QString fault = FileFault(path);
+    if (fault.isEmpty() && mode == Mode::Write && !info.isWritable())
+        fault = QStringLiteral("the file may not be written (no write permission)");
+    if (!fault.isEmpty()) {
         error_ = fault + QLatin1Char('.');
+        fault_ = info.exists() || info.isSymLink() ? SqliteFault::InTheWay : SqliteFault::Missing;
         return;
     }
     error_ = CutShortFault(path);
-    damaged_ = !error_.isEmpty();
-    if (damaged_) return;
-    const QFileInfo info(path);
+    if (!error_.isEmpty()) {
+        fault_ = SqliteFault::Damaged;
+        return;
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) {
         error_ = QStringLiteral("the SQLite database driver is not available.");
+        fault_ = SqliteFault::Other;
         return;
     }
     // As a URI with an explicit mode, SQLite opens the existing file only: a file that
     // vanished since the check above is reported rather than created empty.
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
     const QString uri = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
                         + (mode == Mode::Read ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
     db_.setDatabaseName(uri);
     if (!db_.open()) {
         error_ = Reason(db_.lastError());
+        fault_ = FaultOf(db_.lastError());
     }
 }
 
@@ -78,24 +89,42 @@ SqliteFile::~SqliteFile() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-QStringList SqliteFile::columns(const QString& table, QString& error) {
+QStringList SqliteFile::columns(const QString& table, QString& error, SqliteFault* fault) {
     QStringList names;
     QSqlQuery query(db_);
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)))) {
         error = Reason(query.lastError());
+        if (fault) *fault = FaultOf(query.lastError());
         return {};
     }
     while (query.next()) names << query.value(1).toString();
-    if (names.isEmpty()) error = QStringLiteral("it has no table \"%1\".").arg(table);
+    if (names.isEmpty()) {
+        error = QStringLiteral("it has no table \"%1\".").arg(table);
+        if (fault) *fault = SqliteFault::Damaged;
+    }
     return names;
 }
 
-bool IsDamage(const QSqlError& error) {
-    // SQLite's primary result codes: SQLITE_ERROR (a missing table, as the store's fixed
-    // statements meet it), SQLITE_CORRUPT, SQLITE_FORMAT and SQLITE_NOTADB.
+SqliteFault FaultOf(const QSqlError& error) {
+    // SQLite's primary result codes.
     bool known = false;
     const int code = error.nativeErrorCode().toInt(&known) & 0xff;
-    return known && (code == 1 || code == 11 || code == 24 || code == 26);
+    if (!known) return SqliteFault::Other;
+    switch (code) {
+    case 1:   // SQLITE_ERROR: a missing table, as the store's fixed statements meet it
+    case 11:  // SQLITE_CORRUPT
+    case 24:  // SQLITE_FORMAT
+    case 26:  // SQLITE_NOTADB
+        return SqliteFault::Damaged;
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return SqliteFault::Busy;
+    case 8:   // SQLITE_READONLY
+    case 14:  // SQLITE_CANTOPEN
+        return SqliteFault::InTheWay;
+    default:
+        return SqliteFault::Other;
+    }
 }
 
 int UserVersion(const QString& path) {
@@ -106,15 +135,25 @@ int UserVersion(const QString& path) {
     return query.value(0).toInt();
 }
 
-QString CopyBeside(const QString& from, const QString& path) {
+QString CopyBeside(const QString& from, const QString& path, QString* why) {
+    const auto fail = [why](const QString& reason) {
+        if (why) *why = reason;
+        return QString();
+    };
     const QString made = path + QStringLiteral(".new");
-    if (QFileInfo::exists(made) && !QFile::remove(made)) return {};
-    if (!QFile::copy(from, made)) return {};
+    if (QFileInfo::exists(made) && !QFile::remove(made)) return fail(QStringLiteral("an earlier copy is in the way"));
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
+    // Written whole or not at all: a full disk leaves nothing beside the file.
+    QSaveFile out(made);
+    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.commit()) return fail(out.errorString());
     const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
-    const QFile::Permissions kept = QFileInfo::exists(path) ? QFile::permissions(path) : QFile::permissions(made);
+    const QFile::Permissions kept = QFileInfo(path).isFile() ? QFile::permissions(path) : QFile::permissions(from);
     if (!QFile::setPermissions(made, kept | own)) {
         QFile::remove(made);
-        return {};
+        return fail(QStringLiteral("its permissions could not be set"));
     }
     return made;
 }
@@ -123,6 +162,55 @@ bool PutInPlace(const QString& made, const QString& path) {
     if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) == 0) return true;
     QFile::remove(made);
     return false;
+}
+
+QString KeptAsideName(const QString& path) {
+    const QString kept = path + QStringLiteral(".damaged");
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
+    if (!taken(kept)) return kept;
+    for (int n = 2;; ++n) {
+        const QString numbered = kept + QStringLiteral("-%1").arg(n);
+        if (!taken(numbered)) return numbered;
+    }
+}
+
+QString ReplaceWithPristine(const QString& pristine, const QString& path,
+                            const std::function<QString(const QString& made)>& prepare, QString& kept) {
+    kept.clear();
+    if (const QString fault = FileFault(pristine); !fault.isEmpty())
+        return QStringLiteral("No new one can be made from the installed \"%1\": %2.").arg(pristine, fault);
+    QString why;
+    const QString made = CopyBeside(pristine, path, &why);
+    if (made.isEmpty())
+        return QStringLiteral("No new one could be made from the installed \"%1\": %2.").arg(pristine, why);
+    if (const QString problem = prepare ? prepare(made) : QString(); !problem.isEmpty()) {
+        QFile::remove(made);
+        return QStringLiteral("A new one made from the installed \"%1\" could not be written either: %2")
+            .arg(pristine, problem);
+    }
+    const QFileInfo standing(path);
+    if (standing.exists() || standing.isSymLink()) {
+        const QString aside = KeptAsideName(path);
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(made);
+            return QStringLiteral("It could not be kept aside as \"%1\" (%2): move or remove it yourself, then try "
+                                  "again.")
+                .arg(aside, reason);
+        }
+        // A journal beside it belongs to it: left there, SQLite would play it into the new file.
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            const QString companion = path + QLatin1String(suffix);
+            if (QFileInfo::exists(companion)) QFile::rename(companion, aside + QLatin1String(suffix));
+        }
+        kept = aside;
+    }
+    if (!PutInPlace(made, path)) {
+        if (!kept.isEmpty()) std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData());
+        kept.clear();
+        return QStringLiteral("The new one could not take its place.");
+    }
+    return {};
 }
 
 QString Reason(const QSqlError& error) {

@@ -481,12 +481,9 @@ void frm2012CompCar::CompCarPrint() {
             .number(QStringLiteral("TotAdjustTaxableIncSARS"), totals.TotAdjustTaxableIncSARS)
             .text(QStringLiteral("TotalsTxt"), i == n ? QStringLiteral("Totals for all vehicles") : QString());
     }
-    const StoreResult written = rows.write(app().folder.crysprinPath(), QStringLiteral("compcar"));
-    if (!written) {
-        // The table keeps the previous print's rows: they must not print as this list.
-        MsgBox(this, written.message, MsgIcon::Critical);
-        return;
-    }
+    // On a failure the table keeps the previous print's rows: they must not print as
+    // this list.
+    if (!TellWritten(this, rows.write(app().folder, QStringLiteral("compcar")))) return;
     ReportRun(app(), kCompCarTemplate, kCompCarTitle);
 }
 

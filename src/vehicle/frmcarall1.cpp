@@ -351,12 +351,8 @@ void frmCarAll1::PrintCarAll1() {
             .date(QStringLiteral("DateStart"), static_cast<int>(TAStartDate))
             .date(QStringLiteral("DateEnd"), static_cast<int>(TAEndDate));
     }
-    const StoreResult written = rec.write(app().folder.crysprinPath(), QStringLiteral("traveldeduction"));
-    if (!written) {
-        // The row would print an earlier calculation's figures as these.
-        MsgBox(this, written.message, MsgIcon::Critical);
-        return;
-    }
+    // On a failure the row would print an earlier calculation's figures as these.
+    if (!TellWritten(this, rec.write(app().folder, QStringLiteral("traveldeduction")))) return;
     ReportRun(app(), actual ? QStringLiteral("caeprk.rpt") : QStringLiteral("caepnrk.rpt"),
               QStringLiteral("Car Allowance"));
 }

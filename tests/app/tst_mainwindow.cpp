@@ -59,16 +59,20 @@ enum class Meeting {
 
 // The message for the file at `path` with the fault `reason` (a clause without a stop).
 QString MessageFor(const QString& file, const QString& path, const QString& reason) {
-    // Settings that cannot be read give way to the installed defaults; a damaged file is
-    // kept aside when the settings are next saved.
+    // Settings that cannot be read give way to the installed defaults; saving the settings
+    // makes a new file, keeping aside what stood there.
     if (file == QLatin1String("Settings.db"))
-        return QStringLiteral("The settings database \"%1\" could not be read: %2. The installed defaults are used instead%3")
+        return QStringLiteral("The settings database \"%1\" could not be read: %2. The installed defaults are used "
+                              "instead; saving the settings %3.")
             .arg(path, reason,
-                 reason.startsWith(QLatin1String("it is cut short"))
-                     ? QStringLiteral("; saving the settings keeps this file aside under another name and starts a new one.")
-                     : QStringLiteral("."));
+                 reason == QLatin1String("the file does not exist")
+                     ? QStringLiteral("makes a new one")
+                     : QStringLiteral("keeps this file aside under another name and starts a new one"));
+    // A print database that cannot be used gives way to a pristine one, and the print goes on.
     if (file == QLatin1String("Crysprin.db"))
-        return QStringLiteral("The print database \"%1\" could not be written: %2.").arg(path, reason);
+        return QStringLiteral("The print database \"%1\" could not be used: %2. It is kept as \"%1.damaged\", and a new "
+                              "one made from the installed \"%3\" takes the print in its place.")
+            .arg(path, reason, QFileInfo(path).path() + QStringLiteral("/DefaultCrysprin.db"));
     if (file.endsWith(QLatin1String(".rpt")))
         return QStringLiteral("The report template \"%1\" could not be read: %2.").arg(path, reason);
     return QStringLiteral("The help cannot be shown: its viewer %1 could not be loaded (%2).").arg(path, reason);
@@ -551,8 +555,10 @@ private slots:
             Click(w, QStringLiteral("cmdVR"));
             QVERIFY(catcher.waitForCount(1));
             QCOMPARE(catcher.last().text, expected);
-            QCOMPARE(catcher.last().icon, QMessageBox::Critical);
-            QVERIFY(!shell_->report.lastPreview());
+            const bool goesOn = file == QLatin1String("Crysprin.db");
+            QCOMPARE(catcher.last().icon, goesOn ? QMessageBox::Information : QMessageBox::Critical);
+            QCOMPARE(shell_->report.lastPreview() != nullptr, goesOn);
+            if (goesOn) shell_->report.lastPreview()->close();
             QVERIFY(w->isVisible());
             break;
         }

@@ -622,6 +622,7 @@ private slots:
         const PrintTable amortBefore = amort();
         QCOMPARE(amortBefore.rows.size(), 110);
         QCOMPARE(ExecSql(crysprin, damage), QString());
+        QVERIFY(QFile::remove(program().dir.folder().defaultCrysprinPath()));  // and nothing to make a new one from
         const PrintTable amortDamaged = amort();  // the same rows, in a damaged table
 
         ModalCatcher catcher;

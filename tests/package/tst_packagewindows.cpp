@@ -418,8 +418,10 @@ private slots:
         open("frmGravonMon");
         typeAll({"numAge=40", "numNetMonSalReq=20000"});
         click("cmdSettings");
-        // A folder in the file's place while the panel was up: neither written nor kept aside.
+        // A folder in the file's place while the panel was up, and no installed defaults to
+        // make a new one from: neither written nor kept aside.
         QCOMPARE(test::SpoilFile(program_->dir.folder().settingsPath(), test::Spoil::Folder), QString());
+        QVERIFY(QFile::remove(program_->dir.folder().defaultSettingsPath()));
         click("cmdSetupOK");
         QCOMPARE(catcher.count(), 1);
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
@@ -602,6 +604,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("not a database: the print file was spoilt after the panel opened");
         file.close();
+        QVERIFY(QFile::remove(program_->dir.folder().defaultCrysprinPath()));  // and nothing to make a new one from
         click("cmdVR");
         QCOMPARE(catcher.count(), 1);
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);

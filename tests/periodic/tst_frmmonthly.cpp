@@ -332,6 +332,7 @@ private slots:
     void failedWriteRunsNoReport() {
         open();
         QFile::remove(f.program->dir.folder().crysprinPath());
+        QFile::remove(f.program->dir.folder().defaultCrysprinPath());  // and nothing to make a new one from
         ModalCatcher catcher;
         f.click("cmdPrint");
         f.click("cmdVR");

@@ -204,6 +204,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("not a database");
         file.close();
+        QVERIFY(QFile::remove(p_->dir.folder().defaultCrysprinPath()));  // and nothing to make a new one from
         ModalCatcher catcher;
         Click(w, "cmdPD");
         QCOMPARE(catcher.count(), 1);

@@ -97,7 +97,7 @@ void PrintRecordTest::writesTheRecordInEitherLanguage() {
         QStringList order;
         for (const auto& f : rec.record()) order << f.first;
         QCOMPARE(order, kFields);  // written in the order given
-        const StoreResult written = rec.write(crysprin_, QStringLiteral("Probe"));
+        const StoreResult written = rec.write(dir_.folder(), QStringLiteral("Probe"));
         QVERIFY2(written, qPrintable(written.message));
         QCOMPARE(QueryValue(crysprin_, QStringLiteral("SELECT count(*) FROM Probe")).toInt(), 1);
         QCOMPARE(QueryValue(crysprin_, Select("TypeAM")).toString(), QString::fromUtf8(c.typeAM));
@@ -121,7 +121,7 @@ void PrintRecordTest::aFailedWriteChangesNothing() {
     NumBox uif(&window, QStringLiteral("numMAns1"));
     PrintRecordBuilder rec = MonthlyStart(PrintLanguage::English, QString(), &uif);
     rec.number(QStringLiteral("NoSuchField"), 1);
-    const StoreResult written = rec.write(crysprin_, QStringLiteral("Probe"));
+    const StoreResult written = rec.write(dir_.folder(), QStringLiteral("Probe"));
     QVERIFY(!written);
     QVERIFY(written.message.contains(QStringLiteral("NoSuchField")));
     QCOMPARE(QueryValue(crysprin_, Select("TypeAM")).toString(), QStringLiteral("old"));
@@ -136,7 +136,7 @@ void PrintRecordTest::manyRowsAreWrittenTogether() {
             .caption(QStringLiteral("Caption"), QStringLiteral("Year"), QStringLiteral("Jaar"))
             .number(QStringLiteral("Balance"), 1000.5 * year);
     QCOMPARE(rows.rowCount(), 3);
-    QVERIFY(rows.write(crysprin_, QStringLiteral("Rows")));
+    QVERIFY(rows.write(dir_.folder(), QStringLiteral("Rows")));
     QCOMPARE(QueryValue(crysprin_, QStringLiteral("SELECT count(*) FROM Rows")).toInt(), 3);
     QCOMPARE(QueryValue(crysprin_, QStringLiteral("SELECT group_concat(Year) FROM (SELECT Year FROM Rows ORDER BY rowid)"))
                  .toString(),
@@ -146,11 +146,11 @@ void PrintRecordTest::manyRowsAreWrittenTogether() {
 
     // One bad row: the table keeps the rows it had.
     rows.addRow().number(QStringLiteral("NoSuchField"), 1);
-    QVERIFY(!rows.write(crysprin_, QStringLiteral("Rows")));
+    QVERIFY(!rows.write(dir_.folder(), QStringLiteral("Rows")));
     QCOMPARE(QueryValue(crysprin_, QStringLiteral("SELECT count(*) FROM Rows")).toInt(), 3);
 
     // No rows at all empty the table.
-    QVERIFY(PrintRowsBuilder().write(crysprin_, QStringLiteral("Rows")));
+    QVERIFY(PrintRowsBuilder().write(dir_.folder(), QStringLiteral("Rows")));
     QCOMPARE(QueryValue(crysprin_, QStringLiteral("SELECT count(*) FROM Rows")).toInt(), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
 #include "report/reportrun.h"
+#include "support/filesizelimit.h"
 #include "support/modalcatcher.h"
 #include "support/programfolderfixture.h"
 
@@ -27,31 +28,6 @@ using namespace gravon;
 namespace {
 const QString kHint = QStringLiteral(" - To export printout click on the suitcase button or goto Help");
 
-// While it lives, no file this process writes grows past `bytes`, as on a disk that is
-// full: the write that would go past fails (a file too large), and the signal that would
-// end the process for it is ignored. Nothing else may write meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool isSet() const { return set_; }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int) = nullptr;
-    bool set_ = false;
-};
 }
 
 class TestReportControl : public QObject {
@@ -289,7 +265,7 @@ private slots:
         if (folder) {
             saved = preview->exportTo(path, &error);
         } else {
-            const FileSizeLimit full(64);
+            const test::FileSizeLimit full(64);
             QVERIFY(full.isSet());
             saved = preview->exportTo(path, &error);
         }

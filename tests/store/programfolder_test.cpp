@@ -10,11 +10,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/programfolder.h"
 #include "store/settings.h"
 #include "storetesthelp.h"
+#include "support/filesizelimit.h"
 #include "support/installedsetup.h"
 #include "support/otheruser.h"
 #include "support/programfolderfixture.h"
@@ -23,23 +26,42 @@ namespace gravon {
 namespace {
 
 enum class DataHome {
-    Fresh,        // an empty folder of the user's
-    WithSettings, // the user's own settings from an earlier run
-    AFile,        // a file stands where the data folder would be made
+    Fresh,         // an empty folder of the user's
+    WithSettings,  // the user's own settings from an earlier run
+    AFile,         // a file stands where the data folder would be made
+    NotWritable,   // the home the data folder would be made in may not be written
+    Unset,         // neither XDG_DATA_HOME nor HOME is set
+    FullDisk,      // the disk fills while the data folder is being filled
 };
+
+enum class Kept { InProgramFolder, InUserFolder, Nowhere };
 
 struct Case {
     const char* name;
-    bool readOnly;      // the program folder may not be written by the user
+    bool installed;   // the folder holds the installed mark
+    bool readOnly;    // the program folder may not be written by the user
+    bool asRoot;      // run by the user who installed it
     DataHome home;
-    bool inUserFolder;  // the written files lie in the user's data folder
+    Kept kept;        // where the written files lie
+    const char* fault;  // how fault() begins after the data folder's name
 };
 
 const Case kCases[] = {
-    {"writable folder keeps everything in it", false, DataHome::Fresh, false},
-    {"read-only folder, first run copies the databases", true, DataHome::Fresh, true},
-    {"read-only folder, a later run keeps the user's settings", true, DataHome::WithSettings, true},
-    {"read-only folder, no data folder can be made", true, DataHome::AFile, false},
+    {"a build's folder of the user's own keeps everything in it", false, false, false, DataHome::Fresh,
+     Kept::InProgramFolder, nullptr},
+    {"read-only folder, first run copies the pristine databases", false, true, false, DataHome::Fresh,
+     Kept::InUserFolder, nullptr},
+    {"read-only folder, a later run keeps the user's settings", false, true, false, DataHome::WithSettings,
+     Kept::InUserFolder, nullptr},
+    {"installed, run by an ordinary user", true, true, false, DataHome::Fresh, Kept::InUserFolder, nullptr},
+    {"installed, run by the user who installed it", true, false, true, DataHome::Fresh, Kept::InUserFolder, nullptr},
+    {"installed, a file where the data folder would be", true, true, false, DataHome::AFile, Kept::Nowhere,
+     "\" could not be made: Not a directory."},
+    {"installed, a home that may not be written", true, true, false, DataHome::NotWritable, Kept::Nowhere,
+     "\" could not be made: Permission denied."},
+    {"installed, no home at all", true, true, false, DataHome::Unset, Kept::Nowhere, nullptr},
+    {"installed, the disk full on the first run", true, false, true, DataHome::FullDisk, Kept::Nowhere,
+     "\" could not be filled: Crysprin.db could not be copied into it from \""},
 };
 
 // Locate over a fresh program folder as the case sets it up.
@@ -48,11 +70,19 @@ void CheckCase(const Case& c) {
     ASSERT_TRUE(dir.isValid()) << dir.error().toStdString();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    // Files a run may have written in the program folder, never a user's first copies.
+    ASSERT_EQ(test::ExecSql(dir.folder().settingsPath(), {"UPDATE Setup SET UIFLimit = 1"}), QString());
+    ASSERT_EQ(test::ExecSql(dir.folder().crysprinPath(), {"UPDATE IRP5Mon SET Employee = 'root''s printout'"}), QString());
+    if (c.installed) {
+        QFile mark(dir.path() + "/" + kInstalledMark);
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    }
     const QString dataHome = c.home == DataHome::AFile ? home.filePath("not-a-folder") : home.path();
     if (c.home == DataHome::AFile) {
         QFile file(dataHome);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    const QByteArray savedHome = qgetenv("HOME");
     qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(userDir.startsWith(dataHome)) << userDir.toStdString();
@@ -67,46 +97,83 @@ void CheckCase(const Case& c) {
         ASSERT_EQ(chmod(QFile::encodeName(userDir).constData(), 0755), 0);
         ASSERT_EQ(chmod(QFile::encodeName(file.fileName()).constData(), 0644), 0);
     }
-    const QByteArray installedSettings = test::FileBytes(dir.folder().settingsPath());
-    const QByteArray installedCrysprin = test::FileBytes(dir.folder().crysprinPath());
+    const auto snapshot = [&dir] {
+        QStringList files;
+        for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files << f.fileName() + ":" + QString::number(qHash(test::FileBytes(f.absoluteFilePath())));
+        return files;
+    };
+    const QStringList programFolderBefore = snapshot();
     // Read and searched, never written, as an installed folder is to a user.
-    if (c.readOnly) {
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                          QFile::ExeOther));
-    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), c.readOnly ? readOnly : readOnly | QFile::WriteOwner));
 
     ProgramFolder folder = ProgramFolder(dir.path());
     {
-        QStringList theUsers = {home.path(), dataHome};
+        QStringList theUsers;
+        if (c.home != DataHome::NotWritable) theUsers << home.path() << dataHome;
         if (c.home == DataHome::WithSettings) theUsers << userDir << userDir + "/Settings.db";
-        test::AsOtherUser user(theUsers);
-        ASSERT_TRUE(user.ok()) << user.error().toStdString();
-        if (c.readOnly) {
-            ASSERT_FALSE(QFileInfo(dir.path()).isWritable());
+        if (!c.readOnly) theUsers << dir.path();
+        std::optional<test::AsOtherUser> user;
+        if (!c.asRoot) {
+            user.emplace(theUsers);
+            ASSERT_TRUE(user->ok()) << user->error().toStdString();
+            ASSERT_EQ(QFileInfo(dir.path()).isWritable(), !c.readOnly);
         }
-        folder = ProgramFolder::Locate(dir.path());
+        if (c.home == DataHome::Unset) {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("HOME");
+        }
+        {
+            // Room for the settings, not for the print database.
+            std::optional<test::FileSizeLimit> full;
+            if (c.home == DataHome::FullDisk) full.emplace(QFileInfo(dir.folder().defaultSettingsPath()).size() + 1);
+            folder = ProgramFolder::Locate(dir.path());
+        }
+        qputenv("HOME", savedHome);
     }
+    if (getuid() == 0) chown(QFile::encodeName(dir.path()).constData(), 0, 0);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(folder.dir(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(folder.file("Gravon.jpg"), dir.path() + "/Gravon.jpg");  // what it reads stays in the program folder
-    const QString dataDir = c.inUserFolder ? QDir(userDir).absolutePath() : QDir(dir.path()).absolutePath();
+    if (c.kept != Kept::InProgramFolder) {
+        EXPECT_EQ(snapshot(), programFolderBefore) << "the program folder is never written";
+    }
+    if (c.kept == Kept::Nowhere) {
+        EXPECT_FALSE(folder.fault().isEmpty());
+        if (c.fault) {
+            EXPECT_TRUE(folder.fault().startsWith(QStringLiteral("the data folder \"%1%2").arg(userDir, c.fault)))
+                << folder.fault().toStdString();
+            EXPECT_EQ(folder.dataDir(), QDir(userDir).absolutePath());
+        } else {
+            EXPECT_EQ(folder.fault(), "there is no data folder: neither XDG_DATA_HOME nor HOME names a folder.");
+            EXPECT_TRUE(folder.settingsPath().isEmpty());
+        }
+        // Nothing half-made is left.
+        EXPECT_FALSE(QFileInfo::exists(userDir));
+        if (c.home == DataHome::FullDisk) {
+            EXPECT_TRUE(QDir(dataHome).isEmpty());
+        }
+        return;
+    }
+    EXPECT_TRUE(folder.fault().isEmpty()) << folder.fault().toStdString();
+    const QString dataDir = c.kept == Kept::InUserFolder ? QDir(userDir).absolutePath() : QDir(dir.path()).absolutePath();
     EXPECT_EQ(folder.dataDir(), dataDir);
     EXPECT_EQ(folder.settingsPath(), dataDir + "/Settings.db");
     EXPECT_EQ(folder.crysprinPath(), dataDir + "/Crysprin.db");
-    if (!c.inUserFolder) {
+    if (c.kept == Kept::InProgramFolder) {
         EXPECT_FALSE(QFileInfo::exists(userDir + "/Crysprin.db"));
         return;
     }
-    EXPECT_EQ(test::FileBytes(folder.settingsPath()), c.home == DataHome::WithSettings ? userSettings : installedSettings);
-    EXPECT_EQ(test::FileBytes(folder.crysprinPath()), installedCrysprin);
+    EXPECT_EQ(test::FileBytes(folder.settingsPath()), c.home == DataHome::WithSettings
+                                                          ? userSettings
+                                                          : test::FileBytes(dir.folder().defaultSettingsPath()));
+    EXPECT_EQ(test::FileBytes(folder.crysprinPath()), test::FileBytes(dir.folder().defaultCrysprinPath()));
     // The names and salaries of the last printouts are the user's alone.
     EXPECT_EQ(test::FileMode(userDir), 0700);
     EXPECT_EQ(test::FileMode(folder.settingsPath()), 0600);
     EXPECT_EQ(test::FileMode(folder.crysprinPath()), 0600);
-    // The installed files are as they were.
-    EXPECT_EQ(test::FileBytes(dir.folder().settingsPath()), installedSettings);
-    EXPECT_EQ(test::FileBytes(dir.folder().crysprinPath()), installedCrysprin);
 }
 
 TEST(ProgramFolderTest, WrittenFilesLieWhereTheUserMayWrite) {
@@ -189,10 +256,10 @@ void CheckUpgrade(const UpgradeCase& c) {
     EXPECT_EQ(read, expected);
     EXPECT_EQ(test::QueryValue(settings, "PRAGMA user_version"),
               test::QueryValue(folder.defaultSettingsPath(), "PRAGMA user_version"));
-    // The user's print database is the installed one; the program folder's own is never
-    // replaced (installing replaces it).
+    // The user's print database is the pristine one; a build's program folder keeps its
+    // own (the build remakes it).
     if (c.readOnly)
-        EXPECT_EQ(test::FileBytes(crysprin), test::FileBytes(dir.folder().crysprinPath()));
+        EXPECT_EQ(test::FileBytes(crysprin), test::FileBytes(dir.folder().defaultCrysprinPath()));
     else
         EXPECT_EQ(test::FileBytes(crysprin), leftCrysprin);
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "support/installedsetup.h"
 #include "support/programfolderfixture.h"
@@ -205,27 +206,34 @@ TEST_F(SettingsTest, OneUnreadableFieldLeavesTheOthersRead) {
 }
 
 // The settings of a program folder: a file nothing can be read from gives way to the
-// installed defaults, and saving keeps a damaged one aside; a file that is only missing
-// is not made, and a field without a number is no damage.
+// installed defaults and, when the settings are saved, to a new file made from them, what
+// stood there kept aside; a field without a number takes its installed default and is
+// written on saving; the defaults missing too are told.
 TEST_F(SettingsTest, UnreadableSettingsGiveWayToTheInstalledDefaults) {
-    enum class Defaults { There, Missing };
-    const QString damagedTail = QStringLiteral(
+    const QString asideTail = QStringLiteral(
         " The installed defaults are used instead; saving the settings keeps this file aside under another name "
         "and starts a new one.");
+    enum class Saved { KeptAside, Made, Repaired, Refused };
     const struct {
         const char* what;
-        bool garbage;        // the file overwritten with text
-        QStringList damage;  // else SQL run on it; neither: the file is removed
-        Defaults defaults;
-        QString readTail;    // how the read's message ends
-        bool keptAside;      // saving keeps the file aside and succeeds
+        std::optional<test::Spoil> spoil;  // else SQL run on it
+        QStringList sql;
+        bool defaultsMissing;
+        QString readTail;  // how the read's message ends
+        Saved saved;
     } cases[] = {
-        {"damaged, the defaults there", true, {}, Defaults::There, damagedTail, true},
-        {"missing, the defaults there", false, {}, Defaults::There, " The installed defaults are used instead.", false},
-        {"damaged, the defaults missing too", true, {}, Defaults::Missing,
-         " could not be read either: the file does not exist.", false},
-        {"a field holds no number", false, {"UPDATE Setup SET SkillLevy = 'none'"}, Defaults::There,
-         ": the field \"SkillLevy\" holds no number and is taken as 0.", false},
+        {"not a database", {}, {}, false, asideTail, Saved::KeptAside},
+        {"cut short", test::Spoil::CutShort, {}, false, asideTail, Saved::KeptAside},
+        {"a folder in its place", test::Spoil::Folder, {}, false, asideTail, Saved::KeptAside},
+        {"a link to nothing", test::Spoil::DanglingLink, {}, false, asideTail, Saved::KeptAside},
+        {"missing", test::Spoil::Missing, {},  false,
+         " The installed defaults are used instead; saving the settings makes a new one.", Saved::Made},
+        {"a field holds no number", {}, {"UPDATE Setup SET UIFLimit = 'abc'"}, false,
+         ": the field \"UIFLimit\" holds no number. The installed default is used for it, and saving the settings "
+         "stores it.",
+         Saved::Repaired},
+        {"not a database, the defaults missing too", {}, {}, true,
+         " could not be read either: the file does not exist.", Saved::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,16 +241,17 @@ TEST_F(SettingsTest, UnreadableSettingsGiveWayToTheInstalledDefaults) {
         ASSERT_TRUE(fresh.isValid());
         const ProgramFolder folder = fresh.folder();
         const QString file = folder.settingsPath();
-        if (c.garbage) {
+        ASSERT_EQ(ExecSql(file, {"UPDATE Setup SET SkillLevy = 1.25"}), QString());
+        if (c.spoil) {
+            ASSERT_EQ(test::SpoilFile(file, *c.spoil, 5000), QString());
+        } else if (c.sql.isEmpty()) {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("no settings database at all");
-        } else if (c.damage.isEmpty()) {
-            ASSERT_TRUE(QFile::remove(file));
         } else {
-            ASSERT_EQ(ExecSql(file, c.damage), QString());
+            ASSERT_EQ(ExecSql(file, c.sql), QString());
         }
-        if (c.defaults == Defaults::Missing) {
+        if (c.defaultsMissing) {
             ASSERT_TRUE(QFile::remove(folder.defaultSettingsPath()));
         }
         const QByteArray left = test::FileBytes(file);
@@ -253,24 +262,77 @@ TEST_F(SettingsTest, UnreadableSettingsGiveWayToTheInstalledDefaults) {
         EXPECT_TRUE(read.message.startsWith(QStringLiteral("The settings database \"%1\" could not be read: ").arg(file)))
             << read.message.toStdString();
         EXPECT_TRUE(read.message.endsWith(c.readTail)) << read.message.toStdString();
-        SetupValues expected = c.defaults == Defaults::Missing ? Distinct() : InstalledSetup();
-        if (c.damage.size()) expected.SkillLevy = 0;
+        SetupValues expected = c.defaultsMissing ? Distinct() : InstalledSetup();
+        if (c.saved == Saved::Repaired) expected.SkillLevy = 1.25;  // what could be read is kept
         EXPECT_EQ(v, expected);
 
-        const StoreResult saved = SaveSetup(folder, SetupFields::Periodic, InstalledSetup());
-        EXPECT_EQ(saved.ok, c.keptAside || !c.damage.isEmpty()) << saved.message.toStdString();
-        EXPECT_EQ(QFileInfo::exists(file + ".damaged"), c.keptAside);
-        if (c.keptAside) {
-            EXPECT_EQ(test::FileBytes(file + ".damaged"), left);
-            SetupValues after;
-            EXPECT_TRUE(ReadSetup(file, SetupFields::All, after).ok);
-            EXPECT_EQ(after, InstalledSetup());
-        } else if (c.damage.isEmpty()) {
-            EXPECT_EQ(QFileInfo::exists(file), c.garbage) << "no file is made";
+        // The user changes nothing but presses "O&K".
+        const SetupValues shown = v;
+        const StoreResult saved = SaveSetup(folder, SetupFields::All, shown, v);
+        EXPECT_EQ(saved.ok, c.saved != Saved::Refused) << saved.message.toStdString();
+        EXPECT_EQ(QFileInfo::exists(file + ".damaged") || QFileInfo(file + ".damaged").isSymLink(),
+                  c.saved == Saved::KeptAside);
+        if (c.saved == Saved::Refused) {
             EXPECT_EQ(test::FileBytes(file), left) << "nothing is written";
-        } else {
-            EXPECT_TRUE(saved.message.isEmpty());
+            continue;
         }
+        SetupValues after;
+        ASSERT_TRUE(ReadSetup(file, SetupFields::All, after).ok);
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(v, expected) << "the record as stored";
+        if (c.saved == Saved::KeptAside) {
+            EXPECT_TRUE(saved.message.startsWith(QStringLiteral("The settings database \"%1\" could not be used: ").arg(file)))
+                << saved.message.toStdString();
+            EXPECT_TRUE(saved.message.endsWith(QStringLiteral(" It is kept as \"%1.damaged\", and the settings are saved "
+                                                              "in a new one made from the installed defaults.")
+                                                   .arg(file)))
+                << saved.message.toStdString();
+            if (!QFileInfo(file + ".damaged").isDir()) {
+                EXPECT_EQ(test::FileBytes(file + ".damaged"), left);
+            }
+        } else {
+            EXPECT_TRUE(saved.message.isEmpty()) << saved.message.toStdString();
+        }
+    }
+}
+
+// A save writes only what the user changed, reading the record again first: values the
+// window could not read (it showed the installed defaults) stay as stored, and the
+// window is handed the record as it now stands.
+TEST_F(SettingsTest, ASaveWritesOnlyWhatTheUserChanged) {
+    ASSERT_EQ(ExecSql(path, {"UPDATE Setup SET SkillLevy = 1.25, PensionCont = 7.5, CompCarMPYesNo = 0"}), QString());
+    const ProgramFolder folder = dir.folder();
+    const SetupValues shown = InstalledSetup();  // as a window shows them when the file was locked
+    const struct {
+        const char* what;
+        SetupFields fields;
+        void (*change)(SetupValues&);
+    } cases[] = {
+        {"one rate", SetupFields::Periodic, [](SetupValues& v) { v.EmployeeUIF = 2.5; }},
+        {"the flag and a rate", SetupFields::All, [](SetupValues& v) {
+             v.CompCarMPYesNo = false;
+             v.ProvCont = 3;
+         }},
+        {"nothing", SetupFields::All, [](SetupValues&) {}},
+    };
+    SetupValues stored;
+    ASSERT_TRUE(ReadSetup(path, SetupFields::All, stored).ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetupValues v = shown;
+        c.change(v);
+        SetupValues changed = stored;
+        c.change(changed);
+        const StoreResult saved = SaveSetup(folder, c.fields, shown, v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        SetupValues after;
+        ASSERT_TRUE(ReadSetup(path, SetupFields::All, after).ok);
+        EXPECT_EQ(after, changed);
+        EXPECT_EQ(after.SkillLevy, 1.25);
+        SetupValues handed = c.fields == SetupFields::All ? changed : v;
+        if (c.fields == SetupFields::Periodic) handed.SkillLevy = 1.25;
+        EXPECT_EQ(v, handed);
+        stored = after;
     }
 }
 

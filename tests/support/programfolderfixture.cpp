@@ -33,7 +33,8 @@ TempProgramFolder::TempProgramFolder() {
     // in build/bin.
     const QDir made(bin.filePath(QStringLiteral("../data/defaults")));
     QStringList files = {made.filePath(QStringLiteral("Settings.db")), made.filePath(QStringLiteral("Crysprin.db")),
-                         bin.filePath(QStringLiteral("DefaultSettings.db")), bin.filePath(QStringLiteral("Gravon.jpg")),
+                         bin.filePath(QStringLiteral("DefaultSettings.db")), bin.filePath(QStringLiteral("DefaultCrysprin.db")),
+                         bin.filePath(QStringLiteral("Gravon.jpg")),
                          bin.filePath(QStringLiteral("GV2014Help.pdf"))};
     for (const QString& rpt : bin.entryList({QStringLiteral("*.rpt")}, QDir::Files)) files << bin.filePath(rpt);
     for (const QString& f : files)

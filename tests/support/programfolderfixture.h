@@ -17,9 +17,9 @@ namespace gravon::test {
 
 class TempProgramFolder {
 public:
-    // Copies Settings.db and Crysprin.db as their scripts make them, and the installed
-    // defaults DefaultSettings.db, every *.rpt, Gravon.jpg and GV2014Help.pdf from the
-    // built program folder.
+    // Copies Settings.db and Crysprin.db as their scripts make them, and the pristine
+    // DefaultSettings.db and DefaultCrysprin.db, every *.rpt, Gravon.jpg and
+    // GV2014Help.pdf from the built program folder.
     TempProgramFolder();
 
     // False when the folder could not be made or a file could not be copied.

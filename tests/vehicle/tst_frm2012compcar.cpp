@@ -609,6 +609,7 @@ private slots:
         open();
         addEntries(1);
         QVERIFY(QFile::remove(program_->dir.folder().crysprinPath()));
+        QVERIFY(QFile::remove(program_->dir.folder().defaultCrysprinPath()));  // and nothing to make a new one from
         ModalCatcher catcher;
         click("cmdPrint");
         click("cmdVR");

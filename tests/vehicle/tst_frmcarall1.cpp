@@ -464,6 +464,7 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("not a database");
         damaged.close();
+        QVERIFY(QFile::remove(program_->dir.folder().defaultCrysprinPath()));  // and nothing to make a new one from
         ModalCatcher catcher;
         click("cmdPrint");
         click("cmdPD");
