@@ -179,6 +179,11 @@ QString ReplaceWithPristine(const QString& pristine, const QString& path,
     kept.clear();
     if (const QString fault = FileFault(pristine); !fault.isEmpty())
         return QStringLiteral("No new one can be made from the installed \"%1\": %2.").arg(pristine, fault);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("Its folder \"%1\" may not be written, so nothing can take its place: let yourself write "
+                              "that folder, or move \"%2\" out of it, then try again.")
+            .arg(folder, path);
     QString why;
     const QString made = CopyBeside(pristine, path, &why);
     if (made.isEmpty())

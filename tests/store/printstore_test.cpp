@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "store/printstore.h"
 #include "storetesthelp.h"
@@ -222,6 +225,92 @@ TEST(BuiltPrintDatabase, HoldsTheSalaryPackageRowWithAllItsFields) {
     ASSERT_TRUE(ReadPrintTable(dir.folder().crysprinPath(), "SalPackage", t).ok);
     EXPECT_EQ(t.rows[0][t.fields.indexOf("PlusCompCar2")].toString(), longest);
     EXPECT_EQ(t.rows[0][t.fields.indexOf("GSal")].toDouble(), 12345.67);
+}
+
+// The print database of a program folder holds only the last printouts: one that cannot be
+// used gives way to a pristine copy, which takes the print, whatever stood there kept
+// aside beside the earlier ones; one that is locked, or nothing to make a new one from,
+// is told and nothing changes.
+TEST(FolderPrintDatabase, OneThatCannotBeUsedGivesWay) {
+    test::EnsureCoreApplication();
+    enum class Outcome { Silent, KeptAside, Refused };
+    const struct {
+        const char* what;
+        std::optional<test::Spoil> spoil;  // else the SQL is run on it
+        QStringList sql;
+        bool pristineMissing;
+        bool locked;
+        Outcome outcome;
+        const char* reason;
+    } cases[] = {
+        {"missing", test::Spoil::Missing, {}, false, false, Outcome::Silent, ""},
+        {"empty", test::Spoil::Empty, {}, false, false, Outcome::KeptAside, "the file is empty."},
+        {"a link to nothing", test::Spoil::DanglingLink, {}, false, false, Outcome::KeptAside,
+         "it is a link to a file that does not exist."},
+        {"its row missing", {}, {"DELETE FROM spryla"}, false, false, Outcome::KeptAside,
+         "the table \"spryla\" holds no row."},
+        {"damaged, nothing to make a new one from", test::Spoil::Empty, {}, true, false, Outcome::Refused,
+         "the file is empty. No new one can be made from the installed"},
+        {"locked by another program", {}, {}, false, true, Outcome::Refused, "database is locked."},
+    };
+    const PrintRecord record = {{"AGE", 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramFolder folder = dir.folder();
+        const QString path = folder.crysprinPath();
+        // An earlier damage is kept already: this one goes beside it.
+        test::SpoilFile(path + ".damaged", test::Spoil::Folder);
+        if (c.spoil) {
+            ASSERT_EQ(test::SpoilFile(path, *c.spoil), QString());
+        } else if (!c.sql.isEmpty()) {
+            ASSERT_EQ(ExecSql(path, c.sql), QString());
+        }
+        if (c.pristineMissing) {
+            ASSERT_TRUE(QFile::remove(folder.defaultCrysprinPath()));
+        }
+        const QByteArray left = test::FileBytes(path);
+        std::optional<QSqlDatabase> holder;
+        if (c.locked) {
+            holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder->setDatabaseName(path);
+            ASSERT_TRUE(holder->open() && QSqlQuery(*holder).exec("BEGIN EXCLUSIVE"));
+        }
+
+        const StoreResult r = WritePrintTables(folder, {PrintTableWrite::SingleRow("spryla", record)});
+        if (holder) {
+            QSqlQuery(*holder).exec("ROLLBACK");
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase("holder");
+        }
+        const QString kept = path + ".damaged-2";
+        switch (c.outcome) {
+        case Outcome::Silent:
+            EXPECT_TRUE(r.ok && r.message.isEmpty()) << r.message.toStdString();
+            break;
+        case Outcome::KeptAside:
+            EXPECT_TRUE(r.ok);
+            EXPECT_EQ(r.message, QStringLiteral("The print database \"%1\" could not be used: %2 It is kept as \"%3\", "
+                                                "and a new one made from the installed \"%4\" takes the print in its "
+                                                "place.")
+                                     .arg(path, c.reason, kept, folder.defaultCrysprinPath()));
+            EXPECT_EQ(test::FileBytes(kept), left);
+            break;
+        case Outcome::Refused:
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.message.startsWith(
+                QStringLiteral("The print database \"%1\" could not be written: %2").arg(path, c.reason)))
+                << r.message.toStdString();
+            EXPECT_EQ(test::FileBytes(path), left) << "nothing changes";
+            EXPECT_FALSE(QFileInfo::exists(kept));
+            continue;
+        }
+        EXPECT_EQ(QueryValue(path, "SELECT AGE FROM spryla").toInt(), 42);
+        EXPECT_EQ(QueryValue(path, "SELECT count(*) FROM IRP5Mon").toInt(), 1) << "a whole print database";
+        EXPECT_FALSE(QFileInfo::exists(path + ".new"));
+    }
 }
 
 }  // namespace

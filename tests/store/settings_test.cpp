@@ -5,9 +5,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <chrono>
+#include <future>
 #include <optional>
+#include <thread>
 
+#include "store/printstore.h"
 #include "support/installedsetup.h"
+#include "support/otheruser.h"
 #include "support/programfolderfixture.h"
 #include "store/settings.h"
 #include "storetesthelp.h"
@@ -333,6 +340,113 @@ TEST_F(SettingsTest, ASaveWritesOnlyWhatTheUserChanged) {
         if (c.fields == SetupFields::Periodic) handed.SkillLevy = 1.25;
         EXPECT_EQ(v, handed);
         stored = after;
+    }
+}
+
+// A lock that another program lets go of in a moment is waited for: the save goes in.
+TEST_F(SettingsTest, ABriefLockIsWaitedFor) {
+    std::promise<void> locked;
+    std::thread other([this, &locked] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other-program");
+            db.setDatabaseName(path);
+            const bool held = db.open() && QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (held) QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other-program");
+    });
+    locked.get_future().wait();
+    const SetupValues shown = InstalledSetup();
+    SetupValues v = shown;
+    v.EmployeeUIF = 2.5;
+    const StoreResult saved = SaveSetup(dir.folder(), SetupFields::Periodic, shown, v);
+    other.join();
+    EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(test::QueryValue(path, "SELECT EmployeeUIF FROM Setup").toDouble(), 2.5);
+}
+
+// An entry that the user who runs the program may not read or write, in a folder of the
+// user's: saving the settings or printing keeps it aside and starts a new file; where not
+// even that can be done, the message names what is in the way and what to do.
+TEST(EntriesInTheWay, AreKeptAsideOrNamed) {
+    test::EnsureCoreApplication();
+    if (const test::AsOtherUser probe; !probe.ok()) GTEST_SKIP() << probe.error().toStdString();
+    enum class Entry { Unreadable, ReadOnly, InAFolderTheUserMayNotWrite };
+    const struct {
+        const char* what;
+        Entry entry;
+        QString reason;
+    } cases[] = {
+        {"a file the user may not read", Entry::Unreadable, "the file may not be read (no read permission)."},
+        {"a file the user may not write", Entry::ReadOnly, "the file may not be written (no write permission)."},
+        {"a folder the user may not write", Entry::InAFolderTheUserMayNotWrite, ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (print ? ", the print database" : ", the settings"));
+            test::TempProgramFolder dir;
+            ASSERT_TRUE(dir.isValid());
+            const ProgramFolder folder = dir.folder();
+            const QString file = print ? folder.crysprinPath() : folder.settingsPath();
+            QStringList handed = {dir.path(), file};
+            const QFile::Permissions mode = c.entry == Entry::Unreadable ? QFile::WriteOwner
+                                            : c.entry == Entry::ReadOnly ? QFile::ReadOwner
+                                                                         : QFile::ReadOwner | QFile::WriteOwner;
+            ASSERT_TRUE(QFile::setPermissions(file, mode));
+            if (c.entry == Entry::InAFolderTheUserMayNotWrite) {
+                ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+                ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                                  QFile::ExeOther));
+                handed.removeFirst();
+            }
+            const QByteArray left = test::FileBytes(file);
+            StoreResult r;
+            {
+                test::AsOtherUser user(handed);
+                ASSERT_TRUE(user.ok()) << user.error().toStdString();
+                if (print) {
+                    r = WritePrintTables(folder, {PrintTableWrite::SingleRow("spryla", {{"AGE", 42}})});
+                } else {
+                    SetupValues v = InstalledSetup();
+                    const SetupValues shown = v;
+                    v.EmployeeUIF = 2.5;
+                    r = SaveSetup(folder, SetupFields::Periodic, shown, v);
+                }
+            }
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QString kind = print ? QStringLiteral("print") : QStringLiteral("settings");
+            if (c.entry == Entry::InAFolderTheUserMayNotWrite) {
+                EXPECT_FALSE(r.ok);
+                EXPECT_TRUE(r.message.startsWith(
+                    QStringLiteral("The %1 database \"%2\" could not be written: the file may not be written (no write "
+                                   "permission). ")
+                        .arg(kind, file)))
+                    << r.message.toStdString();
+                EXPECT_TRUE(r.message.endsWith(QStringLiteral("Its folder \"%1\" may not be written, so nothing can take "
+                                                              "its place: let yourself write that folder, or move "
+                                                              "\"%2\" out of it, then try again.")
+                                                   .arg(dir.path(), file)))
+                    << r.message.toStdString();
+                QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+                EXPECT_EQ(test::FileBytes(file), left) << "nothing changes";
+                continue;
+            }
+            EXPECT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_TRUE(r.message.startsWith(QStringLiteral("The %1 database \"%2\" could not be used: %3 It is kept as "
+                                                            "\"%2.damaged\"")
+                                                 .arg(kind, file, c.reason)))
+                << r.message.toStdString();
+            QFile::setPermissions(file + ".damaged", QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(test::FileBytes(file + ".damaged"), left);
+            if (print) {
+                EXPECT_EQ(test::QueryValue(file, "SELECT AGE FROM spryla").toInt(), 42);
+            } else {
+                EXPECT_EQ(test::QueryValue(file, "SELECT EmployeeUIF FROM Setup").toDouble(), 2.5);
+            }
+        }
     }
 }
 
