@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/boxformat.h"
 
@@ -185,6 +186,12 @@ struct FieldRef {
 
     // A reference is its row's name, as a table of names reads it.
     constexpr operator std::string_view() const { return name; }
+    // A row of any kind is a row of a control, as a list of rows of several kinds holds it.
+    constexpr operator FieldRef<QWidget>() const
+        requires(!std::is_same_v<Control, QWidget>)
+    {
+        return {name};
+    }
     friend constexpr bool operator==(const FieldRef& row, std::string_view other) { return other == row.name; }
     friend std::ostream& operator<<(std::ostream& out, const FieldRef& row) { return out << row.name; }
 };

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 
 #include "platform/appcontext.h"
@@ -29,35 +30,39 @@ const QString kCompCarTitle = QStringLiteral("Full use of Company Car");
 
 // ---- Enabled states ------------------------------------------------------------------
 
-// What a list operation enables: every control switched first (or left), then the named
-// ones switched on and off, and maybe the focus put in the registration box.
+// What a list operation enables: every control switched first (or left), then the rows
+// named switched on and off, and maybe the focus put in the registration box.
 enum class Every { On, Off, Leave };
 struct Enabling {
     Every every;
-    std::vector<const char*> on;
-    std::vector<const char*> off;
+    std::vector<FieldRef<QWidget>> on;
+    std::vector<FieldRef<QWidget>> off;
     bool focusRegistration = false;
 };
 
+namespace row = compcarrows;
+
 // By [registration empty][two or more entries].
 const Enabling kNavigationEnabling[2][2] = {
-    {{Every::On, {}, {"cmdBack", "cmdForward"}}, {Every::On, {}, {}}},
-    {{Every::Off, {"cmdOk", "cmdAdd"}, {}}, {Every::Off, {"cmdBack", "cmdForward", "cmdOk", "cmdAdd", "cmdDelete"}, {}}},
+    {{Every::On, {}, {row::cmdBack, row::cmdForward}}, {Every::On, {}, {}}},
+    {{Every::Off, {row::cmdOk, row::cmdAdd}, {}},
+     {Every::Off, {row::cmdBack, row::cmdForward, row::cmdOk, row::cmdAdd, row::cmdDelete}, {}}},
 };
 const Enabling kRegistrationRule[2][2] = {
-    {{Every::On, {}, {"cmdBack", "cmdForward"}}, {Every::On, {}, {}}},
-    {{Every::Off, {"cmdOk", "cmdAdd", "Label1_6", "txtCCRegNumber"}, {}, true},
-     {Every::Off, {"cmdDelete", "Label1_6", "txtCCRegNumber"}, {}}},
+    {{Every::On, {}, {row::cmdBack, row::cmdForward}}, {Every::On, {}, {}}},
+    {{Every::Off, {row::cmdOk, row::cmdAdd, row::Label1_6, row::txtCCRegNumber}, {}, true},
+     {Every::Off, {row::cmdDelete, row::Label1_6, row::txtCCRegNumber}, {}}},
 };
 // Opening the window with entries; the controls not named keep their states of creation.
 const Enabling kLoadEnabling[2][2] = {
-    {{Every::On, {}, {"cmdBack", "cmdForward"}}, {Every::On, {}, {}}},
-    {{Every::Leave, {"cmdCalculate", "cmdPrint"}, {"cmdBack", "cmdForward"}},
-     {Every::Leave, {"cmdBack", "cmdForward", "cmdDelete"}, {}}},
+    {{Every::On, {}, {row::cmdBack, row::cmdForward}}, {Every::On, {}, {}}},
+    {{Every::Leave, {row::cmdCalculate, row::cmdPrint}, {row::cmdBack, row::cmdForward}},
+     {Every::Leave, {row::cmdBack, row::cmdForward, row::cmdDelete}, {}}},
 };
-const Enabling kAddingEnabling{Every::Off, {"cmdAdd", "cmdOk", "cmdDelete"}, {}};
-const Enabling kAddedEnabling{Every::Off, {"cmdAdd", "cmdOk", "cmdDelete", "Label1_6", "txtCCRegNumber"}, {}, true};
-const Enabling kEmptiedEnabling{Every::Off, {"cmdAdd", "cmdOk", "cmdCalculate", "cmdPrint"}, {}};
+const Enabling kAddingEnabling{Every::Off, {row::cmdAdd, row::cmdOk, row::cmdDelete}, {}};
+const Enabling kAddedEnabling{
+    Every::Off, {row::cmdAdd, row::cmdOk, row::cmdDelete, row::Label1_6, row::txtCCRegNumber}, {}, true};
+const Enabling kEmptiedEnabling{Every::Off, {row::cmdAdd, row::cmdOk, row::cmdCalculate, row::cmdPrint}, {}};
 
 }  // namespace
 
@@ -79,7 +84,6 @@ frm2012CompCar::frm2012CompCar(AppContext& app)
 
 void frm2012CompCar::buildControls() {
     form_ = BuildForm(this, kCompCarFields);
-    for (QWidget* w : form_.all()) controls_.insert(w->objectName(), w);
     Frame2 = form_.get(compcarrows::Frame2);
     for (const Field<VehicleEntry>& f : kCompCarFields) {
         QWidget* w = form_.control(f);
@@ -203,9 +207,6 @@ void frm2012CompCar::buildPrintPanel() {
     layout.cancel.top = 1200;
     Frame1 = new PrintPanel(this, QStringLiteral("Frame1"), layout);
     PlaceTwips(Frame1, 5033, 2595, 2655, 1695);
-    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame1->printDirectButton()),
-                       static_cast<QWidget*>(Frame1->viewReportButton()), static_cast<QWidget*>(Frame1->cancelButton())})
-        controls_.insert(w->objectName(), w);
     Frame1->printTo(app().state.PrintDestination, [this] { FinishPrint(); });
     connect(Frame1, &PrintPanel::cancelled, this, [this] { Frame1->hide(); });
 }
@@ -258,8 +259,14 @@ void frm2012CompCar::setCaption() {
 
 // ---- Enabled states --------------------------------------------------------------------
 
+QList<QWidget*> frm2012CompCar::everyControl() const {
+    QList<QWidget*> every = form_.all();
+    every << Frame1 << Frame1->printDirectButton() << Frame1->viewReportButton() << Frame1->cancelButton();
+    return every;
+}
+
 void frm2012CompCar::setEveryControlEnabled(bool enabled) {
-    for (QWidget* w : std::as_const(controls_)) w->setEnabled(enabled);
+    for (QWidget* w : everyControl()) w->setEnabled(enabled);
 }
 
 void frm2012CompCar::setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
@@ -271,12 +278,12 @@ namespace {
 // Each control is switched once, to its new state, and the one holding the focus last: it
 // keeps the focus when it stays enabled, and one it must give up goes to a control that
 // stays usable.
-void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidget* registration, QWidget* window) {
+void Apply(const Enabling& rule, const FormControls& form, const QList<QWidget*>& every, QWidget* window) {
     QHash<QWidget*, bool> enabled;
     if (rule.every != Every::Leave)
-        for (QWidget* w : controls) enabled.insert(w, rule.every == Every::On);
-    for (const char* name : rule.on) enabled.insert(controls.value(QString::fromLatin1(name)), true);
-    for (const char* name : rule.off) enabled.insert(controls.value(QString::fromLatin1(name)), false);
+        for (QWidget* w : every) enabled.insert(w, rule.every == Every::On);
+    for (const FieldRef<QWidget> on : rule.on) enabled.insert(form.get(on), true);
+    for (const FieldRef<QWidget> off : rule.off) enabled.insert(form.get(off), false);
     QWidget* focus = window->focusWidget();
     QList<QWidget*> holdingFocus;
     for (auto it = enabled.cbegin(); it != enabled.cend(); ++it) {
@@ -287,7 +294,7 @@ void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidg
     }
     for (QWidget* w : holdingFocus) w->setEnabled(enabled.value(w));
     if (rule.focusRegistration) {
-        registration->setFocus(Qt::OtherFocusReason);
+        form.get(row::txtCCRegNumber)->setFocus(Qt::OtherFocusReason);
     } else if (focus) {
         QWidget* now = window->focusWidget();
         if (!now || !now->isEnabled() || !now->isVisible()) MoveFocus(window, true);
@@ -299,11 +306,11 @@ void Apply(const Enabling& rule, const QHash<QString, QWidget*>& controls, QWidg
 bool frm2012CompCar::listHasMany() const { return app().state.VehicleCount >= 2; }
 
 void frm2012CompCar::navigationEnabling() {
-    Apply(kNavigationEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
+    Apply(kNavigationEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], form_, everyControl(), this);
 }
 
 void frm2012CompCar::registrationRule() {
-    Apply(kRegistrationRule[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
+    Apply(kRegistrationRule[txtCCRegNumber->text().isEmpty()][listHasMany()], form_, everyControl(), this);
 }
 
 // ---- The list buttons ------------------------------------------------------------------
@@ -330,13 +337,13 @@ void frm2012CompCar::cmdAdd_Click() {
     Module1& m = app().state;
     if (!MayAddVehicle(m)) return;
     CompCarCalc();
-    Apply(kAddingEnabling, controls_, txtCCRegNumber, this);
+    Apply(kAddingEnabling, form_, everyControl(), this);
     const int n = AppendVehicle(m);
     if (m.VehicleCount >= 2) chkAutoCalc3802->show();
     showEntry(n);
     setCaption();
     CompCarCalc();
-    Apply(kAddedEnabling, controls_, txtCCRegNumber, this);
+    Apply(kAddedEnabling, form_, everyControl(), this);
 }
 
 void frm2012CompCar::cmdDelete_Click() {
@@ -344,7 +351,7 @@ void frm2012CompCar::cmdDelete_Click() {
     const int k = DeleteVehicle(m, work_);
     if (m.VehicleCount <= 1) chkAutoCalc3802->hide();
     showEntry(k);
-    if (k == 0) Apply(kEmptiedEnabling, controls_, txtCCRegNumber, this);
+    if (k == 0) Apply(kEmptiedEnabling, form_, everyControl(), this);
     if (m.VehicleCount <= 1) setControlsEnabled({cmdBack, cmdForward}, false);
     CompCarCalc();
     setCaption();
@@ -374,7 +381,7 @@ void frm2012CompCar::Form_Load() {
     } else {
         if (m.VehicleCount >= 2) chkAutoCalc3802->show();
         showEntry(1);
-        Apply(kLoadEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], controls_, txtCCRegNumber, this);
+        Apply(kLoadEnabling[txtCCRegNumber->text().isEmpty()][listHasMany()], form_, everyControl(), this);
         setControlsEnabled({Label1_6, txtCCRegNumber}, true);
         CompCarCalc();
     }

@@ -9,8 +9,7 @@
 // The window refuses to close while an end date outside its bounds is pending
 // (DateErrorPending), and recalculates the list as it closes.
 
-#include <QHash>
-#include <QString>
+#include <QList>
 #include <array>
 
 #include "platform/childwindow.h"
@@ -55,7 +54,9 @@ private:
     void applyDisplay(const CompCarDisplay& display);
     void setCaption();
 
-    // Enabled states.
+    // Enabled states. Every control the list operations switch: the table's, the print
+    // panel and its buttons.
+    QList<QWidget*> everyControl() const;
     void setEveryControlEnabled(bool enabled);
     void setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled);
     void navigationEnabling();
@@ -78,7 +79,6 @@ private:
 
     CompCarWork work_;
     int quiet_ = 0;  // > 0 while the program writes into the boxes
-    QHash<QString, QWidget*> controls_;  // every control by objectName
     FormControls form_;  // frm2012compcarfields.h
     std::array<NumBox*, kCompCarFigures> shownBoxes_{};  // the box of each figure
 

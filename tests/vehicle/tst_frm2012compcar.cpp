@@ -486,6 +486,39 @@ private slots:
         QCOMPARE(state().VehicleRecord[1].CCPrice, 0.0);
     }
 
+    // Opening on a kept list: the first entry's registration and the list's length give
+    // the buttons, and a first entry without a registration keeps the inputs locked.
+    void reopeningEnablesByTheFirstEntry_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("registered");  // the first entry has a registration
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("one") << 1 << true << QStringList{"cmdOk", "cmdAdd", "cmdDelete", "cmdCalculate", "cmdPrint"};
+        QTest::newRow("several")
+            << 2 << true
+            << QStringList{"cmdOk", "cmdBack", "cmdAdd", "cmdDelete", "cmdForward", "cmdCalculate", "cmdPrint"};
+        QTest::newRow("one unregistered") << 1 << false << QStringList{"cmdOk", "cmdAdd", "cmdCalculate", "cmdPrint"};
+        QTest::newRow("several, the first unregistered")
+            << 2 << false << QStringList{"cmdOk", "cmdBack", "cmdAdd", "cmdDelete", "cmdForward", "cmdCalculate"};
+    }
+    void reopeningEnablesByTheFirstEntry() {
+        QFETCH(int, entries);
+        QFETCH(bool, registered);
+        QFETCH(QStringList, buttons);
+        open();
+        addEntries(entries);
+        if (!registered) {
+            if (entries > 1) click("cmdForward");  // round to the first entry
+            child<QLineEdit>("txtCCRegNumber")->clear();
+        }
+        QVERIFY(close());
+        open();
+        QCOMPARE(enabledButtons(), buttons);
+        if (registered)
+            QVERIFY(enabled("numCCPrice") && enabled("dtCCEndDate") && enabled("Label1_31") && enabled("cmdPD"));
+        else
+            QCOMPARE(enabledInputs(), QStringList({"Label1_6", "txtCCRegNumber"}));
+    }
+
     void closingKeepsTheListAndReopeningRecalculates() {
         open();
         addEntries(2);
