@@ -27,7 +27,7 @@ DateBox::DateBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
 void DateBox::setValue(int serial) {
     const bool changed = serial != value_ || holdsUntakenText();
     value_ = serial;
-    setText(acceptedText());
+    selection_.write(this, acceptedText());
     if (changed) emit valueChanged();
 }
 
@@ -61,7 +61,7 @@ bool DateBox::holdsUntakenText() const {
 
 void DateBox::showAccepted() {
     if (!holdsUntakenText()) return;
-    setText(acceptedText());
+    selection_.write(this, acceptedText());
     emit restored();
 }
 
@@ -102,7 +102,13 @@ bool DateBox::settle() {
     return taken;
 }
 
+void DateBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selection_.focusIn(this, event);
+}
+
 void DateBox::focusOutEvent(QFocusEvent* event) {
+    selection_.focusOut(this, event);
     const LeaveJudge::Leave leave = judge_->focusOut(event);
     QLineEdit::focusOutEvent(event);
     if (leave != LeaveJudge::Leave::Later) {

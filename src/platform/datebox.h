@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "platform/focusselection.h"
+
 namespace gravon {
 
 class LeaveJudge;
@@ -56,6 +58,7 @@ signals:
     void restored();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -74,6 +77,7 @@ private:
     std::optional<int> noDate_;
     bool inCheck_ = false;
     LeaveJudge* judge_ = nullptr;
+    FocusSelection selection_;
 };
 
 }  // namespace gravon

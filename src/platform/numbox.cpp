@@ -46,9 +46,10 @@ class NumBoxValidator : public QValidator {
 public:
     explicit NumBoxValidator(NumBox* box) : QValidator(box), box_(box) {}
     State validate(QString& input, int&) const override {
-        // The program's own writes are never judged as typing, nor told.
-        if (box_->writing_) return Acceptable;
+        // The program's own writes are never judged as typing, nor told; nor is a text no
+        // edit changed (the line edit asks as the focus leaves the box).
         const QString& before = box_->beforeEdit_;
+        if (box_->writing_ || input == before) return Acceptable;
         // What is typed where a keystroke was just refused is refused too.
         if (IsInsertionAt(before, input, box_->refusedAt_)) {
             box_->tellRefused(box_->lastRefusal_, box_->refusedText_);
@@ -130,8 +131,9 @@ double NumBox::typedValue(const QString& text) const {
 bool NumBox::accepts(double figure) const { return (!min_ || figure >= *min_) && (!max_ || figure <= *max_); }
 
 bool NumBox::holdsRefusedFigure() const {
-    // A typed figure, or a figure the code wrote beyond the bounds of an input box.
-    return !isReadOnly() && !accepts(typed_ ? typedValue(text()) : value_);
+    // Only what the user typed is judged: a figure the program wrote beyond the bounds
+    // (a solved repayment of -0.01) passes through as it stands.
+    return !isReadOnly() && typed_ && !accepts(typedValue(text()));
 }
 
 // A box that shows whole figures still takes the cents a user types.
@@ -258,7 +260,7 @@ void NumBox::setValue(double value) {
 
 void NumBox::write(const QString& text) {
     ReentryGuard guard(writing_);
-    setText(text);
+    selection_.write(this, text);
 }
 
 void NumBox::showText(const QString& shown) {
@@ -330,9 +332,11 @@ void NumBox::mousePressEvent(QMouseEvent* event) {
 void NumBox::focusInEvent(QFocusEvent* event) {
     entryValue_ = value_;
     QLineEdit::focusInEvent(event);
+    selection_.focusIn(this, event);
 }
 
 void NumBox::focusOutEvent(QFocusEvent* event) {
+    selection_.focusOut(this, event);
     const LeaveJudge::Leave leave = judge_->focusOut(event);
     QLineEdit::focusOutEvent(event);
     refusedAt_ = -1;

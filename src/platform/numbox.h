@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/boxformat.h"
+#include "platform/focusselection.h"
 
 namespace gravon {
 
@@ -148,6 +149,7 @@ private:
     int eventDepth_ = 0;
     double fullPointSize_ = 8.25;  // a result box's font size before any shrinking
     LeaveJudge* judge_ = nullptr;
+    FocusSelection selection_;
 };
 
 // The blank-to-zero rule of many boxes: when the user leaves the box with an empty entry

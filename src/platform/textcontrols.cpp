@@ -53,7 +53,13 @@ TextBox::TextBox(QWidget* parent, const QString& name, int maxLength) : QLineEdi
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }
 
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selection_.focusIn(this, event);
+}
+
 void TextBox::focusOutEvent(QFocusEvent* event) {
+    selection_.focusOut(this, event);
     const bool leaving = IsLeavingWithinWindow(this, event);
     QLineEdit::focusOutEvent(event);
     setCursorPosition(0);  // away from the focus a long text shows its start

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/focusselection.h"
+
 namespace gravon {
 
 // A one-line text box with a maximum length (the character beyond it is refused). It
@@ -20,8 +22,12 @@ signals:
     void lostFocus();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    FocusSelection selection_;
 };
 
 // `text` as one line of plain text: tabs and line breaks as blanks, no other control

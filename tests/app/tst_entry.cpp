@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QPointer>
@@ -21,6 +22,33 @@
 
 using namespace gravon;
 using namespace gravon::test;
+
+namespace {
+
+// Counts the notes shown while it lives, each a tool tip that may be gone by the next
+// event.
+class NoteWatch : public QObject {
+public:
+    NoteWatch() { qApp->installEventFilter(this); }
+    ~NoteWatch() override { qApp->removeEventFilter(this); }
+    int shown() const { return shown_; }
+    const QString& last() const { return last_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("qtooltip_label")) {
+            ++shown_;
+            if (auto* label = qobject_cast<QLabel*>(watched)) last_ = label->text();
+        }
+        return false;
+    }
+
+private:
+    int shown_ = 0;
+    QString last_;
+};
+
+}  // namespace
 
 class TestEntry : public StartedShellTest {
     Q_OBJECT
@@ -111,6 +139,23 @@ private slots:
             Click(w, "cmdCalculate");
             if (period) QCOMPARE(Shows(w, "numMonRePay"), QStringLiteral("-0.01"));
             else QVERIFY2(Child<NumBox>(w, "numIntRate")->value() > 50, qPrintable(Shows(w, "numIntRate")));
+            // Passing through the box the figure stands in, by Tab, Shift+Tab or a click,
+            // judges nothing: only what the user types is judged.
+            auto* written = Child<NumBox>(w, period ? "numMonRePay" : "numIntRate");
+            const QString shown = written->text();
+            const NoteWatch notes;
+            for (const Qt::FocusReason way : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason}) {
+                ActivateWindowOf(written);
+                if (way == Qt::MouseFocusReason)
+                    QTest::mouseClick(written, Qt::LeftButton);
+                else
+                    written->setFocus(way);
+                QTest::keyClick(written, way == Qt::BacktabFocusReason ? Qt::Key_Backtab : Qt::Key_Tab);
+                QTest::qWait(20);
+                QVERIFY2(notes.shown() == 0, qPrintable(notes.last()));
+                QCOMPARE(catcher.count(), 0);
+                QCOMPARE(written->text(), shown);
+            }
         }
         QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
         QCOMPARE(catcher.count(), 0);

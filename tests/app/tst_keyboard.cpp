@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +17,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "app/calculators.h"
 #include "app/shellfixture.h"
+#include "platform/controlwindow.h"
 #include "app/startuppreference.h"
 #include "platform/controls.h"
 #include "support/modalcatcher.h"
@@ -147,6 +150,107 @@ private slots:
     void cleanup() {
         if (shell_) closeMenus();
         drop();
+    }
+
+    // The first keys typed in a window are taken as typed: the box the window opens on
+    // stands as a box reached by Tab does, its text selected, so that typing replaces it.
+    void theFirstKeysInAWindowAreTakenAsTyped_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");  // where the window opens; empty: on a button
+        const char* const rows[][2] = {
+            {"mnuGravonMon", "numAge"}, {"mnuGravonAnn", "numAge"}, {"mnuMaplorMon", "numAge"},
+            {"mnuMaplorAnn", "numAge"}, {"mnuAnnual", "silgEdit1"}, {"mnuMonthly", "silgEdit9"},
+            {"mnuFortNight", "silgEdit14"}, {"mnuWeekly", "silgEdit14"}, {"mnuDaily", "silgEdit23"},
+            {"Spryla", "sidbEdit1_0"}, {"mnuCompCar", ""}, {"mnuCarAll1", "Text1"},
+            {"mnuInflationProject", "numPresCost"}, {"mnuLoans", "numPrinAmount"},
+            {"mnuLoansBuster", "numPrinAmount"}, {"mnuLoansComparison", "numBAmt"},
+            {"mnuDailyBalance", "numCapAmount"},
+        };
+        for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1];
+    }
+    void theFirstKeysInAWindowAreTakenAsTyped() {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        start();
+        ModalCatcher catcher;
+        shell_->choose(command);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (box.isEmpty()) {
+            QVERIFY2(!qobject_cast<QLineEdit*>(focus), qPrintable(focus->objectName()));
+            return;
+        }
+        QCOMPARE(focus->objectName(), box);
+        QTest::keyClicks(focus, "40");
+        QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), QStringLiteral("40"));
+        QCOMPARE(catcher.count(), 0);
+        QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+    }
+
+    // The box the program gives the focus back to, after a refusal message or as a panel
+    // closes, takes the next keys as typed too; a click still puts the cursor where it
+    // falls, and coming back to a window finds the entry where it was left.
+    void focusGivenBackTakesTheNextKeysAsTyped() {
+        start();
+        ModalCatcher catcher;
+        for (const Refusal& r : kRefusals) {
+            ChildWindow* w = open(r.command, r.window);
+            QVERIFY(w);
+            if (r.setUpBox) Type(w, r.setUpBox, "100000");
+            TypeInto(Child<QLineEdit>(w, r.box), QString::fromLatin1(r.typed));
+            const int before = catcher.count();
+            Click(w, r.clickAfter);
+            QVERIFY(catcher.waitForCount(before + 1));
+            QTRY_COMPARE(w->focusWidget(), Child<QWidget>(w, r.box));
+            ActivateWindowOf(w);  // as the window is once the message has gone
+            QTest::keyClicks(w->focusWidget(), QString::fromLatin1(r.accepted));
+            QCOMPARE(Shows(w, r.box), QString::fromLatin1(r.accepted));
+            Click(w, w->findChild<QWidget*>("cmdOk") ? "cmdOk" : "cmdOK");
+        }
+        // The Setup panel's "O&K" gives the focus to the window's next box.
+        const struct {
+            const char* command;
+            const char* window;
+            const char* box;
+            const char* typed;
+            const char* shown;
+        } panels[] = {
+            {"mnuMonthly", "frmMonthly", "dtMEndDate", "15042013", "15/04/2013"},
+            {"mnuGravonMon", "frmGravonMon", "numOtherDet_1", "250", "250"},
+        };
+        for (const auto& p : panels) {
+            ChildWindow* w = open(p.command, p.window);
+            Click(w, "cmdSettings");
+            Click(w, "cmdSetupOK");
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(w, p.box));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(p.typed));
+            QCOMPARE(Shows(w, p.box), QString::fromLatin1(p.shown));
+        }
+        QCOMPARE(catcher.count(), int(std::size(kRefusals)));
+
+        // A click puts the cursor where it falls: nothing is selected.
+        ChildWindow* loans = open("mnuLoans", "frmLoans");
+        auto* rate = Child<QLineEdit>(loans, "numIntRate");
+        QTest::mouseClick(rate, Qt::LeftButton, {}, QPoint(rate->width() - 4, rate->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), rate);
+        QVERIFY(!rate->hasSelectedText());
+        // The entry goes on where it was after a visit to another window; a box the
+        // window wrote anew as it came back takes the next keys in place of its figure.
+        ChildWindow* monthly = open("mnuMonthly", "frmMonthly");
+        auto* age = Child<QLineEdit>(monthly, "silgEdit9");
+        TypeInto(age, "4");
+        open("mnuLoans", "frmLoans");
+        QCOMPARE(QApplication::focusWidget(), rate);
+        TypeInto(rate, "12");
+        open("mnuMonthly", "frmMonthly");
+        QCOMPARE(QApplication::focusWidget(), age);
+        QTest::keyClicks(age, "0");
+        QCOMPARE(age->text(), QStringLiteral("40"));
+        open("mnuLoans", "frmLoans");
+        QCOMPARE(QApplication::focusWidget(), rate);
+        QCOMPARE(rate->text(), QStringLiteral("12.000"));
+        QTest::keyClicks(rate, "9");
+        QCOMPARE(rate->text(), QStringLiteral("9"));
     }
 
     // Alt+letter of a control whose letter is also a menu's presses the control.

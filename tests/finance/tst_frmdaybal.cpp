@@ -143,24 +143,23 @@ private slots:
         QCOMPARE(catcher.count(), 4);
         QCOMPARE(p_->state.DayBalStartDate, kTaxYearStart - 1);
 
-        // A rate above 40 in the box is refused with its message.
+        // A rate above 40 that the program wrote passes through the box untold.
         child<NumBox>("numIntRate")->setValue(45);
         ActivateWindowOf(child("numIntRate"));
         child("numIntRate")->setFocus(Qt::TabFocusReason);
+        leave();
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 4);
+        // A rate typed above 40 is refused with its message; 40 itself is taken.
+        type("numIntRate", "40.5");
         leave();
         QVERIFY(catcher.waitForCount(5));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QTRY_COMPARE(focused(), child("numIntRate"));
-        // So is a rate typed above 40; 40 itself is taken.
-        type("numIntRate", "40.5");
-        leave();
-        QVERIFY(catcher.waitForCount(6));
-        QCOMPARE(catcher.last().text, QStringLiteral("The maximum Interest Rate allowed is 40%"));
-        QTRY_COMPARE(focused(), child("numIntRate"));
         type("numIntRate", "40");
         leave();
-        QCOMPARE(catcher.count(), 6);
+        QCOMPARE(catcher.count(), 5);
     }
 
     void rateSpinnerCycles() {

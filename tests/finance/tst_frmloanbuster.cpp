@@ -131,11 +131,12 @@ private slots:
         QTRY_COMPARE(focused(), child("numIntRate"));
         typeAndLeave("numIntRate", "50");
         QCOMPARE(catcher.count(), 2);
-        // A value outside them that the box holds gets the message on leaving too.
+        // A value outside them that the program wrote is not the user's: passing through
+        // the box tells nothing.
         leaveWith("numPeriod", 601);
-        QVERIFY(catcher.waitForCount(3));
-        QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Period!"));
-        QTRY_COMPARE(focused(), child("numPeriod"));
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 2);
+        QCOMPARE(focused(), child("numPrinAmount"));
     }
 };
 

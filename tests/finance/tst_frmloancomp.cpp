@@ -83,24 +83,24 @@ private slots:
     void rateAboveItsRangeIsRejected() {
         ModalCatcher catcher;
         p_->open(kWindow);
+        // A rate above 50 that the program wrote passes through the box untold.
         child<NumBox>("numIntRate")->setValue(55);
         ActivateWindowOf(child("numIntRate"));
         child("numIntRate")->setFocus(Qt::TabFocusReason);
+        child("numBAmt")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
+        QCOMPARE(catcher.count(), 0);
+        // A rate typed above 50 is refused with its message; 50 itself is taken.
+        type("numIntRate", "50.5");
         child("numBAmt")->setFocus(Qt::TabFocusReason);
         QVERIFY(catcher.waitForCount(1));
         QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
         QCOMPARE(catcher.last().title, QStringLiteral("Incorrect Interest Rate!"));
         QCOMPARE(catcher.last().icon, QMessageBox::Critical);
         QTRY_COMPARE(focused(), child("numIntRate"));
-        // So is a rate typed above 50; 50 itself is taken.
-        type("numIntRate", "50.5");
-        child("numBAmt")->setFocus(Qt::TabFocusReason);
-        QVERIFY(catcher.waitForCount(2));
-        QCOMPARE(catcher.last().text, QStringLiteral("The maximum interest rate allowed is 50%"));
-        QTRY_COMPARE(focused(), child("numIntRate"));
         type("numIntRate", "50");
         child("numBAmt")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(catcher.count(), 2);
+        QCOMPARE(catcher.count(), 1);
     }
 };
 
