@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace gravon {
@@ -14,6 +16,11 @@ QWidget* ContainingWindow(const QWidget* widget) {
         w = w->parentWidget();
     }
     return w;
+}
+
+bool IsPassing(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QMenu*>(window);
 }
 
 bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event) {

@@ -15,4 +15,7 @@ QWidget* ContainingWindow(const QWidget* widget);
 // window (not to a menu, a message box or another window).
 bool IsLeavingWithinWindow(const QWidget* widget, const QFocusEvent* event);
 
+// A message box or a menu: where the focus goes for a moment and comes back from.
+bool IsPassing(const QWidget* widget);
+
 }  // namespace gravon

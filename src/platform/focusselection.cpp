@@ -1,5 +1,6 @@
 #include "platform/focusselection.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -8,12 +9,18 @@
 namespace gravon {
 
 void FocusSelection::focusIn(QLineEdit* box, const QFocusEvent* event) {
-    if (event->reason() == Qt::OtherFocusReason && !leftTheWindow_) SelectAsTabDoes(box);
+    // The program gives the focus at once, or, while its window is not active (a message
+    // has just gone), as the window becomes active again.
+    const bool fromTheProgram = event->reason() == Qt::OtherFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    if (fromTheProgram && !leftTheWindow_) SelectAsTabDoes(box);
     leftTheWindow_ = false;
 }
 
 void FocusSelection::focusOut(const QLineEdit* box, const QFocusEvent* event) {
-    leftTheWindow_ = !IsLeavingWithinWindow(box, event);
+    // A message or a menu takes the focus only for a moment: the program may then give
+    // the box the focus as anew.
+    const QWidget* next = QApplication::focusWidget();
+    leftTheWindow_ = !IsLeavingWithinWindow(box, event) && !(next && IsPassing(next));
 }
 
 namespace {

@@ -47,12 +47,6 @@ void AfterTheClick(QObject* context, std::function<void()> run) {
     });
 }
 
-// A message box or a menu: where the focus goes for a moment and comes back from.
-bool IsPassing(const QWidget* widget) {
-    const QWidget* window = widget->window();
-    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QMenu*>(window);
-}
-
 }  // namespace
 
 void MsgBoxWhileOpen(QWidget* box, const QString& text) {

@@ -226,7 +226,18 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(p.typed));
             QCOMPARE(Shows(w, p.box), QString::fromLatin1(p.shown));
         }
-        QCOMPARE(catcher.count(), int(std::size(kRefusals)));
+        // A check of "&Calculate" puts the focus on the date to mend.
+        ChildWindow* monthly = open("mnuMonthly", "frmMonthly");
+        TypeInto(Child<QLineEdit>(monthly, "dtMStartDate"), "20032013");
+        TypeInto(Child<QLineEdit>(monthly, "dtMEndDate"), "15032013");
+        Click(monthly, "cmdCalculate");
+        QVERIFY(catcher.waitForCount(int(std::size(kRefusals)) + 1));
+        QCOMPARE(catcher.last().text, QStringLiteral("The Start date entered must be before the End date"));
+        QCOMPARE(monthly->focusWidget(), Child<QWidget>(monthly, "dtMStartDate"));
+        ActivateWindowOf(monthly);
+        QTest::keyClicks(monthly->focusWidget(), "01032013");
+        QCOMPARE(Shows(monthly, "dtMStartDate"), QStringLiteral("01/03/2013"));
+        QCOMPARE(catcher.count(), int(std::size(kRefusals)) + 1);
 
         // A click puts the cursor where it falls: nothing is selected.
         ChildWindow* loans = open("mnuLoans", "frmLoans");
@@ -236,7 +247,7 @@ private slots:
         QVERIFY(!rate->hasSelectedText());
         // The entry goes on where it was after a visit to another window; a box the
         // window wrote anew as it came back takes the next keys in place of its figure.
-        ChildWindow* monthly = open("mnuMonthly", "frmMonthly");
+        open("mnuMonthly", "frmMonthly");
         auto* age = Child<QLineEdit>(monthly, "silgEdit9");
         TypeInto(age, "4");
         open("mnuLoans", "frmLoans");
