@@ -26,14 +26,10 @@ MdiTestProgram::MdiTestProgram(StartState start, QSize areaSize) : WindowTestPro
     if (!QTest::qWaitForWindowActive(&area)) qWarning("area not active");
 }
 
-ChildWindow* MdiTestProgram::open(const QString& className, const ChildWindowHost::Factory& make) {
-    ChildWindow* w = host.Show(className, make);
+ChildWindow* MdiTestProgram::open(const FamilyWindow& window) {
+    ChildWindow* w = host.Show(QString::fromLatin1(window.className), [this, &window] { return window.make(app); });
     QApplication::processEvents();
     return w;
-}
-
-ChildWindow* MdiTestProgram::open(const FamilyWindow& window) {
-    return open(QString::fromLatin1(window.className), [this, &window] { return window.make(app); });
 }
 
 }  // namespace gravon::test

@@ -10,7 +10,6 @@
 
 #include <QMdiArea>
 #include <QSize>
-#include <QString>
 
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
@@ -46,9 +45,8 @@ struct WindowTestProgram {
 struct MdiTestProgram : WindowTestProgram {
     explicit MdiTestProgram(StartState start = StartState::AsConstructed, QSize areaSize = QSize(1400, 1000));
 
-    // Show the window of this class as its menu command does (created on first use).
-    ChildWindow* open(const QString& className, const ChildWindowHost::Factory& make);
-    // Show the window of a family's table row as its menu command does.
+    // Show the window of a family's table row as its menu command does (created on first
+    // use, then brought to the front).
     ChildWindow* open(const FamilyWindow& window);
 
     QMdiArea area;
