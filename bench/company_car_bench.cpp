@@ -11,7 +11,7 @@
 #include "platform/appcontext.h"
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/frm2012compcar.h"
 #include "vehicle/model/companycar.h"

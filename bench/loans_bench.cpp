@@ -15,7 +15,7 @@
 #include "platform/appcontext.h"
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 using namespace gravon;
 

@@ -41,7 +41,7 @@
 #include "report/reportpages.h"
 #include "report/reportpreview.h"
 #include "support/printfill.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 using namespace gravon;
 

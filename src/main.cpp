@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const gravon::ProgramFolder folder = gravon::ProgramFolder::OfApplication();
     gravon::Module1 state;
     gravon::ReportControl report(folder.crysprinPath());
-    gravon::AppContext app{state, folder, report};
+    gravon::AppContext app{state, folder, &report};
 
     gravon::MDIForm1 window(app);
     gravon::QuitAfterFirstPaint::watchIfAsked(&window);

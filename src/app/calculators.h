@@ -1,14 +1,13 @@
 #pragma once
-// Every calculator of the main window's menus, once, in the order of the menus: its menu
-// row and the function that makes its window. The main window builds its menus from this
-// table and opens each window through its row.
+// Every calculator of the main window's menus, once, in the order of the menus: its row of
+// its family's window table, the menu it stands in and what follows its showing. The main
+// window builds its menus from this table and opens each window through its row.
 
 #include <span>
 
-namespace gravon {
+#include "platform/familywindow.h"
 
-struct AppContext;
-class ChildWindow;
+namespace gravon {
 
 // What follows a calculator window's showing.
 enum class AfterShow { Nothing, Cascade, CompanyCar };
@@ -19,15 +18,13 @@ struct CalculatorMenu {
     const char* caption;
 };
 
-// One calculator: its menu command, the menu it stands in (null: the menu bar itself) and
-// its caption there, the maker of its window (a new, not yet loaded window; the caller
-// owns it), what follows its showing, and its place in the order in which "&Initialise
-// All" closes the windows (0: "&Initialise All" leaves it open).
+// One calculator: its window's row of its family's table (class, menu command and its
+// caption, maker), the menu it stands in (null: the menu bar itself), what follows its
+// showing, and its place in the order in which "&Initialise All" closes the windows (0:
+// "&Initialise All" leaves it open).
 struct Calculator {
-    const char* command;
+    const FamilyWindow& window;
     const CalculatorMenu* menu;
-    const char* caption;
-    ChildWindow* (*make)(AppContext&);
     AfterShow after;
     int initialiseOrder;
 };

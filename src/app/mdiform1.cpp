@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -9,7 +10,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/backgroundarea.h"
@@ -83,7 +83,7 @@ void MDIForm1::BuildMenus() {
             if (!menus.contains(c.menu)) menus.insert(c.menu, menu(c.menu->name, QString::fromUtf8(c.menu->caption)));
             on = menus.value(c.menu);
         }
-        item(on, c.command, QString::fromUtf8(c.caption), [this, &c] { OpenCalculator(c); });
+        item(on, c.window.command, QString::fromUtf8(c.window.caption), [this, &c] { OpenCalculator(c); });
     }
 
     item(bar, "mnuMSCalculator", QStringLiteral("&MS-Calculator"), [this] { LaunchCalculator(); });
@@ -135,13 +135,8 @@ void MDIForm1::OpenCalculator(const Calculator& calculator) {
 }
 
 ChildWindow* MDIForm1::ShowCalculator(const Calculator& calculator) {
-    QPointer<ChildWindow>& open = opened_[&calculator];
-    if (open && !open->isUnloaded()) return host_->Show(open->className(), {});
-    // The host keeps one window of each class: the new window is shown by its own class.
-    std::unique_ptr<ChildWindow> made(calculator.make(app_));
-    const QString className = made->className();
-    open = host_->Show(className, [&made] { return made.release(); });
-    return open;
+    const FamilyWindow& window = calculator.window;
+    return host_->Show(QString::fromLatin1(window.className), [this, &window] { return window.make(app_); });
 }
 
 void MDIForm1::InitialiseAll() {
@@ -158,7 +153,7 @@ void MDIForm1::InitialiseAll() {
     for (const auto& [place, calculator] : order) {
         if (!calculator) {
             if (auto* viewer = helpViewer()) viewer->close();
-        } else if (ChildWindow* window = opened_.value(calculator)) {
+        } else if (ChildWindow* window = host_->Find(QString::fromLatin1(calculator->window.className))) {
             window->Unload();
         }
     }

@@ -3,7 +3,6 @@
 // window, with the menu bar through which each one is reached, "&Initialise All",
 // printer setup, the system calculator, the help viewer, the about box and the exit.
 
-#include <QHash>
 #include <QMainWindow>
 #include <QImage>
 #include <QPointer>
@@ -34,8 +33,9 @@ public:
     // Open the calculator of a menu command: one instance per window, then nothing, a
     // cascade, or the company car rule.
     void OpenCalculator(const Calculator& calculator);
-    // Show the calculator's window, made on first use (one instance per calculator), or
-    // bring the open one to the front with its current contents; nothing follows.
+    // Show the calculator's window, made on first use (the host keeps one instance of each
+    // class), or bring the open one to the front with its current contents; nothing
+    // follows.
     ChildWindow* ShowCalculator(const Calculator& calculator);
     // "&Initialise All": reset the program-wide state, then close the calculator windows
     // and the help viewer in their fixed order.
@@ -70,8 +70,6 @@ private:
     BackgroundArea* area_;
     ChildWindowHost* host_;
     QPointer<frmBrowser> help_;
-    // Each calculator's window while it is open.
-    QHash<const Calculator*, QPointer<ChildWindow>> opened_;
 };
 
 }  // namespace gravon

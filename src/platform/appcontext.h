@@ -12,10 +12,11 @@ class ReportControl;
 struct AppContext {
     Module1& state;
     ProgramFolder folder;
-    // The one report control, made with the main window.
-    ReportControl& report;
+    // The one report control, made with the main window. The platform's own windows never
+    // print, so a window of the platform alone may be handed none.
+    ReportControl* report;
 
-    ReportControl& rptMainPrint() const { return report; }
+    ReportControl& rptMainPrint() const { return *report; }
 };
 
 }  // namespace gravon

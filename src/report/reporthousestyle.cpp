@@ -26,8 +26,9 @@ const HouseTag kHouseTags[] = {
      "style=\"border-color: #808080; border-style: solid;\">"},
 };
 
-// What a class gives the elements that carry it (`element` "td" also stands for th, unless
-// `cellsOnly`), and what a row class gives the td cells of its row.
+// What a class gives the elements that carry it (`element` "td" stands for th too), and
+// what a row class (`element` "tr") gives the td cells of its row, its th cells left as
+// they are.
 struct HouseClass {
     const char* element;
     const char* name;

@@ -23,7 +23,7 @@ namespace gravon::test {
 // One run of the program over `folder`: its own state, report control and main window.
 struct Shell {
     explicit Shell(const ProgramFolder& folder)
-        : report(folder.crysprinPath()), app{state, folder, report}, main(std::make_unique<MDIForm1>(app)) {}
+        : report(folder.crysprinPath()), app{state, folder, &report}, main(std::make_unique<MDIForm1>(app)) {}
 
     // The menu command's action, found by its name.
     QAction* action(const QString& name) const {

@@ -66,11 +66,11 @@ private slots:
     void anOptionStaysChosenWhenClickedAgain() {
         start();
         for (const Calculator& c : Calculators()) {
-            shell_->choose(QString::fromLatin1(c.command));
+            shell_->choose(QString::fromLatin1(c.window.command));
             ChildWindow* w = nullptr;
             for (ChildWindow* open : shell_->main->host().Windows())
                 if (open->isVisible() && open->subWindow() == shell_->main->findChild<QMdiArea*>()->activeSubWindow()) w = open;
-            QVERIFY2(w, c.command);
+            QVERIFY2(w, c.window.command);
             ModalCatcher catcher;
             for (OptionButton* option : w->findChildren<OptionButton*>()) {
                 // Bring the option's panel to the front, as its button would.

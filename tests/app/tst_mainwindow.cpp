@@ -18,12 +18,16 @@
 #include "app/frmbrowser.h"
 #include "app/startuppreference.h"
 #include "app/version.h"
+#include "finance/financewindows.h"
+#include "package/packagewindows.h"
+#include "periodic/periodicwindows.h"
+#include "vehicle/vehiclewindows.h"
 #include "support/modalcatcher.h"
 #include "platform/twips.h"
 #include "app/shellfixture.h"
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
-#include "store/storetesthelp.h"
+#include "support/storetesthelp.h"
 #include "support/windowtest.h"
 
 using namespace gravon;
@@ -265,7 +269,7 @@ private slots:
     // order, the help viewer among them.
     void initialiseAllClosesInItsFixedOrder() {
         Shell& s = start();
-        for (const Calculator& c : Calculators()) s.choose(QLatin1String(c.command));
+        for (const Calculator& c : Calculators()) s.choose(QLatin1String(c.window.command));
         s.choose("mnuAbout");
         s.choose("mnuContents");
         QVERIFY(s.main->helpViewer());
@@ -276,6 +280,27 @@ private slots:
                                             "frmLoanComp", "frmDayBal", "frmGravonMon", "frmGravonAnn",
                                             "frmMaplorMon", "frmMaplorAnn"}));
         QCOMPARE(s.openWindows(), QStringList({"frmAbout", "frmFortNight", "frmSpryla"}));
+    }
+
+    // The menus offer every window of the families' tables, each by one command that opens
+    // the window of the row's class: a window a family lists but no command opens, or a
+    // row whose class is not its window's, is caught here.
+    void theMenusOpenEveryWindowOfTheFamilies() {
+        Shell& s = start();
+        for (std::span<const FamilyWindow> table : {std::span<const FamilyWindow>(kPackageWindows),
+                                                    std::span<const FamilyWindow>(kPeriodicWindows),
+                                                    std::span<const FamilyWindow>(kVehicleWindows),
+                                                    std::span<const FamilyWindow>(kFinanceWindows)}) {
+            for (const FamilyWindow& w : table) {
+                QList<QAction*> commands = s.main->findChildren<QAction*>(QLatin1String(w.command));
+                commands.removeIf([](const QAction* a) { return a->menu() != nullptr; });
+                QVERIFY2(commands.size() == 1, w.command);
+                QCOMPARE(commands.first()->text(), QString::fromUtf8(w.caption));
+                commands.first()->trigger();
+                QVERIFY2(s.window(QLatin1String(w.className)), w.className);
+            }
+        }
+        QCOMPARE(s.main->host().Windows().size(), qsizetype(Calculators().size()));
     }
 
     void secondChoiceBringsTheOpenWindowForward() {

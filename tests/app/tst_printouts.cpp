@@ -36,7 +36,7 @@
 #include "support/modalcatcher.h"
 #include "support/printfill.h"
 #include "support/reportpdftext.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 using namespace gravon;
 

@@ -17,7 +17,6 @@
 #include <optional>
 
 #include "app/shellfixture.h"
-#include "store/storetesthelp.h"
 #include "app/startuppreference.h"
 #include "periodic/frmmonthly.h"
 #include "report/reportpreview.h"
@@ -26,6 +25,7 @@
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"
 #include "support/otheruser.h"
+#include "support/storetesthelp.h"
 #include "support/windowtest.h"
 
 using namespace gravon;

@@ -35,7 +35,7 @@ struct ShownWindow {
 };
 const std::vector<ShownWindow> kWindows = [] {
     std::vector<ShownWindow> all;
-    for (const Calculator& c : Calculators()) all.push_back({c.command, &c});
+    for (const Calculator& c : Calculators()) all.push_back({c.window.command, &c});
     all.push_back({"mnuAbout", nullptr});
     return all;
 }();

@@ -158,7 +158,7 @@ private slots:
     void fieldsStandWhereTheirTablesSay_data() {
         QTest::addColumn<int>("index");
         const auto calculators = Calculators();
-        for (int i = 0; i < int(calculators.size()); ++i) QTest::newRow(calculators[i].command) << i;
+        for (int i = 0; i < int(calculators.size()); ++i) QTest::newRow(calculators[i].window.command) << i;
     }
     void fieldsStandWhereTheirTablesSay() {
         QFETCH(int, index);

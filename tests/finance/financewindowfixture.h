@@ -25,17 +25,9 @@
 #include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "support/modalcatcher.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 namespace gravon::test {
-
-inline ChildWindow* MakeFinanceWindow(AppContext& app, const QString& className) {
-    if (className == "frmInflation") return CreateFrmInflation(app);
-    if (className == "frmDayBal") return CreateFrmDayBal(app);
-    if (className == "frmLoanComp") return CreateFrmLoanComp(app);
-    if (className == "frmLoanBuster") return CreateFrmLoanBuster(app);
-    return nullptr;
-}
 
 // The object names of a window's field table, the names its worked case uses.
 inline std::vector<std::string> FieldNames(const QString& className) {
@@ -58,12 +50,10 @@ public:
     using MdiTestProgram::open;
 
     // Open (or bring to the front) the window of this class, as its menu command does.
-    ChildWindow* open(const QString& className) {
-        return MdiTestProgram::open(className, [this, className] { return MakeFinanceWindow(app, className); });
-    }
+    ChildWindow* open(const QString& className) { return MdiTestProgram::open(WindowOf(kFinanceWindows, className)); }
     // Another window takes the front, then this one again: its activation runs.
     void reactivate(const QString& className) {
-        MdiTestProgram::open(QStringLiteral("frmOther"), [this] { return MakeOtherWindow(app); });
+        MdiTestProgram::open(kOtherWindow);
         open(className);
     }
     ChildWindow* window(const QString& className) const { return host.Find(className); }

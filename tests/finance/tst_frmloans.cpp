@@ -17,7 +17,7 @@
 #include "finance/frmloansfields.h"
 #include "finance/loancases.h"
 #include "finance/model/loansolver.h"
-#include "store/storetesthelp.h"
+#include "support/storetesthelp.h"
 #include "taxyear/numbers.h"
 
 using namespace gravon;
@@ -115,11 +115,8 @@ class TestFrmLoans : public QObject, public WindowFixture {
         if (!program_) program_ = std::make_unique<FinanceProgram>();
         return *program_;
     }
-    ChildWindow* open() { return program().open(kLoans, [this] { return CreateFrmLoans(program().app); }); }
-    void reactivate() {
-        program().open(QStringLiteral("frmOther"), [this] { return MakeOtherWindow(program().app); });
-        open();
-    }
+    ChildWindow* open() { return program().open(kLoans); }
+    void reactivate() { program().reactivate(kLoans); }
     QWidget* windowUnderTest() const override {
         ChildWindow* w = program_ ? program_->window(kLoans) : nullptr;
         if (!w) qFatal("no window %s open", qPrintable(kLoans));

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-#include "package/packagefactory.h"
 #include "package/packagewindow.h"
 #include "package/packagewindows.h"
 #include "platform/appcontext.h"
@@ -23,14 +22,14 @@
 #include "support/installedsetup.h"
 #include "support/modalcatcher.h"
 #include "support/programfolderfixture.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 using namespace gravon;
 using gravon::test::ModalCatcher;
 
 namespace {
 
-using gravon::test::FactoryFor;
+using gravon::test::WindowOf;
 
 // The main rows' stops (an option group written "first|second"); the gross-to-net
 // windows have no "Medical deductions" box.
@@ -69,7 +68,7 @@ class TestPackageKeyboard : public QObject, public gravon::test::WindowFixture {
         return openAsStored(className);
     }
     PackageWindow* openAsStored(const QString& className) {
-        window_ = program_->open(className, [this, className] { return FactoryFor(className)(program_->app); });
+        window_ = program_->open(WindowOf(kPackageWindows, className));
         return static_cast<PackageWindow*>(window_);
     }
 

@@ -12,18 +12,17 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "package/packagewindow.h"
 #include "package/packagecases.h"
-#include "package/packagefactory.h"
+#include "package/packagewindow.h"
 #include "package/packagewindows.h"
 #include "platform/appcontext.h"
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
 #include "store/printstore.h"
 #include "store/settings.h"
-#include "store/storetesthelp.h"
 #include "support/modalcatcher.h"
-#include "support/windowtest.h"
+#include "support/storetesthelp.h"
+#include "support/windowprogram.h"
 #include "taxyear/numbers.h"
 
 #include "support/installedsetup.h"
@@ -33,7 +32,7 @@ using gravon::test::ModalCatcher;
 
 namespace {
 
-using gravon::test::FactoryFor;
+using gravon::test::WindowOf;
 
 using Program = gravon::test::WindowTestProgram;
 
@@ -61,7 +60,7 @@ class TestPackageWindows : public QObject, public gravon::test::WindowFixture {
         return openAsStored(className);
     }
     PackageWindow* openAsStored(const QString& className) {
-        window_.reset(FactoryFor(className)(program_->app));
+        window_.reset(WindowOf(kPackageWindows, className).make(program_->app));
         window_->Load();
         window_->show();
         QApplication::setActiveWindow(window_.get());

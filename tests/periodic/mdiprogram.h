@@ -2,7 +2,8 @@
 // Window tests of the fortnightly, weekly and Spryla windows: a temporary program folder,
 // the program-wide state, the report control and a multiple-document area whose host
 // opens the windows as the menu does (so activations are real ones); the helpers that
-// find controls by name, type into them and click them are in support/windowtest.h.
+// find controls by name, type into them and click them are in support/windowtest.h;
+// the windows are opened by their rows of the periodic window table.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,17 +15,12 @@
 
 #include "report/reportpreview.h"
 #include "store/printstore.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 namespace gravon::test {
 
 struct MdiProgram : MdiTestProgram {
     ~MdiProgram() { host.CloseAll(); }
-
-    // Show the window of this class as its menu command does (created on first use).
-    ChildWindow* open(const QString& className, ChildWindow* (*factory)(AppContext&)) {
-        return MdiTestProgram::open(className, [this, factory] { return factory(app); });
-    }
 };
 
 }  // namespace gravon::test

@@ -14,7 +14,7 @@
 #include "store/printstore.h"
 #include "store/settings.h"
 #include "support/installedsetup.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 
 namespace gravon::test {
 

@@ -18,12 +18,18 @@
 using namespace gravon;
 using namespace gravon::test;
 
+namespace {
+
+constexpr const FamilyWindow& kSpryla = WindowRow(kPeriodicWindows, "frmSpryla");
+
+}  // namespace
+
 class TestSpryla : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MdiProgram> p_;
 
-    ChildWindow* openSpryla() { return p_->open("frmSpryla", CreateFrmSpryla); }
+    ChildWindow* openSpryla() { return p_->open(kSpryla); }
     QString box(ChildWindow* w, int i) { return Shows(w, QStringLiteral("sidbEdit1_%1").arg(i)); }
 
 private slots:
@@ -78,9 +84,9 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(box(w, 5), "0");
 
-        p_->open("frmOther", MakeOtherWindow);
+        p_->open(kOtherWindow);
         p_->state.AnnualTaxable = 260000;  // as another calculator leaves it
-        QCOMPARE(p_->open("frmSpryla", CreateFrmSpryla), w);
+        QCOMPARE(p_->open(kSpryla), w);
         QCOMPARE(box(w, 0), "260000");
         QCOMPARE(box(w, 5), "53471");
         QCOMPARE(box(w, 6), "18830");  // the age typed here
@@ -183,8 +189,8 @@ private slots:
         QCOMPARE(row["TAXTOPAY"].toDouble(), 53096.0);
         QCOMPARE(row["REBATE"].toDouble(), 12080.0);
         // The next activation works everything out again.
-        p_->open("frmOther", MakeOtherWindow);
-        p_->open("frmSpryla", CreateFrmSpryla);
+        p_->open(kOtherWindow);
+        p_->open(kSpryla);
         QCOMPARE(box(w, 5), "53471");
     }
 

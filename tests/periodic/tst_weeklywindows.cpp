@@ -31,11 +31,15 @@ using namespace gravon::test;
 
 namespace {
 
-// What makes the weekly window of this class; a name of no weekly window stops the run.
-ChildWindow* (*FactoryFor(const QString& className))(AppContext&) {
-    if (className == "frmWeekly") return CreateFrmWeekly;
-    if (className == "frmFortNight") return CreateFrmFortNight;
-    qFatal("no weekly window %s", qPrintable(className));
+constexpr const FamilyWindow& kWeekly = WindowRow(kPeriodicWindows, "frmWeekly");
+constexpr const FamilyWindow& kFortNight = WindowRow(kPeriodicWindows, "frmFortNight");
+constexpr const FamilyWindow& kSpryla = WindowRow(kPeriodicWindows, "frmSpryla");
+
+// The weekly window opened; a window of another kind stops the run.
+WeeklyWindow* AsWeekly(ChildWindow* w) {
+    auto* weekly = qobject_cast<WeeklyWindow*>(w);
+    if (!weekly) qFatal("no weekly window %s", qPrintable(w ? w->className() : QString()));
+    return weekly;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ class TestWeeklyWindows : public QObject {
     WeeklyWindow* open(const QString& className, const SetupValues& settings = InstalledSetup()) {
         const StoreResult saved = SaveSetup(p_->dir.folder().settingsPath(), SetupFields::All, settings);
         if (!saved) qFatal("%s", qPrintable(saved.message));
-        return static_cast<WeeklyWindow*>(p_->open(className, FactoryFor(className)));
+        return AsWeekly(p_->open(WindowOf(kPeriodicWindows, className)));
     }
     // Type each box and leave it for the next one (the last for "&Calculate").
     void typeAndLeave(ChildWindow* w, const BoxTexts& steps) {
@@ -269,7 +273,7 @@ private slots:
 
         // The next opening reads what was saved.
         w->Unload();
-        w = static_cast<WeeklyWindow*>(p_->open("frmWeekly", CreateFrmWeekly));
+        w = AsWeekly(p_->open(kWeekly));
         QCOMPARE(w->setupValues().UIFLimit, 13000.0);
         QVERIFY(Child<QAbstractButton>(w, "optTAIncRate80")->isChecked());
     }
@@ -402,7 +406,7 @@ private slots:
         Click(wk, "cmdVR");
         QCOMPARE(row()["TypeAM"].toString(), "Weekly Check");
         QCOMPARE(row()["SDate"].toString(), "Normal work week");
-        p_->open("frmFortNight", CreateFrmFortNight);
+        p_->open(kFortNight);
         Click(f, "cmdPrint");
         Click(f, "cmdVR");
         QCOMPARE(row()["TypeAM"].toString(), "Fortnightly Check");
@@ -475,13 +479,13 @@ private slots:
     // Spryla, activated after a fortnightly calculation, breaks down the annualised
     // income without the bonus, with its own age.
     void sprylaTakesTheAnnualisedIncome() {
-        ChildWindow* spryla = p_->open("frmSpryla", CreateFrmSpryla);
+        ChildWindow* spryla = p_->open(kSpryla);
         Type(spryla, "sidbEdit1_1", "65");
         WeeklyWindow* w = open("frmFortNight");
         typeAndLeave(w, {{"silgEdit14", "40"}, {"sidbEdit2", "10000"}, {"sidbEdit4", "5000"}});
         Click(w, "cmdCalculate");
         QCOMPARE(p_->state.AnnualTaxable, 260000.0);
-        p_->open("frmSpryla", CreateFrmSpryla);
+        p_->open(kSpryla);
         QCOMPARE(Shows(spryla, "sidbEdit1_0"), "260000");
         QCOMPARE(Shows(spryla, "sidbEdit1_5"), "53471");
         QCOMPARE(Shows(spryla, "sidbEdit1_6"), "18830");

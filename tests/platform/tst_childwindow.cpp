@@ -14,7 +14,6 @@
 #include "platform/childwindow.h"
 #include "platform/controls.h"
 #include "platform/looks.h"
-#include "report/reportcontrol.h"
 #include "platform/twips.h"
 
 using namespace gravon;
@@ -97,8 +96,7 @@ class TestChildWindow : public QObject {
 
     QTemporaryDir dir_;
     Module1 state_;
-    ReportControl report_{dir_.filePath("Crysprin.db")};
-    AppContext app_{state_, ProgramFolder(dir_.path()), report_};
+    AppContext app_{state_, ProgramFolder(dir_.path()), nullptr};
     QStringList log_;
     int created_ = 0;
 

@@ -13,7 +13,6 @@
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
 #include "platform/msgbox.h"
-#include "report/reportcontrol.h"
 
 using namespace gravon;
 
@@ -66,8 +65,7 @@ private slots:
     void windowClosedWhileItsBoxIsOpen() {
         QTemporaryDir dir;
         Module1 state;
-        ReportControl report(dir.filePath("Crysprin.db"));
-        AppContext app{state, ProgramFolder(dir.path()), report};
+        AppContext app{state, ProgramFolder(dir.path()), nullptr};
         QMdiArea area;
         area.show();
         ChildWindowHost host(&area);

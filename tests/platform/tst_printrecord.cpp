@@ -8,8 +8,8 @@
 
 #include "platform/controls.h"
 #include "platform/printrecord.h"
-#include "store/storetesthelp.h"
 #include "support/programfolderfixture.h"
+#include "support/storetesthelp.h"
 
 using namespace gravon;
 using gravon::test::ExecSql;

@@ -11,9 +11,9 @@
 #include "platform/setuppanel.h"
 #include "platform/twips.h"
 #include "store/settings.h"
-#include "store/storetesthelp.h"
 #include "support/installedsetup.h"
 #include "support/programfolderfixture.h"
+#include "support/storetesthelp.h"
 #include "support/windowtest.h"
 
 using namespace gravon;

@@ -45,7 +45,7 @@ private slots:
     }
 
     void previewRunSetsTitleAndShowsTheReport() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
         state_->PrintDestination = 0;
         test::ModalCatcher catcher;
         QVERIFY(ReportRun(app, "sample.rpt", "Monthly"));
@@ -68,7 +68,7 @@ private slots:
 
     void printerRunKeepsTheTitle() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here; nothing is printed on it");
-        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
         control_->setWindowTitle("Earlier preview");
         state_->PrintDestination = 1;
         test::ModalCatcher catcher;
@@ -85,7 +85,7 @@ private slots:
     }
 
     void otherDestinationStopsAfterTheReportFile() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
         control_->setWindowTitle("Earlier preview");
         control_->setDestination(0);
         state_->PrintDestination = 2;
@@ -115,7 +115,7 @@ private slots:
 
     // The financial windows' run: a plain title, or none, which keeps the last one.
     void runReportSetsAPlainTitleOrKeepsTheLast() {
-        AppContext app{*state_, ProgramFolder(folder_->path()), *control_};
+        AppContext app{*state_, ProgramFolder(folder_->path()), control_.get()};
         test::ModalCatcher catcher;
         QVERIFY(RunReportTo(app, "sample.rpt", 0, QString("Loan Buster")));
         QCOMPARE(control_->windowTitle(), QString("Loan Buster"));

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "store/printstore.h"
-#include "storetesthelp.h"
 #include "support/programfolderfixture.h"
+#include "support/storetesthelp.h"
 
 namespace gravon {
 namespace {

@@ -16,11 +16,11 @@
 
 #include "store/programfolder.h"
 #include "store/settings.h"
-#include "storetesthelp.h"
 #include "support/filesizelimit.h"
 #include "support/installedsetup.h"
 #include "support/otheruser.h"
 #include "support/programfolderfixture.h"
+#include "support/storetesthelp.h"
 
 namespace gravon {
 namespace {

@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "store/printstore.h"
+#include "store/settings.h"
 #include "support/installedsetup.h"
 #include "support/otheruser.h"
 #include "support/programfolderfixture.h"
-#include "store/settings.h"
-#include "storetesthelp.h"
+#include "support/storetesthelp.h"
 
 namespace gravon {
 namespace {

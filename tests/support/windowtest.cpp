@@ -6,35 +6,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "report/reportpreview.h"
 #include "store/printstore.h"
 
 namespace gravon::test {
-
-WindowTestProgram::WindowTestProgram(StartState start) {
-    if (!dir.isValid()) qFatal("%s", qPrintable(dir.error()));
-    if (start == StartState::Initialised) InitGlobals(state);
-}
-
-WindowTestProgram::~WindowTestProgram() {
-    // Every preview this program opened (a test that prints twice leaves two), not only
-    // the last one.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<ReportPreview*>(w)) delete preview;
-}
-
-MdiTestProgram::MdiTestProgram(StartState start, QSize areaSize) : WindowTestProgram(start) {
-    area.resize(areaSize);
-    area.show();
-    QApplication::setActiveWindow(&area);
-    if (!QTest::qWaitForWindowActive(&area)) qWarning("area not active");
-}
-
-ChildWindow* MdiTestProgram::open(const QString& className, const ChildWindowHost::Factory& make) {
-    ChildWindow* w = host.Show(className, make);
-    QApplication::processEvents();
-    return w;
-}
 
 void EnsureWidgetApplication() {
     if (qApp) return;
@@ -50,6 +24,12 @@ void EnsureWidgetApplication() {
 
 ChildWindow* MakeOtherWindow(AppContext& app) {
     return new ChildWindow(app, QStringLiteral("frmOther"), QStringLiteral("Other"), 2000, 1500);
+}
+
+const FamilyWindow& WindowOf(std::span<const FamilyWindow> table, const QString& className) {
+    const std::size_t at = WindowIndex(table, className.toStdString());
+    if (at >= table.size()) qFatal("no window %s in the table", qPrintable(className));
+    return table[at];
 }
 
 void ActivateWindowOf(QWidget* w) {

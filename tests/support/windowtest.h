@@ -1,59 +1,24 @@
 #pragma once
-// Window tests: what the shell hands a window (a temporary program folder, the
-// program-wide state, the report control), optionally under a multiple-document area
-// whose host opens windows as the menus do, and typing into a box as a user does.
+// Window tests: finding a window's controls, typing into a box as a user does, clicking,
+// and opening a family's windows by their table. A program for a window to run in (its
+// folder, state and report control) is support/windowprogram.h.
 //
-//   WindowTestProgram program;                       // or MdiTestProgram
-//   std::unique_ptr<ChildWindow> w(CreateFrmCarAll1(program.app));
 //   TypeInto(w->findChild<QLineEdit*>("sidbEdit1"), "12000");
-//   QVariantMap row = ReadPrintRow(program.dir.folder().crysprinPath(), "traveldeduction");
+//   Click(w, "cmdCalculate");
+//   QVariantMap row = ReadPrintRow(folder.crysprinPath(), "traveldeduction");
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QSize>
 #include <QString>
 #include <QTest>
 #include <QVariantMap>
+#include <span>
 
 #include "platform/appcontext.h"
 #include "platform/childwindow.h"
-#include "report/reportcontrol.h"
-#include "support/programfolderfixture.h"
-#include "taxyear/module1.h"
+#include "platform/familywindow.h"
 
 namespace gravon::test {
-
-// Whether the program-wide state starts as the program starts it (InitGlobals) or as
-// constructed.
-enum class StartState { AsConstructed, Initialised };
-
-// A program folder (fresh copies of the built files), the program-wide state and the
-// report control, as the shell hands them to a window. A folder that cannot be made
-// stops the test run. Its open previews close with it.
-struct WindowTestProgram {
-    explicit WindowTestProgram(StartState start = StartState::AsConstructed);
-    ~WindowTestProgram();
-    WindowTestProgram(const WindowTestProgram&) = delete;
-    WindowTestProgram& operator=(const WindowTestProgram&) = delete;
-
-    TempProgramFolder dir;
-    Module1 state;
-    ReportControl report{dir.folder().crysprinPath()};
-    AppContext app{state, dir.folder(), report};
-};
-
-// The same under a multiple-document area of `areaSize` pixels, shown and active, with
-// the window host that opens windows as the menu commands do (so activations are real).
-struct MdiTestProgram : WindowTestProgram {
-    explicit MdiTestProgram(StartState start = StartState::AsConstructed, QSize areaSize = QSize(1400, 1000));
-
-    // Show the window of this class as its menu command does (created on first use).
-    ChildWindow* open(const QString& className, const ChildWindowHost::Factory& make);
-
-    QMdiArea area;
-    ChildWindowHost host{&area};
-};
 
 // Benchmarks of windows, which have no test main: the application, offscreen unless a
 // platform is chosen, made on the first call.
@@ -61,6 +26,11 @@ void EnsureWidgetApplication();
 
 // Another window, of class "frmOther", that takes the front from a calculator.
 ChildWindow* MakeOtherWindow(AppContext& app);
+inline constexpr FamilyWindow kOtherWindow{"frmOther", nullptr, nullptr, MakeOtherWindow};
+
+// The row of a family's window table for the window of this class; a class the table
+// does not hold stops the run.
+const FamilyWindow& WindowOf(std::span<const FamilyWindow> table, const QString& className);
 
 // Makes `w`'s window the active one again, as the user's next click would after a message
 // box took the activation.

@@ -17,7 +17,7 @@
 #include "report/reportpreview.h"
 #include "platform/twips.h"
 #include "support/modalcatcher.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 #include "taxyear/dayserial.h"
 #include "vehicle/compcarcases.h"
 #include "vehicle/frm2012compcar.h"

@@ -16,7 +16,7 @@
 #include "report/reportcontrol.h"
 #include "report/reportpreview.h"
 #include "support/modalcatcher.h"
-#include "support/windowtest.h"
+#include "support/windowprogram.h"
 #include "vehicle/frmcarall1.h"
 #include "vehicle/travelallowancecases.h"
 #include "vehicle/vehiclewindows.h"
