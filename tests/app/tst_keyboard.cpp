@@ -156,21 +156,23 @@ private slots:
     // stands as a box reached by Tab does, its text selected, so that typing replaces it.
     void theFirstKeysInAWindowAreTakenAsTyped_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("box");  // where the window opens; empty: on a button
-        const char* const rows[][2] = {
-            {"mnuGravonMon", "numAge"}, {"mnuGravonAnn", "numAge"}, {"mnuMaplorMon", "numAge"},
-            {"mnuMaplorAnn", "numAge"}, {"mnuAnnual", "silgEdit1"}, {"mnuMonthly", "silgEdit9"},
-            {"mnuFortNight", "silgEdit14"}, {"mnuWeekly", "silgEdit14"}, {"mnuDaily", "silgEdit23"},
-            {"Spryla", "sidbEdit1_0"}, {"mnuCompCar", ""}, {"mnuCarAll1", "Text1"},
-            {"mnuInflationProject", "numPresCost"}, {"mnuLoans", "numPrinAmount"},
-            {"mnuLoansBuster", "numPrinAmount"}, {"mnuLoansComparison", "numBAmt"},
-            {"mnuDailyBalance", "numCapAmount"},
+        QTest::addColumn<QString>("box");    // where the window opens; empty: on a button
+        QTest::addColumn<QString>("typed");  // what a clerk types there first
+        const char* const rows[][3] = {
+            {"mnuGravonMon", "numAge", "40"}, {"mnuGravonAnn", "numAge", "40"}, {"mnuMaplorMon", "numAge", "40"},
+            {"mnuMaplorAnn", "numAge", "40"}, {"mnuAnnual", "silgEdit1", "40"}, {"mnuMonthly", "silgEdit9", "40"},
+            {"mnuFortNight", "silgEdit14", "7"}, {"mnuWeekly", "silgEdit14", "7"}, {"mnuDaily", "silgEdit23", "7"},
+            {"Spryla", "sidbEdit1_0", "7"}, {"mnuCompCar", "", ""}, {"mnuCarAll1", "Text1", "A. Clerk"},
+            {"mnuInflationProject", "numPresCost", "7"}, {"mnuLoans", "numPrinAmount", "850 000"},
+            {"mnuLoansBuster", "numPrinAmount", "850 000"}, {"mnuLoansComparison", "numBAmt", "850 000.50"},
+            {"mnuDailyBalance", "numCapAmount", "36 500"},
         };
-        for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1];
+        for (const auto& row : rows) QTest::newRow(row[0]) << row[0] << row[1] << row[2];
     }
     void theFirstKeysInAWindowAreTakenAsTyped() {
         QFETCH(QString, command);
         QFETCH(QString, box);
+        QFETCH(QString, typed);
         start();
         ModalCatcher catcher;
         shell_->choose(command);
@@ -181,8 +183,8 @@ private slots:
             return;
         }
         QCOMPARE(focus->objectName(), box);
-        QTest::keyClicks(focus, "40");
-        QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), QStringLiteral("40"));
+        QTest::keyClicks(focus, typed);
+        QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), typed);
         QCOMPARE(catcher.count(), 0);
         QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
     }
