@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -252,8 +253,9 @@ private slots:
         const QString exported = program.folder().file("exported.txt");
         {
             OnNextModal save([&](QWidget* dialog) {
+                // The name typed into its file name box, which has the keyboard.
                 auto* files = qobject_cast<QFileDialog*>(dialog);
-                files->selectFile(exported);
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(exported);
                 static_cast<QDialog*>(files)->accept();
             });
             QTest::mouseClick(preview->findChild<QToolButton*>("cmdExport"), Qt::LeftButton);
