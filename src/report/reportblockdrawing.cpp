@@ -434,11 +434,7 @@ QString TableRow(const Line& line, int block, const BlockColumns& columns, bool 
     for (const Cell& cell : cells) {
         row += QLatin1Char('<') + element;
         if (cell.align) row += QStringLiteral(" align=\"%1\"").arg(QLatin1String(cell.align));
-        // A text keeps its blanks, as on the page.
-        if (!cell.text.isEmpty() || line.bold)
-            row += QStringLiteral(" style=\"%1%2\"")
-                       .arg(cell.text.isEmpty() ? QString() : QStringLiteral("white-space: pre-wrap;"),
-                            line.bold ? QStringLiteral(" font-weight: bold;") : QString());
+        if (line.bold) row += QStringLiteral(" style=\"font-weight: bold;\"");
         row += QLatin1Char('>') + cell.text + QStringLiteral("</") + element + QLatin1Char('>');
     }
     return row + QStringLiteral("</tr>");
@@ -479,8 +475,9 @@ QString BlocksAsTables(const QString& html, const QList<BlockColumns>& columns) 
                      bool first = !grid || openGrid != block.columns;
                      if (first) {
                          close();
-                         out += grid ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">")
-                                     : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+                         // Its texts keep their blanks, as on the page.
+                         out += grid ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" style=\"white-space: pre-wrap;\">")
+                                     : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"white-space: pre-wrap;\">");
                      }
                      for (const Line& line : block.lines) {
                          out += TableRow(line, block.columns, table, block.heading, first);

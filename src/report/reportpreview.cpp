@@ -416,6 +416,7 @@ bool ReportPreview::exportTo(const QString& path, QString* error) {
         suffix != QLatin1String("htm") && suffix != QLatin1String("txt"))
         return failed(tr("choose a name ending in .pdf, .odt, .html or .txt."));
     if (job_) return failed(tr("a print or export of this report is under way."));
+    if (closing_) return failed(tr("its preview is closed."));
 
     const QPointer<ReportPreview> self(this);
     ReportJob job(this, tr("Export report"));
