@@ -13,6 +13,12 @@
 // wait of the preview's events; 0 where a row does not measure it), so that each output
 // format (console, JSON, CSV) takes them.
 //
+// The long lists (1 000 cars, 600 periods) are also exported from their preview, once the
+// preview has laid them out, as PDF (ExportPdf) and ODF text (ExportOdt), and printed from
+// it through its print dialog (Print) and straight from the control (PrintDirect, the
+// destination 1), each on a printer that writes a PDF. The goals: the whole done within
+// 1 s for the 1 000 cars, and meanwhile no wait of the events longer than 50 ms.
+//
 // The long lists (1 000 cars, 600 periods) are also timed step by step: Read (the
 // template and its tables read and filled in; ReadFirstPart as the preview reads them,
 // filling in only the first part), Parse (the rich text made a document) and Paginate
@@ -29,6 +35,8 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -135,6 +143,32 @@ struct Printouts : test::WindowTestProgram {
     QString error;  // why the tables could not be filled
 };
 
+// The longest wait of the event loop while it is measured: a timer of no interval fires
+// at each of its turns, and the longest time between two turns is kept.
+struct EventWaits {
+    EventWaits() {
+        turns.setInterval(0);
+        QObject::connect(&turns, &QTimer::timeout, [this] { turn(); });
+    }
+    void start() {
+        since.start();
+        turns.start();
+    }
+    void stop() {
+        turn();
+        turns.stop();
+    }
+    void turn() {
+        longest = std::max(longest, since.nsecsElapsed());
+        since.restart();
+    }
+    double longestMs() const { return static_cast<double>(longest) / 1e6; }
+
+    QTimer turns;
+    QElapsedTimer since;
+    qint64 longest = 0;
+};
+
 // The report laid out: the template read, its tables read and filled in, the document
 // made and paginated at the printer's page size.
 void LayOut(benchmark::State& state, const QString& file, int cars) {
@@ -163,14 +197,7 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
     if (!p.use(state, file)) return;
     qint64 slowest = 0;
     QElapsedTimer run;
-    qint64 longestHold = 0;
-    QElapsedTimer sinceTurn;
-    QTimer turns;  // a turn of the event loop whenever it is free
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestHold = std::max(longestHold, sinceTurn.nsecsElapsed());
-        sinceTurn.restart();
-    });
+    EventWaits waits;
     for (auto _ : state) {
         run.start();
         if (!p.report.setAction(1)) {
@@ -180,10 +207,9 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
         ReportPreview* preview = p.report.lastPreview();
         QApplication::processEvents();
         if (whole) {
-            sinceTurn.start();
-            turns.start();
+            waits.start();
             while (!preview->isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            turns.stop();
+            waits.stop();
         }
         slowest = std::max(slowest, run.elapsed());
         // Closing a preview whose report is still coming is not part of what the user
@@ -192,7 +218,7 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
         delete preview;
         state.ResumeTiming();
     }
-    const double holdMs = static_cast<double>(longestHold) / 1e6;
+    const double holdMs = waits.longestMs();
     if (whole) state.counters["hold_ms"] = holdMs;
     if (goalMs > 0 && whole)
         state.SetLabel(QStringLiteral("goal <= %1 ms, waits <= %2 ms: %3 (slowest %4 ms, longest wait %5 ms)")
@@ -208,6 +234,95 @@ void Preview(benchmark::State& state, const QString& file, int cars, bool whole,
                            .arg(slowest <= goalMs ? QStringLiteral("met") : QStringLiteral("not met"))
                            .arg(slowest)
                            .toStdString());
+}
+
+// What is timed of a long list once its preview has laid it out.
+enum class Job { ExportPdf, ExportOdt, Print, PrintDirect };
+
+// The export or print of a long list from its preview (the preview opened and laid out
+// before the clock runs), or its direct print; with the longest wait of the events
+// meanwhile (hold_ms) and the pages of the report. The label says whether the slowest run
+// met the goal (`goalMs`, 0 for none) and every wait its goal.
+void LongListJob(benchmark::State& state, const QString& file, int cars, Job job, qint64 goalMs) {
+    StartCounters(state);
+    Printouts& p = Printouts::get(cars);
+    if (!p.use(state, file)) return;
+    const QString out = p.dir.folder().file(job == Job::ExportOdt ? QStringLiteral("job.odt") : QStringLiteral("job.pdf"));
+    QPrinter& printer = p.report.printer();
+    printer.setOutputFileName(job == Job::Print || job == Job::PrintDirect ? out : QString());
+    qint64 slowest = 0;
+    int pages = 0;
+    EventWaits waits;
+    QTimer printDialog;  // the preview's print dialog, accepted as it comes up
+    printDialog.setInterval(5);
+    QObject::connect(&printDialog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(out);
+        ReportPreview* preview = nullptr;
+        if (job != Job::PrintDirect) {
+            p.report.setDestination(0);
+            if (!p.report.setAction(1)) {
+                state.SkipWithError("the preview did not open");
+                return;
+            }
+            preview = p.report.lastPreview();
+            while (!preview->isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            pages = preview->findChild<ReportPageView*>(QStringLiteral("previewView"))->pageCount();
+        }
+        QElapsedTimer run;
+        state.ResumeTiming();
+        run.start();
+        waits.start();
+        bool done = true;
+        switch (job) {
+        case Job::ExportPdf:
+        case Job::ExportOdt:
+            done = preview->exportTo(out);
+            break;
+        case Job::Print:
+            printDialog.start();
+            preview->printReport();
+            printDialog.stop();
+            break;
+        case Job::PrintDirect:
+            p.report.setDestination(1);
+            done = p.report.setAction(1);
+            p.report.setDestination(0);
+            break;
+        }
+        waits.stop();
+        slowest = std::max(slowest, run.elapsed());
+        state.PauseTiming();
+        delete preview;
+        if (!done || !QFile::exists(out)) {
+            state.SkipWithError("nothing was written");
+            return;
+        }
+        if (job == Job::PrintDirect) {
+            // The pages of the report, from the preview that shows them.
+            p.report.setDestination(0);
+            p.report.setAction(1);
+            while (!p.report.lastPreview()->isComplete()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            pages = p.report.lastPreview()->findChild<ReportPageView*>(QStringLiteral("previewView"))->pageCount();
+            delete p.report.lastPreview();
+        }
+        state.ResumeTiming();
+    }
+    printer.setOutputFileName(QString());
+    const double holdMs = waits.longestMs();
+    state.counters["pages"] = pages;
+    state.counters["hold_ms"] = holdMs;
+    const bool met = (goalMs <= 0 || slowest <= goalMs) && holdMs <= kWaitGoal;
+    state.SetLabel(QStringLiteral("%1waits <= %2 ms: %3 (slowest %4 ms, longest wait %5 ms)")
+                       .arg(goalMs > 0 ? QStringLiteral("goal <= %1 ms, ").arg(goalMs) : QString())
+                       .arg(kWaitGoal)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("not met"))
+                       .arg(slowest)
+                       .arg(holdMs, 0, 'f', 1)
+                       .toStdString());
 }
 
 // The steps of a long list: what each costs. ReadFirstPart is the read of the preview,
@@ -268,6 +383,14 @@ bool RegisterPrintouts() {
         add("ReadFirstPart/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::ReadFirstPart); });
         add("Parse/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Parse); });
         add("Paginate/" + name, [file](benchmark::State& s) { LongListStep(s, file, Step::Paginate); });
+        // The whole within 1 s for the 1 000 cars; for every list no wait over 50 ms.
+        const int cars = file == QLatin1String("compcar.rpt") ? kLongCarList : 20;
+        const qint64 goal = file == QLatin1String("compcar.rpt") ? kWholeGoal : 0;
+        for (const auto& [job, jobName] : {std::pair(Job::ExportPdf, "ExportPdf/"), std::pair(Job::ExportOdt, "ExportOdt/"),
+                                           std::pair(Job::Print, "Print/"), std::pair(Job::PrintDirect, "PrintDirect/")}) {
+            const Job j = job;
+            add(jobName + name, [file, cars, j, goal](benchmark::State& s) { LongListJob(s, file, cars, j, goal); });
+        }
         if (file != QLatin1String("compcar.rpt")) continue;
         add("LayOut/" + name, [file](benchmark::State& s) { LayOut(s, file, kLongCarList); });
         add("Preview/" + name, [file](benchmark::State& s) { Preview(s, file, kLongCarList, false, kFirstPagesGoal); });

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -159,10 +158,7 @@ void MDIForm1::InitialiseAll() {
     }
 }
 
-void MDIForm1::PrinterSetup() {
-    QPrintDialog dialog(&app_.rptMainPrint().printer(), this);
-    dialog.exec();
-}
+void MDIForm1::PrinterSetup() { app_.rptMainPrint().printerSetup(this); }
 
 const QStringList& MDIForm1::CalculatorPrograms() {
     static const QStringList programs = {"gnome-calculator", "kcalc",        "galculator", "mate-calc",

@@ -388,23 +388,107 @@ private:
 
 }  // namespace
 
-QString DrawBlocks(const QString& html, QTextDocument& document, const QList<BlockColumns>& columns) {
+namespace {
+
+// The filled report `html` with each block's lines (between their marks) replaced: the
+// text between the blocks goes to `text` as it stands, each block, read, to `block`.
+template <typename Text, typename Blocks>
+void ForEachBlock(const QString& html, Text text, Blocks block) {
     const QString begins = QLatin1String(kBlockBeginMark);
     const QString ends = QLatin1String(kBlockEndMark);
-    QList<Block> blocks;
-    QString out;
-    out.reserve(html.size() / 4);
     qsizetype at = 0;
     for (qsizetype from = html.indexOf(begins); from >= 0; from = html.indexOf(begins, at)) {
         const qsizetype end = html.indexOf(ends, from);
         if (end < 0) break;
-        out += QStringView(html).mid(at, from - at);
-        out += QStringLiteral("<div style=\"font-size: 1pt;\"><img src=\"%1%2\" /></div>").arg(kPictureName).arg(blocks.size());
-        blocks.append(ReadBlock(QStringView(html).mid(from, end - from)));
+        text(QStringView(html).mid(at, from - at));
+        block(ReadBlock(QStringView(html).mid(from, end - from)));
         at = end + ends.size();
     }
-    out += QStringView(html).mid(at);
+    text(QStringView(html).mid(at));
+}
+
+// A line of a block as a table row: each cell in its table column, the columns between
+// empty, a figure right-aligned and a number centred; a rule a row of no text. The first
+// row of a table (`first`) marks it as block `block`'s.
+QString TableRow(const Line& line, int block, const BlockColumns& columns, bool heading, bool first) {
+    struct Cell {
+        QString text;
+        const char* align = nullptr;
+    };
+    QList<Cell> cells;
+    for (const Segment& s : line.segments) {
+        const bool atStop = s.stop >= 0 && s.stop < columns.stops.size();
+        const int column = atStop ? columns.stops[s.stop].column : 0;
+        while (cells.size() <= column) cells.append(Cell{});
+        Cell& cell = cells[column];
+        if (!cell.text.isEmpty()) cell.text += QLatin1Char(' ');
+        cell.text += s.bold && !line.bold ? QStringLiteral("<b>%1</b>").arg(s.text.toHtmlEscaped()) : s.text.toHtmlEscaped();
+        const QTextOption::TabType type = atStop ? columns.stops[s.stop].type : QTextOption::LeftTab;
+        cell.align = type == QTextOption::RightTab ? "right" : type == QTextOption::CenterTab ? "center" : nullptr;
+    }
+    if (cells.isEmpty()) cells.append(Cell{});
+    // The table's first cell tells the table a block's (see IsBlockTable()).
+    if (first) cells[0].text = QStringLiteral("<div style=\"-qt-user-state: %1;\">%2</div>").arg(BlockLineState(block)).arg(cells[0].text);
+    const QString element = heading ? QStringLiteral("th") : QStringLiteral("td");
+    QString row = QStringLiteral("<tr>");
+    for (const Cell& cell : cells) {
+        row += QLatin1Char('<') + element;
+        if (cell.align) row += QStringLiteral(" align=\"%1\"").arg(QLatin1String(cell.align));
+        if (line.bold) row += QStringLiteral(" style=\"font-weight: bold;\"");
+        row += QLatin1Char('>') + cell.text + QStringLiteral("</") + element + QLatin1Char('>');
+    }
+    return row + QStringLiteral("</tr>");
+}
+
+}  // namespace
+
+QString DrawBlocks(const QString& html, QTextDocument& document, const QList<BlockColumns>& columns) {
+    QList<Block> blocks;
+    QString out;
+    out.reserve(html.size() / 4);
+    ForEachBlock(html, [&](QStringView text) { out += text; },
+                 [&](Block block) {
+                     out += QStringLiteral("<div style=\"font-size: 1pt;\"><img src=\"%1%2\" /></div>").arg(kPictureName).arg(blocks.size());
+                     blocks.append(std::move(block));
+                 });
     if (!blocks.isEmpty()) new BlockPictures(std::move(blocks), columns, &document);
+    return out;
+}
+
+QString BlocksAsTables(const QString& html, const QList<BlockColumns>& columns) {
+    QString out;
+    out.reserve(html.size());
+    int openGrid = -1;  // the grid whose table the rows go on in, while nothing stands between
+    const auto close = [&] {
+        if (openGrid >= 0) out += QStringLiteral("</table>");
+        openGrid = -1;
+    };
+    ForEachBlock(html,
+                 [&](QStringView text) {
+                     if (text.trimmed().isEmpty()) return;
+                     close();
+                     out += text;
+                 },
+                 [&](const Block& block) {
+                     const BlockColumns table = columns.value(block.columns);
+                     const bool grid = !table.rules.isEmpty();
+                     bool first = !grid || openGrid != block.columns;
+                     if (first) {
+                         close();
+                         // Its texts keep their blanks, as on the page.
+                         out += grid ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" style=\"white-space: pre-wrap;\">")
+                                     : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"white-space: pre-wrap;\">");
+                     }
+                     for (const Line& line : block.lines) {
+                         out += TableRow(line, block.columns, table, block.heading, first);
+                         first = false;
+                     }
+                     if (grid)
+                         openGrid = block.columns;
+                     else
+                         out += QStringLiteral("</table>");
+                 });
+    close();
     return out;
 }
 

@@ -21,6 +21,12 @@ namespace gravon {
 // `document` (the document the result is set on) draws.
 QString DrawBlocks(const QString& html, QTextDocument& document, const QList<BlockColumns>& columns);
 
+// The filled report `html` with every block's lines and every schedule's rows as a table,
+// for a document that is read as text (HTML, ODF text): a row a line, each cell in its
+// table column (see BlockLineCells()), a figure right-aligned and a number centred; a
+// block's rule a row of no text; a schedule's heading row and rows one table, ruled.
+QString BlocksAsTables(const QString& html, const QList<BlockColumns>& columns);
+
 // Whether the document draws blocks: its text then shows only on its pages.
 bool DrawsBlocks(const QTextDocument& document);
 

@@ -3,9 +3,6 @@
 #include "report/matchwalk.h"
 
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 
 namespace gravon {
@@ -16,7 +13,6 @@ namespace {
 // number.
 constexpr int kLineMark = 1 << 20;
 constexpr int kHeadingMark = 1 << 19;
-const char* const kColumnsProperty = "reportBlockColumns";
 
 const QString kBlockBegins = QLatin1String(kBlockBeginMark);
 const QString kBlockEnds = QLatin1String(kBlockEndMark);
@@ -245,65 +241,15 @@ bool WriteBlocksAsLines(QString& body, QList<BlockColumns>& columns, QString* er
     return true;
 }
 
-int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? (lineState - kLineMark) & (kHeadingMark - 1) : -1; }
+int BlockLineState(int block) { return kLineMark + block; }
 
-QStringList BlockLineCells(const QTextDocument& document, int lineState, const QString& text) {
-    const int block = BlockTableOfLine(lineState);
-    if (block < 0) return {};
-    const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
-    if (block >= columns.size()) return {};
-    const QList<BlockTab>& stops = columns[block].stops;
-    // The text after the n-th tab stands at the n-th stop; before the first, at the start.
-    const QStringList pieces = text.split(QLatin1Char('\t'));
-    QStringList cells;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].isEmpty()) continue;
-        const int column = i == 0 || i > stops.size() ? 0 : stops[i - 1].column;
-        while (cells.size() <= column) cells.append(QString());
-        if (!cells[column].isEmpty()) cells[column] += QLatin1Char(' ');
-        cells[column] += pieces[i];
-    }
-    return cells;
-}
+int BlockTableOfLine(int lineState) { return lineState >= kLineMark ? (lineState - kLineMark) & (kHeadingMark - 1) : -1; }
 
 bool IsHeadingLine(int lineState) { return lineState >= kLineMark && ((lineState - kLineMark) & kHeadingMark) != 0; }
 
 QString WithoutBlanksAroundBlocks(QString html) {
     static const QRegularExpression blanks(QStringLiteral("\\s+(?=<!--block-->)|(?<=<!--/block-->)\\s+"));
     return html.replace(blanks, QString());
-}
-
-void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& columns) {
-    document.setProperty(kColumnsProperty, QVariant::fromValue(columns));
-}
-
-void SetBlockTabs(QTextDocument& document, qreal width) {
-    const auto columns = document.property(kColumnsProperty).value<QList<BlockColumns>>();
-    if (columns.isEmpty()) return;
-    const auto tableOf = [](const QTextBlock& b) { return BlockTableOfLine(b.userState()); };
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (QTextBlock b = document.begin(); b.isValid();) {
-        if (tableOf(b) < 0 || tableOf(b) >= columns.size()) {
-            b = b.next();
-            continue;
-        }
-        // The lines of one block table, one after another, take its stops at once.
-        const int index = tableOf(b);
-        QTextBlock last = b;
-        while (last.next().isValid() && tableOf(last.next()) == index) last = last.next();
-        QList<QTextOption::Tab> tabs;
-        // A figure at the right edge stands a hair inside it, so that its line never wraps.
-        for (const BlockTab& t : columns[index].stops)
-            tabs.append(QTextOption::Tab(std::min(t.share * width + t.pixels, width - 1), t.type));
-        QTextBlockFormat format;
-        format.setTabPositions(tabs);
-        cursor.setPosition(b.position());
-        cursor.setPosition(last.position(), QTextCursor::KeepAnchor);
-        cursor.mergeBlockFormat(format);
-        b = last.next();
-    }
-    cursor.endEditBlock();
 }
 
 }  // namespace gravon

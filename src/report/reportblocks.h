@@ -4,9 +4,8 @@
 // block as a table of the class "block", a schedule as a table of the class "grid" whose
 // rows a {{#rows}} block repeats; when the template is read, each of their rows becomes
 // one line whose cells stand at tab stops worked out from the columns, and a block's rules
-// thin lines of their own. A document to be printed draws these lines
-// (reportblockdrawing.h); one to be read as text keeps them as lines, their tab stops set
-// for the width of its text.
+// thin lines of their own. A document to be printed draws these lines; one to be read as
+// text has them as tables again, a row a line (reportblockdrawing.h).
 
 #include <QList>
 #include <QStringList>
@@ -61,10 +60,8 @@ inline constexpr char kBlockEndMark[] = "<!--/block-->";
 // The block table (its index in the template's BlockColumns) that a line of a filled
 // report belongs to, from the user state the line carries (-1: none).
 int BlockTableOfLine(int lineState);
-// The cells of a line of a block (`text`, a line of user state `lineState`), each at its
-// table column, the columns between them empty, as the line's tabs and its block's stops
-// place them; none for a line of no block of `document`.
-QStringList BlockLineCells(const QTextDocument& document, int lineState, const QString& text);
+// The user state of a line of block table `block` (not a grid's heading row).
+int BlockLineState(int block);
 // Whether a line of a grid is its heading row (a row of "th" cells), from its user state.
 bool IsHeadingLine(int lineState);
 
@@ -72,11 +69,5 @@ bool IsHeadingLine(int lineState);
 // lines (between the rows of a list): the rich text reader would add them to a line,
 // which would then stand taller, its last figure shifted by a blank.
 QString WithoutBlanksAroundBlocks(QString html);
-
-// The tab stops of the blocks of a document's template, kept with the document.
-void SetReportBlockColumns(QTextDocument& document, const QList<BlockColumns>& columns);
-
-// Set the tab stops of every block's lines for a text `width` wide (in screen pixels).
-void SetBlockTabs(QTextDocument& document, qreal width);
 
 }  // namespace gravon

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QThread>
 
 #include "platform/msgbox.h"
 #include "report/reportdocument.h"
+#include "report/reportjob.h"
 #include "report/reportpages.h"
 #include "report/reportpreview.h"
 #include "report/reportprinter.h"
@@ -43,15 +45,15 @@ bool ReportControl::setAction(int action) {
     }
     QString error;
     auto source = std::make_shared<ReportSource>();
-    // A long list (one block of the template for each of many rows) shows its first rows
-    // at once (kPreviewFirstPart, at most half of the list); the whole list follows as
-    // soon as it is made and laid out behind it.
-    if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate(),
-                    destination_ == 0 ? &kPreviewFirstPart : nullptr)) {
+    // A long list (one block of the template for each of many rows) is read only as far as
+    // its first part (kPreviewFirstPart, at most half of the list), every row checked: a
+    // preview shows it at once, and the whole list follows as soon as it is made and laid
+    // out behind it; a print makes the whole on a thread of its own.
+    if (!ReadReport(reportFileName_, crysprinPath_, *source, &error, QDate::currentDate(), &kPreviewFirstPart)) {
         MsgBox(MessageParent(), error, MsgIcon::Critical);
         return false;
     }
-    if (destination_ == 1) return printDirect(*MakeReportDocument(*source));
+    if (destination_ == 1) return printDirect(std::move(source));
     std::unique_ptr<QTextDocument> shown = MakeReportDocument(*source);
     if (!source->cut.cut) source.reset();
     return showPreview(std::move(shown), std::move(source));
@@ -67,14 +69,32 @@ bool ReportControl::showPreview(std::unique_ptr<QTextDocument> document, std::sh
     return true;
 }
 
-bool ReportControl::printDirect(QTextDocument& document) {
+bool ReportControl::printDirect(std::shared_ptr<const ReportSource> source) {
+    QWidget* parent = MessageParent();
+    if (!printer_->canPrint(parent)) return false;
     // A direct print takes the whole report; a page range chosen for an earlier print
     // from the preview belongs to that print only.
     QPrinter& job = printer();
     job.setPrintRange(QPrinter::AllPages);
     job.setFromTo(0, 0);
     job.setDocName(QFileInfo(reportFileName_).completeBaseName());
-    return print(document, MessageParent());
+    // The whole report made on a thread of its own, while the windows answer.
+    ReportJob print(parent, tr("Print"));
+    auto made = std::make_shared<std::unique_ptr<QTextDocument>>();
+    QThread* home = thread();
+    const ReportWorker maker([source, made, home] {
+        std::unique_ptr<QTextDocument> document = MakeReportDocument(WholeReport(*source));
+        document->moveToThread(home);
+        *made = std::move(document);
+    });
+    const bool whole = print.run([&](ReportProgress& progress) {
+        progress.text = tr("Making the report...");
+        progress.waiting = true;
+        return maker.isDone();
+    });
+    return whole && *made && printer_->print(**made, parent, &print);
 }
+
+void ReportControl::printerSetup(QWidget* parent) { printer_->setup(parent); }
 
 }  // namespace gravon

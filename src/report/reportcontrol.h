@@ -3,7 +3,8 @@
 // report file, window title (preview only), destination, action; the control keeps each
 // until it is set again, by any window. Setting the action to 1 runs the report: the
 // template names its print table, the control reads it from the print database and lays
-// it out, then shows it in a preview window (destination 0) or prints it (1).
+// it out, then shows it in a preview window (destination 0) or prints it (1), a few pages
+// at a time between the windows' events (see ReportPrinter::print()).
 // Template format: see data/templates/README.md.
 
 #include <QObject>
@@ -50,6 +51,8 @@ public:
     // The one printer of the program, and a print on it (see ReportPrinter).
     QPrinter& printer();
     bool print(QTextDocument& document, QWidget* messageParent);
+    // The Printer Setup dialog on that printer (see ReportPrinter::setup()).
+    void printerSetup(QWidget* parent);
 
     // The preview window of the last preview run, while it is open.
     ReportPreview* lastPreview() const;
@@ -59,7 +62,7 @@ public:
 
 private:
     bool showPreview(std::unique_ptr<QTextDocument> document, std::shared_ptr<const ReportSource> whole);
-    bool printDirect(QTextDocument& document);
+    bool printDirect(std::shared_ptr<const ReportSource> source);
 
     QString crysprinPath_;
     QString reportFileName_;

@@ -97,18 +97,16 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, Re
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(wrapping);
     QString html = part ? source.html + QStringLiteral("</table>").repeated(source.cut.openTables) : source.html;
-    if (!source.blockColumns.isEmpty()) {
-        if (blocks == ReportBlocks::Drawn) {
-            html = DrawBlocks(html, *document, source.blockColumns);
-            // A text export makes the report again with its blocks as text.
-            auto text = std::make_shared<ReportSource>(source);
-            text->report.reset();
-            text->data.clear();
-            document->setProperty(kTextSourceProperty, QVariant::fromValue(std::shared_ptr<const ReportSource>(text)));
-        } else {
-            SetReportBlockColumns(*document, source.blockColumns);
-        }
+    if (blocks == ReportBlocks::Drawn) {
+        // A text export makes the report again, with its blocks as text.
+        auto text = std::make_shared<ReportSource>(source);
+        text->report.reset();
+        text->data.clear();
+        document->setProperty(kTextSourceProperty, QVariant::fromValue(std::shared_ptr<const ReportSource>(text)));
     }
+    if (!source.blockColumns.isEmpty())
+        html = blocks == ReportBlocks::Drawn ? DrawBlocks(html, *document, source.blockColumns)
+                                             : BlocksAsTables(html, source.blockColumns);
     document->setHtml(html);
     document->setMetaInformation(QTextDocument::DocumentTitle, source.title);
     if (!source.head.isEmpty()) SetReportPageHead(*document, source.head);
@@ -122,13 +120,14 @@ std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, Re
     return document;
 }
 
+std::shared_ptr<const ReportSource> ReportSourceOf(const QTextDocument& shown) {
+    return shown.property(kTextSourceProperty).value<std::shared_ptr<const ReportSource>>();
+}
+
 std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown) {
-    const auto source = shown.property(kTextSourceProperty).value<std::shared_ptr<const ReportSource>>();
-    if (!source) return nullptr;
-    std::unique_ptr<QTextDocument> text = MakeReportDocument(*source, ReportBlocks::AsLines);
-    // The blocks' columns on the text of a page, in the document's pixels.
-    SetBlockTabs(*text, kReportTextWidthInches * ReportDocumentDpi());
-    return text;
+    const std::shared_ptr<const ReportSource> source = ReportSourceOf(shown);
+    if (!source || !DrawsBlocks(shown)) return nullptr;
+    return MakeReportDocument(*source, ReportBlocks::AsTables);
 }
 
 std::unique_ptr<QTextDocument> RenderReport(const QString& templatePath, const QString& crysprinPath,

@@ -45,13 +45,16 @@ struct ReportSource {
 bool ReadReport(const QString& templatePath, const QString& crysprinPath, ReportSource& source, QString* error,
                 const QDate& printed = QDate(), const FirstPart* first = nullptr);
 // Its blocks are drawn (see reportblockdrawing.h), or, for a document that is only read
-// as text, written as lines of text at tab stops.
-enum class ReportBlocks { Drawn, AsLines };
+// as text, written as tables: a row a line, a cell a column (BlocksAsTables()).
+enum class ReportBlocks { Drawn, AsTables };
 std::unique_ptr<QTextDocument> MakeReportDocument(const ReportSource& source, ReportBlocks blocks = ReportBlocks::Drawn);
 // A document made to be shown and printed, made again for an export as text (HTML, ODF,
-// plain text): its drawn blocks as lines of text. Null for a document without drawn
+// plain text): its drawn blocks and schedules as tables. Null for a document without drawn
 // blocks, which is text as it is.
 std::unique_ptr<QTextDocument> ReportTextOf(const QTextDocument& shown);
+// What a document made to be shown and printed was made of (without what a first part is
+// filled from), to make its text of; null for a document not made by MakeReportDocument().
+std::shared_ptr<const ReportSource> ReportSourceOf(const QTextDocument& shown);
 // The whole report of which `part` is the first part (a report that is whole as it is).
 // Reads only `part`, so it may run on another thread while `part` is not changed.
 ReportSource WholeReport(const ReportSource& part);

@@ -2,7 +2,9 @@
 
 #include "report/reportblocks.h"
 
+#include <QBuffer>
 #include <QSaveFile>
+#include <QTextDocumentWriter>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -25,6 +27,12 @@ QString TextOf(const QTextBlock& block, QChar lineBreak) {
 }
 
 void AddFrame(const QTextFrame* frame, QStringList& lines);
+
+// Whether a table holds a block's lines or a schedule's rows (BlocksAsTables()): its
+// first cell begins with a paragraph of the block's line state.
+bool IsBlockTable(const QTextTable& table) {
+    return BlockTableOfLine(table.cellAt(0, 0).firstCursorPosition().block().userState()) >= 0;
+}
 
 // A table's rows as lines, each cell at its column.
 void AddTable(const QTextTable* table, QStringList& lines) {
@@ -57,16 +65,18 @@ void AddFrame(const QTextFrame* frame, QStringList& lines) {
         AddTable(table, lines);
         return;
     }
+    bool afterTable = false;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (const QTextFrame* child = it.currentFrame()) {
             AddFrame(child, lines);
+            const auto* table = qobject_cast<const QTextTable*>(child);
+            afterTable = table && IsBlockTable(*table);
             continue;
         }
-        // A line of a block is a row of its table: its cells by their columns.
-        const QTextBlock block = it.currentBlock();
-        const QString text = TextOf(block, QLatin1Char('\n'));
-        const QStringList cells = BlockLineCells(*frame->document(), block.userState(), text);
-        lines.append(cells.isEmpty() ? text : cells.join(QLatin1Char('\t')));
+        // The paragraph that a document holds after every table is no line after a block's.
+        const QString text = TextOf(it.currentBlock(), QLatin1Char('\n'));
+        if (!(afterTable && text.isEmpty())) lines.append(text);
+        afterTable = false;
     }
 }
 
@@ -78,30 +88,59 @@ QString ReportPlainText(const QTextDocument& document) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-bool SaveWhole(const QString& path, const FileWriter& write, QString* reason) {
-    const auto fail = [reason](const QString& why) {
-        if (reason) *reason = why;
+QByteArray ReportTextFile(QTextDocument& text, const QString& suffix) {
+    if (suffix == QLatin1String("txt")) return ReportPlainText(text).toUtf8();
+    if (suffix != QLatin1String("odt")) return text.toHtml().toUtf8();
+    // The ODF writer closes the device it writes: it writes to memory.
+    QByteArray bytes;
+    QBuffer odf(&bytes);
+    return QTextDocumentWriter(&odf, "odf").write(&text) ? bytes : QByteArray();
+}
+
+WholeFile::WholeFile(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {}
+
+// Not committed, the temporary file goes with the QSaveFile.
+WholeFile::~WholeFile() = default;
+
+bool WholeFile::open(QString* reason) {
+    if (file_->open(QIODevice::WriteOnly)) return true;
+    if (reason) *reason = file_->errorString();
+    return false;
+}
+
+QIODevice& WholeFile::device() { return *file_; }
+
+void WholeFile::cancel() {
+    if (file_->isOpen()) file_->cancelWriting();
+}
+
+bool WholeFile::commit(bool written, const QString& why, QString* reason) {
+    const auto fail = [&](const QString& text) {
+        cancel();
+        if (reason) *reason = text;
         return false;
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     const QString notWhole = QStringLiteral("not all of it could be written (the disk may be full).");
-    QString why;
-    // Not committed, the temporary file goes with `file`. What is written waits in a buffer:
-    // a write that fails there shows only once it is flushed, which commit() alone would
-    // not notice.
-    if (!write(file, &why)) {
-        file.cancelWriting();
-        return fail(file.error() != QFileDevice::NoError ? notWhole
-                    : why.isEmpty()                      ? QStringLiteral("the file could not be written.")
-                                                         : why);
+    // What is written waits in a buffer: a write that fails there shows only once it is
+    // flushed, which commit() alone would not notice.
+    if (!written)
+        return fail(file_->error() != QFileDevice::NoError ? notWhole
+                    : why.isEmpty()                        ? QStringLiteral("the file could not be written.")
+                                                           : why);
+    if (!file_->flush() || file_->error() != QFileDevice::NoError) return fail(notWhole);
+    if (!file_->commit()) {
+        if (reason) *reason = file_->errorString();
+        return false;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return fail(notWhole);
-    }
-    if (!file.commit()) return fail(file.errorString());
     return true;
+}
+
+bool SaveWhole(const QString& path, const FileWriter& write, QString* reason) {
+    WholeFile file(path);
+    if (!file.open(reason)) return false;
+    QString why;
+    const bool written = write(file.device(), &why);
+    return file.commit(written, why, reason);
 }
 
 }  // namespace gravon

@@ -462,6 +462,12 @@ ReportPaginator::~ReportPaginator() {
     delete quiet_.data();
 }
 
+qreal ReportPaginator::progress() const {
+    if (done_) return 1;
+    const int end = std::max(1, document_.characterCount() - 1);
+    return std::min<qreal>(1, qreal(laidOutTo_) / end);
+}
+
 bool ReportPaginator::advance(std::chrono::milliseconds budget) {
     if (done_) return true;
     QAbstractTextDocumentLayout* layout = document_.documentLayout();
@@ -576,18 +582,56 @@ void ReportPages::draw(QPainter& painter, int page) const {
     painter.restore();
 }
 
-int PrintReport(QTextDocument& document, QPagedPaintDevice& device) {
-    QPainter painter(&device);
-    if (!painter.isActive()) return 0;
-    const ReportPages pages(document, device);
-    int printed = 0;
-    for (int p = 0; p < pages.count(); ++p) {
-        if (p > 0 && !device.newPage()) break;
-        pages.draw(painter, p);
-        ++printed;
+struct ReportPagePrinting::Run {
+    Run(QTextDocument& document, QPagedPaintDevice& device) : device(device), painter(&device) {
+        if (painter.isActive()) paginator = std::make_unique<ReportPaginator>(document, ReportPagePoints(device));
     }
-    painter.end();
-    return printed;
+    QPagedPaintDevice& device;
+    QPainter painter;
+    std::unique_ptr<ReportPaginator> paginator;
+    std::unique_ptr<ReportPages> pages;  // once laid out
+};
+
+ReportPagePrinting::ReportPagePrinting(QTextDocument& document, QPagedPaintDevice& device)
+    : document_(document), run_(std::make_unique<Run>(document, device)) {
+    if (!run_->painter.isActive()) finish();
+}
+
+ReportPagePrinting::~ReportPagePrinting() = default;
+
+qreal ReportPagePrinting::laidOut() const { return !run_ || run_->pages ? 1 : run_->paginator->progress(); }
+
+bool ReportPagePrinting::advance(std::chrono::milliseconds budget) {
+    if (!run_) return true;
+    QElapsedTimer clock;
+    clock.start();
+    if (!run_->pages) {
+        if (!run_->paginator->advance(budget)) return false;
+        run_->pages = std::make_unique<ReportPages>(document_, run_->device);
+        count_ = run_->pages->count();
+    }
+    do {
+        if (printed_ >= count_ || (printed_ > 0 && !run_->device.newPage())) {
+            finish();
+            return true;
+        }
+        run_->pages->draw(run_->painter, printed_);
+        ++printed_;
+    } while (budget.count() < 0 || clock.elapsed() < budget.count());
+    if (printed_ < count_) return false;
+    finish();
+    return true;
+}
+
+void ReportPagePrinting::finish() {
+    if (run_ && run_->painter.isActive()) run_->painter.end();
+    run_.reset();
+}
+
+int PrintReport(QTextDocument& document, QPagedPaintDevice& device) {
+    ReportPagePrinting printing(document, device);
+    printing.advance(std::chrono::milliseconds(-1));
+    return printing.printed();
 }
 
 }  // namespace gravon

@@ -121,6 +121,8 @@ public:
     // document is laid out.
     bool advance(std::chrono::milliseconds budget);
     bool isDone() const { return done_; }
+    // How much of the document is laid out, from 0 to 1.
+    qreal progress() const;
 
 private:
     class QuietLayout;
@@ -134,8 +136,42 @@ private:
     bool done_ = false;
 };
 
-// Print the document on the device's pages (see ReportPages). Returns the number of pages
-// printed (0 when the device cannot be painted on).
+// The document printed on the device's pages (see ReportPages) a slice at a time, so that
+// the thread that prints a long report (the one the document belongs to) serves its
+// events between the slices: laid out first where it is not yet laid out for those pages
+// (see ReportPaginator), then printed a few pages at a time. The painting of the device
+// begins at once and ends with the last page, or when this goes before (the device then
+// holds only the pages printed so far, which its owner throws away). The document and the
+// device must outlive it, and the document is not to be changed meanwhile.
+class ReportPagePrinting {
+public:
+    ReportPagePrinting(QTextDocument& document, QPagedPaintDevice& device);
+    ~ReportPagePrinting();
+    ReportPagePrinting(const ReportPagePrinting&) = delete;
+    ReportPagePrinting& operator=(const ReportPagePrinting&) = delete;
+
+    // Print further for about `budget` (a page under way is finished first), or to the end
+    // with a negative budget. True once every page is printed, or the printing has ended
+    // where the device could not be painted on or take a further page.
+    bool advance(std::chrono::milliseconds budget);
+    // The pages printed, and the pages in all (0 while the document is laid out).
+    int printed() const { return printed_; }
+    int pageCount() const { return count_; }
+    // How much of the document is laid out for the pages, from 0 to 1.
+    qreal laidOut() const;
+
+private:
+    struct Run;
+    void finish();
+
+    QTextDocument& document_;
+    std::unique_ptr<Run> run_;  // while printing
+    int printed_ = 0;
+    int count_ = 0;
+};
+
+// Print the document on the device's pages (see ReportPages) at once. Returns the number of
+// pages printed (0 when the device cannot be painted on).
 int PrintReport(QTextDocument& document, QPagedPaintDevice& device);
 
 }  // namespace gravon

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QTextDocument>
@@ -33,6 +34,7 @@
 #include "report/reportblockdrawing.h"
 #include "report/reportdocument.h"
 #include "report/reportexport.h"
+#include "report/reportjob.h"
 #include "report/reportpages.h"
 
 namespace gravon {
@@ -217,6 +219,7 @@ QString ReportPreview::exportFilters() {
 
 struct ReportPreview::Pending {
     std::unique_ptr<QTextDocument> document;
+    std::shared_ptr<const ReportSource> whole;
 };
 
 namespace {
@@ -228,6 +231,7 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrin
                              const QString& exportName, std::shared_ptr<const ReportSource> whole)
     : QWidget(nullptr, Qt::Window),
       document_(std::move(document)),
+      text_(whole ? whole : ReportSourceOf(*document_)),
       printer_(printer),
       exportName_(exportName),
       pagePrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -240,7 +244,7 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrin
     auto* cmdZoomIn = MakeButton(this, "cmdZoomIn", tr("Zoom &in"), tr("Zoom in"));
     auto* cmdZoomOut = MakeButton(this, "cmdZoomOut", tr("Zoom &out"), tr("Zoom out"));
     auto* cmdFit = MakeButton(this, "cmdFitPage", tr("&Fit page"), tr("Show the whole page"));
-    auto* cmdPrint = MakeButton(this, "cmdPrint", tr("&Print..."), tr("Print the report"));
+    auto* cmdPrint = MakeButton(this, "cmdPrint", tr("&Print..."), tr("Print the report (Ctrl+P)"));
     auto* cmdExport = MakeButton(this, "cmdExport", tr("&Export..."),
                                  tr("Export the report as PDF, ODF text, HTML or plain text"));
     cmdExport->setIcon(suitcaseIcon());
@@ -261,6 +265,9 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrin
     connect(cmdFit, &QToolButton::clicked, this, &ReportPreview::fitPage);
     connect(cmdPrint, &QToolButton::clicked, this, &ReportPreview::printReport);
     connect(cmdExport, &QToolButton::clicked, this, &ReportPreview::exportReport);
+    // As in every viewer: Esc closes it, Ctrl+P prints.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ReportPreview::printReport);
     resize(800, 900);
 
     if (whole) {
@@ -273,36 +280,36 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrin
         slices_->setInterval(0);
         connect(slices_, &QTimer::timeout, this, &ReportPreview::layOutSlice);
         QThread* home = thread();
-        worker_ = QThread::create([whole, home, pending = pending_] {
-            std::unique_ptr<QTextDocument> made = MakeReportDocument(WholeReport(*whole));
+        maker_ = new ReportWorker([whole, home, pending = pending_] {
+            auto filled = std::make_shared<const ReportSource>(WholeReport(*whole));
+            std::unique_ptr<QTextDocument> made = MakeReportDocument(*filled);
             made->moveToThread(home);
             pending->document = std::move(made);
-        });
-        connect(worker_, &QThread::finished, this, [this] { receiveWhole(); });
-        worker_->start();
+            pending->whole = std::move(filled);
+        }, this);
+        connect(maker_, &ReportWorker::done, this, [this] { receiveWhole(); });
     }
 }
 
 ReportPreview::~ReportPreview() {
-    if (worker_) {
-        worker_->wait();
-        delete worker_;
-    }
+    if (job_) job_->cancel();
     paginator_.reset();  // before the document it lays out
 }
 
 void ReportPreview::closeEvent(QCloseEvent* event) {
     closing_ = true;
     if (slices_) slices_->stop();
+    if (job_) job_->cancel();
     QWidget::closeEvent(event);
 }
 
 void ReportPreview::receiveWhole() const {
-    if (!worker_) return;
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    if (!maker_) return;
+    maker_->wait();
+    maker_->deleteLater();
+    maker_ = nullptr;
     whole_ = std::move(pending_->document);
+    if (pending_->whole) text_ = std::move(pending_->whole);
     if (!whole_) {
         complete_ = true;
         return;
@@ -326,24 +333,22 @@ void ReportPreview::showWhole() const {
     complete_ = true;
 }
 
-QTextDocument* ReportPreview::wholeText() const {
-    receiveWhole();
-    QTextDocument* shown = whole_ ? whole_.get() : document_.get();
-    if (!DrawsBlocks(*shown)) return shown;
-    // Drawn blocks show their text only on the pages: the report made again as text.
-    if (textOf_ != shown) {
-        text_ = ReportTextOf(*shown);
-        textOf_ = shown;
-    }
-    return text_ ? text_.get() : shown;
-}
-
 void ReportPreview::takeWhole() const {
     if (complete_) return;
     receiveWhole();
     if (!whole_) return;
     paginator_->advance(std::chrono::milliseconds(-1));
     showWhole();
+}
+
+bool ReportPreview::wholeLaidOut(ReportProgress& progress) const {
+    if (complete_) return true;
+    // The preview's own slices lay it out meanwhile.
+    progress.text = tr("Laying out the report...");
+    progress.done = paginator_ ? qRound(paginator_->progress() * 100) : 0;
+    progress.total = 100;
+    progress.waiting = true;
+    return false;
 }
 
 const QTextDocument& ReportPreview::document() const {
@@ -357,10 +362,9 @@ void ReportPreview::fitPage() { view_->fitInView(); }
 
 // The dialogs are on the heap, children of the preview: closing the preview (or the
 // program) while one is open deletes both, and the handler that opened it stops when the
-// dialog returns.
+// dialog returns. So does a print or an export under way, which closing cancels.
 void ReportPreview::printReport() {
-    if (!printer_ || closing_) return;
-    takeWhole();
+    if (!printer_ || closing_ || job_) return;
     const QPointer<ReportPreview> self(this);
     const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer_->printer(), this);
     const int chosen = dialog->exec();
@@ -369,11 +373,14 @@ void ReportPreview::printReport() {
     // The dialog may have changed the page set-up: show the pages as they now print.
     CopyPageSetup(printer_->printer(), *pagePrinter_);
     view_->updatePreview();
-    printer_->print(*document_, this);
+    ReportJob job(this, tr("Print"));
+    job_ = &job;
+    if (!job.run([this](ReportProgress& p) { return wholeLaidOut(p); }) || !self || !printer_) return;
+    printer_->print(*document_, this, &job);
 }
 
 void ReportPreview::exportReport() {
-    if (closing_) return;
+    if (closing_ || job_) return;
     const QString proposed = QDir::home().filePath(exportName_.isEmpty() ? QStringLiteral("Report.pdf")
                                                                           : exportName_ + QStringLiteral(".pdf"));
     const QPointer<ReportPreview> self(this);
@@ -395,10 +402,11 @@ void ReportPreview::exportReport() {
         path += QLatin1Char('.') + suffix;
     }
     QString error;
-    if (!exportTo(path, &error)) MsgBox(this, error, MsgIcon::Critical);
+    const bool saved = exportTo(path, &error);
+    if (!saved && self && !closing_ && !error.isEmpty()) MsgBox(this, error, MsgIcon::Critical);
 }
 
-bool ReportPreview::exportTo(const QString& path, QString* error) const {
+bool ReportPreview::exportTo(const QString& path, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const auto failed = [&](const QString& reason) {
         SetError(error, tr("The report could not be saved as \"%1\": %2").arg(path, reason));
@@ -407,37 +415,74 @@ bool ReportPreview::exportTo(const QString& path, QString* error) const {
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("odt") && suffix != QLatin1String("html") &&
         suffix != QLatin1String("htm") && suffix != QLatin1String("txt"))
         return failed(tr("choose a name ending in .pdf, .odt, .html or .txt."));
+    if (job_) return failed(tr("a print or export of this report is under way."));
+    if (closing_) return failed(tr("its preview is closed."));
 
-    // Each kind written beside its place, and put there only when it is whole.
+    const QPointer<ReportPreview> self(this);
+    ReportJob job(this, tr("Export report"));
+    job_ = &job;
     QString reason;
-    if (suffix == QLatin1String("pdf")) {
-        takeWhole();  // laid out as its pages show
-        const bool saved = SaveWhole(path, [&](QIODevice& file, QString* why) {
-            QPdfWriter writer(&file);
-            writer.setTitle(windowTitle());
-            writer.setCreator(QStringLiteral("Gravon 2014"));
-            writer.setResolution(300);
-            writer.setPageLayout(pagePrinter_->pageLayout());
-            if (PrintReport(*document_, writer) > 0) return true;
-            *why = tr("the PDF file could not be written.");
-            return false;
-        }, &reason);
-        return saved || failed(reason);
+    const bool saved = suffix == QLatin1String("pdf") ? exportPdf(job, path, &reason)
+                                                      : exportText(job, path, suffix, &reason);
+    if (!self) return false;
+    if (job.isCancelled()) {
+        SetError(error, QString());  // the user's own choice: nothing to tell
+        return false;
     }
-    // The text of the whole report, which need not be laid out for it.
-    QTextDocument* text = wholeText();
-    const bool saved = SaveWhole(path, [&](QIODevice& file, QString*) {
-        QByteArray bytes;
-        if (suffix == QLatin1String("odt")) {
-            // The ODF writer closes the file it writes: it writes to memory first.
-            QBuffer odf(&bytes);
-            if (!QTextDocumentWriter(&odf, "odf").write(text)) return false;
-        } else {
-            bytes = suffix == QLatin1String("txt") ? ReportPlainText(*text).toUtf8() : text->toHtml().toUtf8();
-        }
-        return file.write(bytes) == bytes.size();
-    }, &reason);
     return saved || failed(reason);
+}
+
+// The pages as the preview lays them out, the whole report laid out first: a few pages at
+// a time into the file.
+bool ReportPreview::exportPdf(ReportJob& job, const QString& path, QString* reason) {
+    WholeFile file(path);
+    if (!file.open(reason)) return false;
+    std::unique_ptr<QPdfWriter> writer;
+    std::unique_ptr<ReportPagePrinting> printing;
+    const QPointer<ReportPreview> self(this);
+    const bool done = job.run([&](ReportProgress& p) {
+        if (!wholeLaidOut(p)) return false;
+        if (!printing) {
+            writer = std::make_unique<QPdfWriter>(&file.device());
+            writer->setTitle(windowTitle());
+            writer->setCreator(QStringLiteral("Gravon 2014"));
+            writer->setResolution(300);
+            writer->setPageLayout(pagePrinter_->pageLayout());
+            printing = std::make_unique<ReportPagePrinting>(*document_, *writer);
+        }
+        const bool last = printing->advance(kReportSlice);
+        p = PrintProgress(*printing);
+        return last;
+    });
+    if (!self || !done) return false;
+    const bool written = printing->printed() > 0;
+    printing.reset();  // the writer writes the file out as its painting ends
+    writer.reset();
+    return file.commit(written, tr("the PDF file could not be written."), reason);
+}
+
+// The text of the whole report, made and written on a thread of its own from what the
+// report is made of, which need not be laid out for it.
+bool ReportPreview::exportText(ReportJob& job, const QString& path, const QString& suffix, QString* reason) {
+    auto bytes = std::make_shared<QByteArray>();
+    std::unique_ptr<ReportWorker> writer;
+    if (text_) {
+        writer = std::make_unique<ReportWorker>([source = text_, suffix, bytes] {
+            const std::unique_ptr<QTextDocument> text = MakeReportDocument(WholeReport(*source), ReportBlocks::AsTables);
+            *bytes = ReportTextFile(*text, suffix);
+        });
+    } else {
+        *bytes = ReportTextFile(*document_, suffix);  // a document that is its text
+    }
+    const QString kind = suffix == QLatin1String("odt") ? tr("ODF text") : suffix == QLatin1String("txt") ? tr("plain text") : tr("HTML");
+    const bool done = job.run([&](ReportProgress& p) {
+        p.text = tr("Writing the report as %1...").arg(kind);
+        p.waiting = true;
+        return !writer || writer->isDone();
+    });
+    if (!done) return false;
+    return SaveWhole(path, [&](QIODevice& file, QString*) { return !bytes->isEmpty() && file.write(*bytes) == bytes->size(); },
+                     reason);
 }
 
 }  // namespace gravon

@@ -15,14 +15,16 @@
 class QPrinter;
 class QTextDocument;
 class QCloseEvent;
-class QThread;
 class QTimer;
 class QToolButton;
 
 namespace gravon {
 
+class ReportJob;
 class ReportPages;
 class ReportPaginator;
+class ReportWorker;
+struct ReportProgress;
 struct ReportSource;
 
 // The pages of a report one under the other, as they print on `printer`: laid out once
@@ -73,13 +75,14 @@ class ReportPreview : public QWidget {
 public:
     // A top-level window (objectName "ReportPreview") that deletes itself when closed.
     // `printer` is the printer the print button prints to; `exportName` is the base
-    // of the file name the export dialog proposes.
+    // of the file name the export dialog proposes. Esc closes it, Ctrl+P prints.
     //
     // With `whole`, `document` is only the first part of the report (ReadReport() with a
     // FirstPart), shown at once: a thread of its own fills in the whole report and makes its
     // document, which this window then lays out a slice at a time between its events
     // (every layout of a report happens on this window's thread); its pages take the place
-    // of the first part's as soon as the whole is laid out.
+    // of the first part's as soon as the whole is laid out. Closing the window does not wait
+    // for that thread.
     ReportPreview(std::unique_ptr<QTextDocument> document, ReportPrinter* printer, const QString& title,
                   const QString& exportName, std::shared_ptr<const ReportSource> whole = nullptr);
     ~ReportPreview() override;
@@ -89,11 +92,15 @@ public:
     // Whether the whole report is laid out and shown (not just its start).
     bool isComplete() const { return complete_; }
 
-    // Save the report at `path`, the kind chosen by the suffix: .pdf, .odt, .html/.htm,
-    // .txt (a table row a line, see ReportPlainText()). The file is written beside `path`
-    // and takes its place only when whole (SaveWhole()). False, with the reason in
-    // `error`, for another suffix or a failed write, which leaves a file at `path` as it was.
-    bool exportTo(const QString& path, QString* error = nullptr) const;
+    // Save the report at `path`, the kind chosen by the suffix: .pdf (the pages as the
+    // preview lays them out), .odt, .html/.htm, .txt (a table row a line, see
+    // ReportPlainText()). A PDF is written a few pages at a time between the window's events,
+    // the text of the other kinds on a thread of its own, with the progress shown after a
+    // moment (ReportJob), whose Cancel ends the export. The file is written beside `path`
+    // and takes its place only when whole (WholeFile). False, with the reason in `error`,
+    // for another suffix, a failed write, or an export cancelled or under way already,
+    // which leaves a file at `path` as it was.
+    bool exportTo(const QString& path, QString* error = nullptr);
 
     // The file dialog filters of the export button, in the order offered.
     static QString exportFilters();
@@ -105,7 +112,8 @@ public slots:
     void zoomIn();
     void zoomOut();
     void fitPage();
-    // The print dialog on the program's printer, then the report on it.
+    // The print dialog on the program's printer, then the report on it, a few pages at a
+    // time between the window's events (see ReportPrinter::print()).
     void printReport();
     // The save dialog, then exportTo(); a failure is shown in a message box.
     void exportReport();
@@ -115,8 +123,6 @@ protected:
 
 private:
     struct Pending;
-    // The whole report's document as text, once made (waiting for it); null without one.
-    QTextDocument* wholeText() const;
     // The whole report, laid out and shown (waiting for it).
     void takeWhole() const;
     // The worker has made the whole report: lay it out from now on.
@@ -124,17 +130,21 @@ private:
     // Lay the whole report out a slice further; show it once it is laid out.
     void layOutSlice();
     void showWhole() const;
+    // A slice of a job that needs the whole report laid out: true once it is.
+    bool wholeLaidOut(ReportProgress& progress) const;
+    bool exportPdf(ReportJob& job, const QString& path, QString* reason);
+    bool exportText(ReportJob& job, const QString& path, const QString& suffix, QString* reason);
 
     mutable std::unique_ptr<QTextDocument> document_;  // shown: the first part, then the whole
     mutable std::unique_ptr<QTextDocument> whole_;     // the whole, while it is laid out
     mutable std::unique_ptr<ReportPaginator> paginator_;  // lays out whole_
-    mutable std::unique_ptr<QTextDocument> text_;  // the report as text, where its blocks are drawn
-    mutable const QTextDocument* textOf_ = nullptr;  // the document text_ was made of
-    mutable QThread* worker_ = nullptr;  // fills in the whole report and makes its document
+    mutable std::shared_ptr<const ReportSource> text_;  // what the report's text is made of
+    mutable ReportWorker* maker_ = nullptr;  // fills in the whole report and makes its document
     std::shared_ptr<Pending> pending_;
     QTimer* slices_ = nullptr;  // lays the whole out between events
     mutable bool complete_ = true;
     bool closing_ = false;  // closed, to be deleted: a dialog that returns does nothing more
+    QPointer<ReportJob> job_;  // the print or export under way
     QPointer<ReportPrinter> printer_;
     QString exportName_;
     std::unique_ptr<QPrinter> pagePrinter_;  // the page set-up the pages are shown with

@@ -520,6 +520,17 @@ private slots:
         QVERIFY(s.main->isVisible());
     }
 
+    // Printer Setup chooses the printer: its dialog says so, and its accept button does not
+    // say that it prints.
+    void printerSetupChoosesThePrinter() {
+        Shell& s = start();
+        ModalCatcher catcher;
+        s.choose("mnuPrinterSet");
+        QCOMPARE(catcher.count(), 1);
+        QCOMPARE(catcher.last().title, QString("Printer Setup"));
+        QCOMPARE(catcher.last().acceptText, QString("OK"));
+    }
+
     // The settings when a calculator opens, the print database and a report template when
     // it prints, the help viewer's module when the help is first asked for.
     void spoiltFileIsNamedWithItsFault_data() {

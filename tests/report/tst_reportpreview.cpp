@@ -6,12 +6,18 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QThread>
@@ -29,6 +35,7 @@
 #include "support/printfill.h"
 #include "support/programfolderfixture.h"
 #include "support/reportpdftext.h"
+#include "support/zipentry.h"
 
 using namespace gravon;
 using gravon::test::PdfText;
@@ -74,6 +81,38 @@ QVariant FieldOfRow(const QString&, const QString& name, bool isText, int row) {
     if (!isText) return row + 1;
     if (name.compare(QLatin1String("TotalsTxt"), Qt::CaseInsensitive) == 0) return QString();
     return QStringLiteral("%1 of row %2").arg(name.left(5)).arg(row + 1);
+}
+
+// Fill the print tables of `templateFile` in `program` with its long list: 1 000 company
+// cars, 600 months of a loan schedule (FieldOfRow). Empty, or what failed.
+QString FillLongList(const test::TempProgramFolder& program, const QString& templateFile) {
+    const auto rowsOf = [](const QString& table) {
+        if (table.compare(QLatin1String("compcar"), Qt::CaseInsensitive) == 0) return 1000;
+        if (table.compare(QLatin1String("Amort"), Qt::CaseInsensitive) == 0) return 600;
+        return 1;
+    };
+    return test::FillTemplateTables(program.folder().crysprinPath(), program.folder().file(templateFile), rowsOf,
+                                    [](const QString&) { return FieldOfRow; });
+}
+
+// The progress dialog of a print or export under way, if any.
+QProgressDialog* Progress() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("reportProgress")) return qobject_cast<QProgressDialog*>(w);
+    return nullptr;
+}
+
+// A long list run through the control: its preview, laid out whole.
+ReportPreview* WholePreview(ReportControl& control, const QString& templatePath) {
+    control.setReportFileName(templatePath);
+    control.setWindowTitle("Long list");
+    control.setDestination(0);
+    if (!control.setAction(1)) return nullptr;
+    ReportPreview* preview = control.lastPreview();
+    QElapsedTimer waited;
+    waited.start();
+    while (preview && !preview->isComplete() && waited.elapsed() < 240000) QTest::qWait(5);
+    return preview && preview->isComplete() ? preview : nullptr;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -192,13 +231,7 @@ private slots:
         test::TempProgramFolder program;
         QVERIFY2(program.isValid(), qPrintable(program.error()));
         const QString crysprin = program.folder().crysprinPath();
-        const auto rowsOf = [](const QString& table) {
-            if (table.compare(QLatin1String("compcar"), Qt::CaseInsensitive) == 0) return 1000;
-            if (table.compare(QLatin1String("Amort"), Qt::CaseInsensitive) == 0) return 600;
-            return 1;
-        };
-        const QString failed = test::FillTemplateTables(crysprin, program.folder().file(templateFile), rowsOf,
-                                                        [](const QString&) { return FieldOfRow; });
+        const QString failed = FillLongList(program, templateFile);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         ReportControl control(crysprin);
@@ -252,8 +285,9 @@ private slots:
         const QString exported = program.folder().file("exported.txt");
         {
             OnNextModal save([&](QWidget* dialog) {
+                // The name typed into its file name box, which has the keyboard.
                 auto* files = qobject_cast<QFileDialog*>(dialog);
-                files->selectFile(exported);
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(exported);
                 static_cast<QDialog*>(files)->accept();
             });
             QTest::mouseClick(preview->findChild<QToolButton*>("cmdExport"), Qt::LeftButton);
@@ -334,6 +368,234 @@ private slots:
         QVERIFY(control.setAction(1));
         QVERIFY(control.lastPreview());
         QVERIFY(control.lastPreview()->document().toPlainText().contains(longList ? "Car 400" : "O'Brien"));
+    }
+
+    // A print or an export of a long list is done a few pages at a time while the events
+    // go on (a timer of no interval keeps firing), its progress shown meanwhile (the pages
+    // done of all, for its pages), and it ends with the whole file.
+    void longJobsLetTheEventsGoOn_data() {
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<QString>("job");  // the suffix of an export, or "print", "direct print"
+        QTest::addColumn<QString>("lastRow");
+        for (const char* job : {"pdf", "odt", "html", "txt", "print", "direct print"})
+            QTest::addRow("1 000 company cars, %s", job) << "compcar.rpt" << job << "WeeklyR1000.00R1000.00";
+        for (const char* job : {"pdf", "print"})
+            QTest::addRow("loan schedule of 600 months, %s", job) << "LonrepaA.rpt" << job << "600R600.00R600.00R600.00";
+    }
+    void longJobsLetTheEventsGoOn() {
+        QFETCH(QString, templateFile);
+        QFETCH(QString, job);
+        QFETCH(QString, lastRow);
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        const QString failed = FillLongList(program, templateFile);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        ReportControl control(program.folder().crysprinPath());
+        const bool printing = job.contains("print");
+        const QString out = program.folder().file(printing ? "printed.pdf" : "exported." + job);
+        if (printing) control.printer().setOutputFileName(out);
+        QPointer<ReportPreview> preview = WholePreview(control, program.folder().file(templateFile));
+        QVERIFY(preview);
+        const int pages = preview->findChild<ReportPageView*>("previewView")->pageCount();
+
+        int turns = 0;  // turns of the event loop while the progress is shown
+        int total = 0;
+        QString told;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, [&] {
+            if (QProgressDialog* progress = Progress()) {
+                ++turns;
+                total = std::max(total, progress->maximum());
+                if (!progress->labelText().isEmpty()) told = progress->labelText();
+            }
+        });
+        // No message comes up: the print dialog is the print's only modal.
+        OnNextModal modals([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        turn.start();
+        if (job == "print") {
+            QTest::mouseClick(preview->findChild<QToolButton*>("cmdPrint"), Qt::LeftButton);
+            QCOMPARE(modals.seen(), QString("QPrintDialog"));
+        } else if (job == "direct print") {
+            control.setDestination(1);
+            QVERIFY(control.setAction(1));
+        } else {
+            QString error;
+            QVERIFY2(preview->exportTo(out, &error), qPrintable(error));
+        }
+        turn.stop();
+        QCOMPARE(modals.others(), QStringList());
+        if (job != "print") QCOMPARE(modals.seen(), QString());
+        QVERIFY(turns > 0);
+        if (job == "pdf" || printing) {
+            QCOMPARE(total, pages);
+            QVERIFY2(told == QString("Page %1 of %2").arg(pages).arg(pages) || told.endsWith(QString(" of %1").arg(pages)),
+                     qPrintable(told));
+        }
+        const QByteArray written = ReadAll(out);
+        if (job == "pdf" || printing) {
+            const PdfText pdf(written);
+            QVERIFY2(pdf.error().isEmpty(), qPrintable(pdf.error()));
+            QCOMPARE(pdf.pages().size(), pages);
+            QVERIFY2(pdf.pages().last().contains(lastRow), qPrintable(pdf.pages().last().right(300)));
+        } else {
+            QString text = QString::fromUtf8(job == "odt" ? test::ZipEntry(written, "content.xml") : written);
+            const QString squeezed =
+                PdfText::Squeezed(text.remove(QRegularExpression("<[^>]*>")).replace("&nbsp;", " ").replace(QChar(0xa0), ' '));
+            QVERIFY2(squeezed.contains(lastRow), qPrintable(squeezed.right(300)));
+        }
+    }
+
+    // A print or an export cancelled in its progress dialog leaves no file: an earlier file
+    // of that name stays as it was, and nothing is left beside it.
+    void cancelledJobLeavesNoFile_data() {
+        QTest::addColumn<QString>("job");  // the suffix of an export, or "direct print"
+        for (const char* job : {"pdf", "odt", "direct print"}) QTest::newRow(job) << job;
+    }
+    void cancelledJobLeavesNoFile() {
+        QFETCH(QString, job);
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        QVERIFY(FillLongList(program, "compcar.rpt").isEmpty());
+        ReportControl control(program.folder().crysprinPath());
+        QTemporaryDir out;
+        const bool printing = job == "direct print";
+        const QString path = out.filePath(printing ? "printed.pdf" : "exported." + job);
+        const QByteArray earlier = QByteArray("An earlier file of this name, which a cancelled job keeps.\n").repeated(20);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        const QStringList before = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (printing) control.printer().setOutputFileName(path);
+        QPointer<ReportPreview> preview = WholePreview(control, program.folder().file("compcar.rpt"));
+        QVERIFY(preview);
+
+        // Its Cancel clicked as soon as the progress shows.
+        bool cancelled = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog* progress = Progress();
+            if (cancelled || !progress || !progress->isVisible()) return;
+            cancelled = true;
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        test::ModalCatcher messages;
+        watch.start();
+        QString error;
+        const bool done = printing ? (control.setDestination(1), control.setAction(1)) : preview->exportTo(path, &error);
+        watch.stop();
+        QVERIFY(cancelled);
+        QVERIFY(!done);
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(test::FileBytes(path), earlier);
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (printing) QCOMPARE(control.printer().outputFileName(), path);
+    }
+
+    // Closing the preview of a long list while its whole is still being made does not wait
+    // for it: the preview goes at once, and the work ends on its own.
+    void closingDoesNotWaitForTheWholeList() {
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        QVERIFY(FillLongList(program, "compcar.rpt").isEmpty());
+        ReportControl control(program.folder().crysprinPath());
+        control.setReportFileName(program.folder().file("compcar.rpt"));
+        control.setDestination(0);
+        QVERIFY(control.setAction(1));
+        QPointer<ReportPreview> preview = control.lastPreview();
+        QVERIFY(preview && !preview->isComplete());
+        const QPointer<QThread> worker = preview->findChild<QThread*>("reportWorker");
+        QVERIFY(worker && worker->isRunning());
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!preview);
+        QVERIFY(worker && worker->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!worker, 240000);
+    }
+
+    // As in every viewer: Esc closes the preview, Ctrl+P prints it through the print dialog.
+    void keysCloseAndPrint_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc closes") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << int(Qt::ControlModifier) << false;
+    }
+    void keysCloseAndPrint() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        test::ReportFixtureFolder folder(QFINDTESTDATA("fixtures"));
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        ReportControl control(folder.crysprinPath());
+        const QString out = folder.file("out.pdf");
+        control.printer().setOutputFileName(out);
+        control.setReportFileName(folder.file("sample.rpt"));
+        control.setDestination(0);
+        QVERIFY(control.setAction(1));
+        QPointer<ReportPreview> preview = control.lastPreview();
+        QVERIFY(preview);
+        preview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        OnNextModal accept([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        QTest::keyClick(preview->findChild<ReportPageView*>("previewView"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!preview, closes);
+        QCOMPARE(accept.seen(), QString(closes ? "" : "QPrintDialog"));
+        QCOMPARE(QFile::exists(out), !closes);
+    }
+
+    // Exported as HTML or ODF text, a schedule is a table of a row a month, and each block of
+    // the car list a table of a row a line: each cell a column, no line a paragraph that
+    // begins with a tab.
+    void schedulesAndBlocksExportAsTables_data() {
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("rows");    // the table rows at least
+        QTest::addColumn<int>("tables");  // the tables at least
+        QTest::addColumn<QStringList>("lastCells");  // the cells of its last row
+        const QStringList month{"600", "R 600.00", "R 600.00", "R 600.00"};
+        const QStringList weekly{"Weekly", "", "R 1 000.00", "R 1 000.00"};
+        for (const char* suffix : {"html", "odt"}) {
+            QTest::addRow("loan schedule of 600 months, %s", suffix) << "LonrepaA.rpt" << suffix << 601 << 1 << month;
+            QTest::addRow("1 000 company cars, %s", suffix) << "compcar.rpt" << suffix << 20000 << 1000 << weekly;
+        }
+    }
+    void schedulesAndBlocksExportAsTables() {
+        QFETCH(QString, templateFile);
+        QFETCH(QString, suffix);
+        QFETCH(int, rows);
+        QFETCH(int, tables);
+        QFETCH(QStringList, lastCells);
+        test::TempProgramFolder program;
+        QVERIFY2(program.isValid(), qPrintable(program.error()));
+        QVERIFY(FillLongList(program, templateFile).isEmpty());
+        ReportControl control(program.folder().crysprinPath());
+        ReportPreview* preview = WholePreview(control, program.folder().file(templateFile));
+        QVERIFY(preview);
+        const QString path = program.folder().file("exported." + suffix);
+        QString error;
+        QVERIFY2(preview->exportTo(path, &error), qPrintable(error));
+        const bool odt = suffix == "odt";
+        const QString text = QString::fromUtf8(odt ? test::ZipEntry(ReadAll(path), "content.xml") : ReadAll(path));
+        QVERIFY(!text.isEmpty());
+        const QString row = odt ? "<table:table-row" : "<tr";
+        const QString table = odt ? "<table:table " : "<table";
+        QVERIFY2(text.count(row) >= rows, qPrintable(QString::number(text.count(row))));
+        QVERIFY2(text.count(table) >= tables, qPrintable(QString::number(text.count(table))));
+        const QRegularExpression tabFirst(odt ? "<text:p[^>]*><text:tab/>" : "<p[^>]*>\t");
+        QVERIFY2(!text.contains(tabFirst), qPrintable(text.mid(text.indexOf(tabFirst), 200)));
+        // The last row of the list, cell by cell.
+        const qsizetype last = text.lastIndexOf(row);
+        const QString lastRow = text.mid(last, text.indexOf(odt ? "</table:table-row>" : "</tr>", last) - last);
+        QStringList cells = lastRow.split(QRegularExpression(odt ? "<table:table-cell[ >]" : "<td[ >]"));
+        cells.removeFirst();  // the row's own tag
+        for (QString& cell : cells)
+            cell = cell.remove(QRegularExpression("<[^>]*>|^[^>]*>")).replace("&nbsp;", " ").replace(QChar(0xa0), ' ').trimmed();
+        QCOMPARE(cells, lastCells);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace gravon::test {
@@ -31,6 +33,8 @@ void ModalCatcher::poll() {
         caught.className = QString::fromLatin1(modal->metaObject()->className());
         caught.objectName = modal->objectName();
         caught.title = modal->windowTitle();
+        if (const auto* buttons = modal->findChild<QDialogButtonBox*>())
+            if (const QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) caught.acceptText = accept->text();
         if (box) {
             caught.isMessageBox = true;
             caught.text = box->text();

@@ -2,7 +2,7 @@
 // Window tests: catches every modal window while it lives, so no test can hang on one.
 // It polls QApplication::activeModalWidget() every 10 ms; a message box is recorded
 // (text, icon, title) and accepted, any other modal dialog (file, print) is recorded by
-// class and title and rejected.
+// class, title and the text of its accept button, and rejected.
 //
 //   ModalCatcher catcher;
 //   QTest::mouseClick(button, Qt::LeftButton);
@@ -23,6 +23,7 @@ struct CaughtModal {
     QString objectName;
     QString title;      // the window title
     QString text;       // a message box's text (empty for other dialogs)
+    QString acceptText; // the text of a dialog's accept button (its button box's OK), if any
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool isMessageBox = false;
 };
