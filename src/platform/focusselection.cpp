@@ -17,8 +17,6 @@ void FocusSelection::focusIn(QLineEdit* box, const QFocusEvent* event) {
 }
 
 void FocusSelection::focusOut(const QLineEdit* box, const QFocusEvent* event) {
-    // A message or a menu takes the focus only for a moment: the program may then give
-    // the box the focus as anew.
     const QWidget* next = QApplication::focusWidget();
     leftTheWindow_ = !IsLeavingWithinWindow(box, event) && !(next && IsPassing(next));
 }

@@ -3,8 +3,9 @@
 // selects it all (a masked box puts the cursor at its first place); clicked, the cursor
 // goes where the click was. Given the focus by the program (a window opening, a panel
 // closing, the focus put back after a message), the box does as Tab does, so that what
-// the user types replaces what it shows. Coming back from another window, a message or a
-// menu leaves the cursor and any selection where they were.
+// the user types replaces what it shows. Coming back from another window leaves the
+// cursor and any selection where they were; a message or a menu takes the focus only for
+// a moment, so the program may give it again as anew.
 
 #include <QString>
 
@@ -32,6 +33,5 @@ private:
 // Select a box's text as Tab does: all of it, or in a masked box the cursor at its first
 // place, where typing overwrites.
 void SelectAsTabDoes(QLineEdit* box);
-
 
 }  // namespace gravon

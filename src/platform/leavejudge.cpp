@@ -13,6 +13,7 @@
 #include "platform/buttons.h"
 #include "platform/childwindow.h"
 #include "platform/controlwindow.h"
+#include "platform/focusselection.h"
 #include "platform/msgbox.h"
 
 namespace gravon {
@@ -29,7 +30,7 @@ void ReturnFocusTo(QWidget* box) {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && ContainingWindow(focus) != window) return;
     box->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) SelectAsTabDoes(line);
 }
 
 namespace {

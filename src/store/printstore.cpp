@@ -136,14 +136,8 @@ StoreResult WritePrintTables(const ProgramFolder& folder, const QList<PrintTable
     const QString path = folder.crysprinPath();
     if (!folder.fault().isEmpty() && !QFileInfo::exists(path)) return Failed(path, "written", folder.fault());
     const WriteAttempt attempt = TryWrite(path, tables);
-    switch (attempt.fault) {
-    case SqliteFault::None: return StoreResult::Success();
-    case SqliteFault::Missing:
-    case SqliteFault::Damaged:
-    case SqliteFault::InTheWay: break;
-    case SqliteFault::Busy:
-    case SqliteFault::Other: return Failed(path, "written", attempt.reason);
-    }
+    if (attempt.fault == SqliteFault::None) return StoreResult::Success();
+    if (!GivesWay(attempt.fault)) return Failed(path, "written", attempt.reason);
     // It holds only the last printouts: a pristine one takes its place once it has taken
     // this print, and whatever stood there is kept aside.
     QString kept;

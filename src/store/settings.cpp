@@ -255,18 +255,12 @@ StoreResult ReadSetup(const ProgramFolder& folder, SetupFields which, SetupValue
     values = defaults;
     // A data folder that could not be made was told of at start.
     if (read.fault == SqliteFault::Missing && !folder.fault().isEmpty()) return StoreResult::Success();
-    QString tail;
-    switch (read.fault) {
-    case SqliteFault::Missing:
+    QString tail = QStringLiteral(" The installed defaults are used instead.");
+    if (read.fault == SqliteFault::Missing)
         tail = QStringLiteral(" The installed defaults are used instead; saving the settings makes a new one.");
-        break;
-    case SqliteFault::Damaged:
-    case SqliteFault::InTheWay:
+    else if (GivesWay(read.fault))
         tail = QStringLiteral(" The installed defaults are used instead; saving the settings keeps this file aside "
                               "under another name and starts a new one.");
-        break;
-    default: tail = QStringLiteral(" The installed defaults are used instead."); break;
-    }
     return Failed(path, "read", read.reason + tail);
 }
 
@@ -283,17 +277,12 @@ StoreResult SaveSetup(const ProgramFolder& folder, SetupFields which, const Setu
     const FieldList fields = FieldsOf(which);
     if (!folder.fault().isEmpty() && !QFileInfo::exists(path)) return Failed(path, "written", folder.fault());
     const SaveAttempt attempt = SaveChanges(path, fields, shown, values);
-    switch (attempt.fault) {
-    case SqliteFault::None: return StoreResult::Success();
-    case SqliteFault::Missing:
-    case SqliteFault::Damaged:
-    case SqliteFault::InTheWay: break;
-    case SqliteFault::Busy:
+    if (attempt.fault == SqliteFault::None) return StoreResult::Success();
+    if (attempt.fault == SqliteFault::Busy)
         return Failed(path, "written",
                       attempt.reason + QStringLiteral(" Another program is using it, so nothing was saved: save the "
                                                       "settings again in a moment."));
-    case SqliteFault::Other: return Failed(path, "written", attempt.reason);
-    }
+    if (!GivesWay(attempt.fault)) return Failed(path, "written", attempt.reason);
     // Nothing readable stands there: the window's settings go into a new file made from
     // the installed defaults, and whatever stood there is kept aside.
     QString kept;

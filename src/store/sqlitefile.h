@@ -55,6 +55,13 @@ private:
     SqliteFault fault_ = SqliteFault::None;
 };
 
+// Whether a file of that fault gives way to a pristine one when written: nothing readable
+// of it stands there (missing, damaged, in the way), so nothing of it is lost by keeping
+// it aside. A locked file, or one that fails otherwise, is never replaced.
+constexpr bool GivesWay(SqliteFault fault) {
+    return fault == SqliteFault::Missing || fault == SqliteFault::Damaged || fault == SqliteFault::InTheWay;
+}
+
 // The kind of a database error: what the file holds (no database, malformed, a table the
 // statement names is not in it), a lock held too long, a file this user may not write,
 // or Other.
